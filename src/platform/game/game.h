@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/scene/scene.h"
+
+namespace tumble {
+
+/// All that a game takes from the outside world.
+struct GameSetup {
+  const Clock& clock;
+  SceneTable scenes;
+  std::filesystem::path storeFolder;
+  uint64_t seed = 1;
+  IVec2 screenSize{1280, 720};
+  bool mobile = false;
+  LogSink logSink;  ///< Empty for standard error.
+};
+
+/// One run of the game: it owns the engine's systems and steps them in order. One exists at a time.
+/// It loads scene 0 in its first frame. Destroying it is the normal way to quit, with a flush.
+class Game {
+ public:
+  explicit Game(GameSetup setup);
+  ~Game();
+
+  /// Advances by the time that the clock has moved. Draws nothing.
+  void Frame();
+
+ private:
+  void StepPhysics();
+
+  struct Systems;
+  std::unique_ptr<Systems> systems_;
+};
+
+}  // namespace tumble

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/game/game.h"
+#include "platform/input/input.h"
+#include "support/temporary_folder.h"
+#include "support/virtual_clock.h"
+
+namespace tumble::support {
+
+struct DriverOptions {
+  SceneTable scenes;
+  std::filesystem::path data;  ///< The store's folder. Empty for a new temporary one.
+  uint64_t seed = 1;
+  IVec2 size{1280, 720};
+  int64_t now = VirtualClock::kNewYearNoon2027;  ///< Unix seconds.
+  bool mobile = false;
+  int framesPerSecond = 60;
+};
+
+/// Runs the real game on a virtual clock, without a display. What cannot be done throws.
+/// The store is usable at once; scene 0 loads with the first frame.
+class Driver {
+ public:
+  explicit Driver(DriverOptions options);
+
+  /// Runs to the first frame of scene 0, unless that has happened.
+  void Boot();
+  /// Quits as closing the window does.
+  void Quit();
+  /// Quits, and starts a new game on the same store and clock.
+  void Restart();
+
+  void Frames(int count = 1);
+  void Wait(float seconds);
+  /// Whether `condition` came true within that time.
+  bool WaitUntil(const std::function<bool()>& condition, float seconds);
+  /// Loads a build index and runs to its first frame.
+  void LoadScene(int buildIndex);
+
+  /// Presses and releases at a screen point.
+  void Tap(Vec2 screenPoint);
+  void Press(Key key);
+
+  VirtualClock& clock() { return clock_; }
+  int faults() const;
+  /// Every log line so far.
+  const std::vector<LogLine>& history() const { return history_; }
+  bool Logged(std::string_view piece) const;
+
+ private:
+  void Start();
+
+  DriverOptions options_;
+  TemporaryFolder scratch_;
+  VirtualClock clock_;
+  std::vector<LogLine> history_;
+  int faults_ = 0;
+  std::optional<Game> game_;
+};
+
+}  // namespace tumble::support
