@@ -12,6 +12,8 @@ add_compile_options(
   -Wall -Wextra -Werror
   # Options travel in structs whose unnamed fields keep their defaults.
   -Wno-missing-field-initializers
+  # A vector is cheap to copy, whatever its constructors look like.
+  -Wno-range-loop-construct
   # GCC 12 reports these falsely inside std::string and std::vector.
   -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
   # Fused multiply-add rounds differently, and one seed must give one game on every processor.

@@ -40,19 +40,23 @@ class Driver {
   bool WaitUntil(const std::function<bool()>& condition, float seconds);
   /// Loads a build index and runs to its first frame.
   void LoadScene(int buildIndex);
+  /// Loses focus and pauses for that much real and wall time, then resumes.
+  void Background(float seconds);
+  int FramesIn(float seconds) const;
 
   /// Presses and releases at a screen point.
   void Tap(Vec2 screenPoint);
   void Press(Key key);
 
   VirtualClock& clock() { return clock_; }
-  int faults() const;
+  int faults() const { return faults_; }
   /// Every log line so far.
   const std::vector<LogLine>& history() const { return history_; }
   bool Logged(std::string_view piece) const;
 
  private:
   void Start();
+  void Record(const LogLine& line);
 
   DriverOptions options_;
   TemporaryFolder scratch_;

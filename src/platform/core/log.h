@@ -4,6 +4,8 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@ enum class LogLevel { Info, Warning, Error };
 struct LogLine {
   LogLevel level;
   std::string text;
+  bool isFault = false;
 };
 
 using LogSink = std::function<void(const LogLine&)>;
@@ -33,21 +36,20 @@ class Log : public Current<Log> {
 
   template <class... Args>
   static void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    Write({LogLevel::Info, fmt::format(format, std::forward<Args>(args)...)});
   }
   template <class... Args>
   static void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    Write({LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...)});
   }
   template <class... Args>
   static void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    Write({LogLevel::Error, fmt::format(format, std::forward<Args>(args)...)});
   }
-  static void Write(LogLevel level, std::string text);
+  static void Write(const LogLine& line);
 
-  /// Logs and counts a mistake in the game's own code or scenes. Play goes on; any test fails.
+  /// Logs a mistake in the game's own code or scenes. Play goes on; any test fails.
   static void Fault(const Referent& where, std::string_view what);
-  static int FaultCount() { return Get().faults_; }
 
   /// Raised for every line, but not for those that its handlers write.
   static Event<const LogLine&>& OnLine() { return *Get().onLine_; }
@@ -56,7 +58,6 @@ class Log : public Current<Log> {
   LogSink sink_;
   std::unique_ptr<Event<const LogLine&>> onLine_;
   bool raising_ = false;
-  int faults_ = 0;
 };
 
 /// Runs game code; what it throws becomes a fault of `where`.

@@ -30,8 +30,14 @@ class Game {
   /// Advances by the time that the clock has moved. Draws nothing.
   void Frame();
 
+  /// Components hear of changes only. Pausing flushes the store; run no frames until it ends.
+  void SetFocused(bool focused);
+  void SetPaused(bool paused);
+
  private:
   void StepPhysics();
+  void ChangeScene(int buildIndex);
+  void FreeDestroyed();
 
   struct Systems;
   std::unique_ptr<Systems> systems_;
