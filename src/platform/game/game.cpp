@@ -8,6 +8,7 @@
 #include "platform/scene/scheduler.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/storage/preferences.h"
 
 namespace tumble {
 
@@ -21,6 +22,7 @@ struct Game::Systems {
   Random random{setup.seed};
   Screen screen{setup.screenSize, setup.mobile};
   Application application;
+  Preferences preferences{setup.storeFolder};
   Input input;
   Assets assets;
   World world{setup.scenes};
@@ -71,7 +73,8 @@ void Game::SetFocused(bool focused) {
 void Game::SetPaused(bool paused) {
   if (std::exchange(systems_->application.paused_, paused) == paused) return;
   systems_->world.AnnouncePause(paused);
-  if (!paused) systems_->time.SkipElapsed();
+  if (paused) Preferences::Flush();
+  systems_->time.SkipElapsed();
 }
 
 void Game::StepPhysics() {

@@ -1,0 +1,163 @@
+#include "platform/storage/preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "support/temporary_folder.h"
+
+namespace tumble {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); }
+
+struct Store : ::testing::Test {
+  support::TemporaryFolder folder;
+  fs::path file = folder.path() / "preferences.db";
+  int errors = 0;
+  Log log{[this](const LogLine& line) { errors += line.level == LogLevel::Error; }};
+  std::optional<Preferences> store{folder.path()};
+
+  void Reopen() { store.emplace(folder.path()); }
+
+  /// Another process that flushes ever higher numbers into many keys, and reports each through `pipe`.
+  pid_t StartWriter(int pipe) {
+    store.reset();
+    const pid_t child = fork();
+    if (child != 0) return child;
+    Reopen();
+    for (int number = Preferences::GetInt("key0") + 1;; ++number) {
+      for (int key = 0; key < 20; ++key) Preferences::SetInt(fmt::format("key{}", key), number);
+      Preferences::SetString("padding", std::string(9000, static_cast<char>('a' + number % 26)));
+      Preferences::Flush();
+      if (errors == 0 && write(pipe, &number, sizeof number) < 0) _exit(1);
+    }
+  }
+};
+
+TEST_F(Store, KeepsTypedValuesAcrossRuns) {
+  const std::string awkward("it's\0 Игрок\"; --", 21);
+  Preferences::SetInt("coins", -7);
+  Preferences::SetFloat("whole", 3);
+  Preferences::SetString("number'", "12");
+  Preferences::SetString("awkward", awkward);
+  Preferences::SetInt("gone", 1);
+  Preferences::Flush();
+  Preferences::Delete("gone");
+  Reopen();
+  EXPECT_EQ(Preferences::All(),
+            (Preferences::Values{{"coins", -7}, {"whole", 3.0f}, {"number'", "12"}, {"awkward", awkward}}));
+  EXPECT_EQ(Preferences::GetInt("whole", 9), 9);
+  EXPECT_EQ(Preferences::GetFloat("coins", 9), 9);
+}
+
+TEST_F(Store, ReopensToAFlushedStateAfterAKillAtAnyMoment) {
+  RandomStream random(7);
+  int flushed = 0;
+  for (int round = 0; round < 60 || flushed == 0; ++round) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = StartWriter(ends[1]);
+    usleep(random.Int(0, 500 * (round + 1)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ends[1]);
+    while (read(ends[0], &flushed, sizeof flushed) > 0) continue;
+    close(ends[0]);
+
+    Reopen();
+    const int found = Preferences::GetInt("key0");
+    ASSERT_TRUE(found == flushed || found == flushed + 1) << found << " after " << flushed;
+    for (int key = 1; key < 20; ++key) ASSERT_EQ(Preferences::GetInt(fmt::format("key{}", key)), found);
+    flushed = found;
+  }
+  EXPECT_EQ(errors, 0);
+}
+
+TEST_F(Store, ASecondRunningCopyCannotCorruptIt) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t child = StartWriter(ends[1]);
+  int first = 0;
+  ASSERT_GT(read(ends[0], &first, sizeof first), 0);
+  Reopen();
+  for (int i = 1; i <= 20; ++i) {
+    Preferences::SetInt("mine", i);
+    Preferences::Flush();
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  for (const int end : ends) close(end);
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("mine"), 20);
+  EXPECT_GE(Preferences::GetInt("key0"), first);
+  EXPECT_EQ(Preferences::GetInt("key0"), Preferences::GetInt("key19"));
+}
+
+TEST_F(Store, SetsEachDamagedFileAsideAndStartsFresh) {
+  int number = 0;
+  for (const int offset : {0, 4096}) {
+    Preferences::SetInt("coins", 5);
+    store.reset();
+    std::fstream(file, std::ios::in | std::ios::out).seekp(offset) << std::string(200, 'x');
+    const std::string damaged = Contents(file);
+    Reopen();
+    EXPECT_EQ(errors, ++number);
+    EXPECT_FALSE(Preferences::Has("coins"));
+    EXPECT_EQ(Contents(fmt::format("{}.damaged-{}", file.string(), number)), damaged);
+  }
+}
+
+TEST_F(Store, AFullDiskLogsOnceAndALaterFlushWritesWhatIsPending) {
+  Preferences::SetInt("saved", 1);
+  Reopen();
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{0, roomy.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Reopen();
+  for (const char* key : {"first", "second"}) {
+    Preferences::SetInt(key, 1);
+    Preferences::Flush();
+  }
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  EXPECT_EQ(errors, 1);
+  Reopen();
+  EXPECT_EQ(Preferences::All(), (Preferences::Values{{"saved", 1}, {"first", 1}, {"second", 1}}));
+}
+
+TEST_F(Store, AReadOnlyFolderIsReadAndAnUnreadableFileIsNeverOverwritten) {
+  // Permissions do not bind the superuser.
+  const uid_t self = geteuid();
+  const auto reopenWith = [&](mode_t fileMode) {
+    store.reset();
+    fs::permissions(file, static_cast<fs::perms>(fileMode));
+    fs::permissions(folder.path(), static_cast<fs::perms>(0555));
+    ASSERT_EQ(seteuid(self == 0 ? 65534 : self), 0);
+    Reopen();
+    Preferences::SetInt("coins", Preferences::GetInt("coins") + 1);
+    Preferences::Flush();
+    ASSERT_EQ(seteuid(self), 0);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::permissions(entry, fs::perms::owner_all);
+    Reopen();
+  };
+  Preferences::SetInt("coins", 100);
+  reopenWith(0444);
+  EXPECT_EQ(Preferences::GetInt("coins"), 101);
+  reopenWith(0);
+  EXPECT_EQ(Preferences::GetInt("coins"), 101);
+  EXPECT_EQ(errors, 2);
+}
+
+}  // namespace
+}  // namespace tumble
