@@ -1,0 +1,58 @@
+#include "platform/graphics/drawing/draw_list.h"
+
+namespace tumble {
+
+void DrawList::Clear() {
+  kinds_.clear();
+  kindsByMesh_.clear();
+  entries_.clear();
+  added_.clear();
+  batches_.clear();
+  instances_.clear();
+}
+
+int DrawList::KindOf(const Shape& shape, const Finish& finish, bool mirrored) {
+  for (auto [each, end] = kindsByMesh_.equal_range(shape.mesh); each != end; ++each) {
+    const Batch& kind = kinds_[each->second];
+    if (kind.shape == shape && kind.mirrored == mirrored && kind.finish == finish) return each->second;
+  }
+  const int index = static_cast<int>(kinds_.size());
+  kinds_.push_back({shape, finish, mirrored});
+  kindsByMesh_.emplace(shape.mesh, index);
+  return index;
+}
+
+void DrawList::Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance, float distance) {
+  const bool mirrored = Dot(Cross(Vec3(toWorld[0]), Vec3(toWorld[1])), Vec3(toWorld[2])) < 0;
+  const Mat4 rows = glm::transpose(toWorld);
+  entries_.push_back({KindOf(shape, appearance.finish, mirrored), static_cast<int>(added_.size()), distance});
+  added_.push_back({{rows[0], rows[1], rows[2]}, appearance.color});
+}
+
+void DrawList::Arrange() {
+  if (order_ == Order::NearestFirst) {
+    std::ranges::sort(entries_, {}, [](const Entry& e) { return std::tuple(e.kind, e.distance, e.instance); });
+  } else {
+    std::ranges::sort(entries_, {}, [](const Entry& e) { return std::tuple(-e.distance, e.instance); });
+  }
+
+  int kind = -1;
+  for (const Entry& entry : entries_) {
+    if (entry.kind != std::exchange(kind, entry.kind)) {
+      Batch& batch = batches_.emplace_back(kinds_[kind]);
+      batch.distance = entry.distance;
+      batch.firstInstance = static_cast<int>(instances_.size());
+    }
+    ++batches_.back().instanceCount;
+    instances_.push_back(added_[entry.instance]);
+  }
+
+  if (order_ == Order::NearestFirst) {
+    // Patterned ground, lava and sea come last: they are large, dear to shade, and lie behind the rest.
+    std::ranges::stable_sort(batches_, {}, [](const Batch& batch) {
+      return std::tuple(batch.finish.surface, batch.finish.pattern > 0, batch.distance);
+    });
+  }
+}
+
+}  // namespace tumble

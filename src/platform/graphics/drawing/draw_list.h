@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/drawing/viewpoint.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/mesh.h"
+
+namespace tumble {
+
+/// Triangles that can be drawn many times in one call.
+struct Shape {
+  const Mesh* mesh = nullptr;
+  int submesh = 0;
+  int firstSkinnedVertex = -1;  ///< Where this frame's bent copy of the vertices starts; -1 for a rigid mesh.
+
+  bool operator==(const Shape&) const = default;
+};
+
+/// One copy of a shape, as the vertex shader reads it.
+struct Instance {
+  std::array<Vec4, 3> rows;  ///< Of the matrix to the world.
+  Color color;
+};
+
+/// One draw call.
+struct Batch {
+  Shape shape;
+  Finish finish;
+  bool mirrored = false;
+  float distance = 0;  ///< Of its first instance.
+  int firstInstance = 0;
+  int instanceCount = 0;
+};
+
+/// Sorts the things of one pass into as few draw calls as their order allows.
+class DrawList {
+ public:
+  enum class Order {
+    NearestFirst,   ///< Roughly: it only saves shading what is hidden.
+    FarthestFirst,  ///< Strictly, for blending.
+  };
+
+  explicit DrawList(Order order) : order_(order) {}
+
+  void Clear();
+  void Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance, float distance);
+  /// Makes the batches and instances from all that was added.
+  void Arrange();
+
+  const std::vector<Batch>& batches() const { return batches_; }
+  const std::vector<Instance>& instances() const { return instances_; }
+
+ private:
+  struct Entry {
+    int kind;
+    int instance;
+    float distance;
+  };
+
+  int KindOf(const Shape& shape, const Finish& finish, bool mirrored);
+
+  Order order_;
+  std::vector<Batch> kinds_;
+  std::unordered_multimap<const Mesh*, int> kindsByMesh_;
+  std::vector<Entry> entries_;
+  std::vector<Instance> added_;
+  std::vector<Batch> batches_;
+  std::vector<Instance> instances_;
+};
+
+}  // namespace tumble

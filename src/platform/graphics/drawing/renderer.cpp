@@ -1,0 +1,175 @@
+#include "platform/graphics/drawing/renderer.h"
+
+#include "platform/core/screen.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/drawing/spot_projector.h"
+#include "platform/graphics/gl/flat_passes.h"
+#include "platform/graphics/gl/model_studio.h"
+#include "platform/graphics/gl/targets.h"
+#include "platform/graphics/gl/view_setup.h"
+#include "platform/graphics/quality.h"
+
+namespace tumble {
+namespace {
+
+/// What a quality level spends.
+struct Effort {
+  int samples;         ///< A pixel; 0 draws straight to the screen.
+  int shadowTaps;      ///< Look-ups a pixel; 0 for no sun shadow.
+  int shadowTexels;    ///< Along a side of the shadow map.
+  float smallestSize;  ///< Share of the picture's height below which a thing is left out.
+};
+
+constexpr Effort kEfforts[Quality::kLevelCount] = {
+    {.samples = 4, .shadowTaps = 2, .shadowTexels = 1024, .smallestSize = 0.004f},
+    {.samples = 0, .shadowTaps = 1, .shadowTexels = 1024, .smallestSize = 0.008f},
+    {.samples = 0, .shadowTaps = 0, .shadowTexels = 0, .smallestSize = 0.014f},
+};
+
+/// Samples can only be resolved into a framebuffer of the same format.
+GLenum ScreenFormat() {
+  GLint alphaBits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+struct SortedOverlay {
+  const Overlays::InWorld* overlay;
+  float distance;
+};
+
+std::vector<SortedOverlay> VisibleFarthestFirst(const Overlays& overlays, const Viewpoint& camera) {
+  std::vector<SortedOverlay> sorted;
+  for (const Overlays::InWorld& overlay : overlays.inWorld) {
+    Bounds bounds;
+    for (const OverlayVertex& vertex : overlay.mesh->vertices) bounds.Include(vertex.position);
+    bounds = bounds.Transformed(overlay.toWorld);
+    if (!bounds.IsEmpty() && camera.Sees(bounds)) sorted.push_back({&overlay, Distance(bounds.Center(), camera.eye())});
+  }
+  std::ranges::stable_sort(sorted, std::greater(), &SortedOverlay::distance);
+  return sorted;
+}
+
+}  // namespace
+
+/// The passes of a frame, in order, and all that they keep between frames.
+class Renderer::Frame {
+ public:
+  void Draw(const Overlays& overlays) {
+    size_ = Screen::Size();
+    device_.BeginFrame();
+    for (const Overlays::InWorld& overlay : overlays.inWorld) PaintModelSprites(*overlay.mesh);
+    for (const OverlayMesh* mesh : overlays.onScreen) PaintModelSprites(*mesh);
+
+    const Ref<Environment> chosen = Environment::Main();
+    const Environment& environment = chosen ? *chosen : clearNoon_;
+    if (const Ref<Camera> camera = Camera::Main()) {
+      DrawWorld(*camera, environment, overlays);
+    } else {
+      gl::BeginTarget(0, size_, environment.sky.horizon.WithAlpha(1));
+    }
+    for (const OverlayMesh* mesh : overlays.onScreen) overlays_.DrawOnScreen(*mesh, size_);
+  }
+
+  IVec2 size() const { return size_; }
+  const DrawStats& stats() const { return device_.stats; }
+
+ private:
+  void PaintModelSprites(const OverlayMesh& mesh) {
+    for (const OverlayMesh::Batch& batch : mesh.batches) {
+      if (const auto* model = dynamic_cast<const ModelTexture*>(batch.texture.Get())) {
+        device_.Bind(*model, [&] { return gl::PaintModel(*model, device_, meshes_); });
+      }
+    }
+  }
+
+  void DrawWorld(const Camera& camera, const Environment& environment, const Overlays& overlays) {
+    const Effort& effort = kEfforts[Quality::Level()];
+    VisibleSet::Culling culling{
+        .camera = {camera.transform().position(), camera.Projection(Screen::Aspect()) * camera.View()},
+        .layers = camera.visibleLayers,
+        .smallestSize = effort.smallestSize * 2 * std::tan(Radians(camera.fieldOfView) / 2)};
+    gl::ViewUniforms view = gl::DescribeView(culling.camera, environment, Time::Precise());
+    if (effort.shadowTaps > 0) {
+      culling.sun =
+          gl::AimSunShadow(view, camera.transform().forward(), environment.lighting.shadowRadius, effort.shadowTexels);
+    }
+    visible_.Gather(culling);
+    device_.SetView(view);
+    meshes_.SetSkinnedVertices(visible_.skinnedVertices);
+
+    if (culling.sun) DrawSunShadow(effort.shadowTexels);
+    gl::BeginTarget(WorldFramebuffer(effort.samples), size_, environment.sky.horizon.WithAlpha(1));
+    meshes_.DrawSolid(visible_.solid, effort.shadowTaps);
+    sky_.Draw();
+    overlays_.DrawInWorld(spots_.Project(visible_.placed, culling.camera, culling.layers), view.worldToClip);
+    DrawSeeThrough(overlays, culling.camera, effort.shadowTaps);
+    if (multisampled_) Resolve();
+  }
+
+  void DrawSunShadow(int texels) {
+    device_.SetShadowMap(0);
+    if (!shadow_ || shadow_->size() != texels) shadow_.emplace(texels);
+    gl::BeginTarget(shadow_->framebuffer(), IVec2(texels), kClear);
+    meshes_.DrawShadowCasters(visible_.shadowCasters);
+    device_.SetShadowMap(shadow_->texture());
+  }
+
+  GLuint WorldFramebuffer(int samples) {
+    if (samples == 0) {
+      multisampled_.reset();
+      return 0;
+    }
+    if (!multisampled_ || multisampled_->size() != size_) multisampled_.emplace(size_, ScreenFormat(), samples);
+    return multisampled_->framebuffer();
+  }
+
+  void DrawSeeThrough(const Overlays& overlays, const Viewpoint& camera, int shadowTaps) {
+    const std::vector<Batch>& batches = visible_.seeThrough.batches();
+    auto batch = batches.begin();
+    const auto drawBatchesBeyond = [&](float distance) {
+      for (; batch != batches.end() && batch->distance >= distance; ++batch) meshes_.DrawSeeThrough(*batch, shadowTaps);
+    };
+    meshes_.Load(visible_.seeThrough);
+    for (const auto& [overlay, distance] : VisibleFarthestFirst(overlays, camera)) {
+      drawBatchesBeyond(distance);
+      overlays_.DrawInWorld(*overlay->mesh, camera.worldToClip() * overlay->toWorld);
+    }
+    drawBatchesBeyond(0);
+  }
+
+  void Resolve() {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Saves a phone from writing the samples out to memory.
+    constexpr GLenum kSpent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, std::size(kSpent), kSpent);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  gl::Device device_;
+  gl::MeshPass meshes_{device_};
+  gl::SkyPass sky_{device_};
+  gl::OverlayPass overlays_{device_};
+  std::optional<gl::ShadowTarget> shadow_;
+  std::optional<gl::ColorTarget> multisampled_;
+  VisibleSet visible_;
+  SpotProjector spots_;
+  Environment clearNoon_;
+  IVec2 size_;
+};
+
+Renderer::Renderer() : frame_(std::make_unique<Frame>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const Overlays& overlays) { frame_->Draw(overlays); }
+
+void Renderer::WaitUntilDrawn() { glFinish(); }
+
+Bitmap Renderer::Capture() { return gl::ReadPixels(frame_->size()); }
+
+const DrawStats& Renderer::stats() const { return frame_->stats(); }
+
+}  // namespace tumble

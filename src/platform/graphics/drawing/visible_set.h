@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/graphics/drawing/draw_list.h"
+#include "platform/graphics/mesh_renderer.h"
+
+namespace tumble {
+
+/// A shown renderer and its bounds in this frame.
+struct Placed {
+  const MeshRenderer* renderer;
+  Bounds bounds;
+};
+
+/// What one picture shows, ready to be drawn.
+struct VisibleSet {
+  struct Culling {
+    Viewpoint camera;
+    std::optional<Viewpoint> sun;  ///< Empty without a sun shadow.
+    LayerMask layers;
+    float smallestSize = 0;  ///< Things whose diagonal is less than this share of their distance are left out.
+  };
+
+  DrawList solid{DrawList::Order::NearestFirst};
+  DrawList seeThrough{DrawList::Order::FarthestFirst};
+  DrawList shadowCasters{DrawList::Order::NearestFirst};
+  std::vector<Vertex> skinnedVertices;
+  std::vector<Placed> placed;  ///< Those out of view too.
+
+  /// Refills it from the live renderers. Only those that are seen, or whose shadow may be, are posed.
+  void Gather(const Culling& culling);
+};
+
+}  // namespace tumble

@@ -1,0 +1,148 @@
+#include "platform/graphics/gl/device.h"
+
+#include "platform/core/log.h"
+
+namespace tumble::gl {
+namespace {
+
+constexpr GLuint kViewBinding = 0;
+constexpr GLint kShadowUnit = 1;
+
+void AttachShader(GLuint program, GLenum stage, const Variant& variant, std::string_view body) {
+  const std::string text = fmt::format("#version 300 es\n#define {}\n#define SHADOW_TAPS {}\n{}{}{}", variant.feature,
+                                       variant.shadowTaps, variant.textured ? "#define TEXTURED\n" : "",
+                                       kShaderPrelude, body);
+  const char* source = text.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);  // It lives on while it is attached.
+}
+
+std::string FailureOf(GLuint program) {
+  std::array<GLuint, 2> shaders{};
+  glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+  std::array<char, 512> text{};
+  for (const GLuint shader : shaders) {
+    if (!text[0]) glGetShaderInfoLog(shader, text.size(), nullptr, text.data());
+  }
+  if (!text[0]) glGetProgramInfoLog(program, text.size(), nullptr, text.data());
+  const std::string lines = text.data();
+  return lines.substr(0, lines.find('\n'));
+}
+
+/// Filtering then cannot drag the colour of clear pixels into an edge.
+void MultiplyAlphaIn(Bitmap& bitmap) {
+  for (Color32& pixel : bitmap.pixels) {
+    const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  }
+}
+
+void SetSampling(const Texture& texture) {
+  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+}  // namespace
+
+Program::Program(const Variant& variant) : id(glCreateProgram()) {
+  AttachShader(id, GL_VERTEX_SHADER, variant, variant.text->vertex);
+  AttachShader(id, GL_FRAGMENT_SHADER, variant, variant.text->fragment);
+  glLinkProgram(id);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(id, GL_LINK_STATUS, &linked);
+  if (!linked) throw StartupError("Update the graphics driver: it refuses an OpenGL ES 3.0 shader. " + FailureOf(id));
+
+  glUseProgram(id);
+  if (const GLuint view = glGetUniformBlockIndex(id, "View"); view != GL_INVALID_INDEX) {
+    glUniformBlockBinding(id, view, kViewBinding);
+  }
+  glUniform1i(glGetUniformLocation(id, "shadowMap"), kShadowUnit);
+  toClip = glGetUniformLocation(id, "toClip");
+  mapPlacement = glGetUniformLocation(id, "mapPlacement");
+  emission = glGetUniformLocation(id, "emission");
+  accent = glGetUniformLocation(id, "accent");
+  tuning = glGetUniformLocation(id, "tuning");
+}
+
+Device::Device() {
+  glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  SetView({});
+}
+
+void Device::BeginFrame() {
+  stats = {};
+  meshes_.DropDead();
+  textures_.DropDead();
+}
+
+void Device::SetView(const ViewUniforms& view) {
+  Fill(GL_UNIFORM_BUFFER, view_, std::span(&view, 1));
+  glBindBufferBase(GL_UNIFORM_BUFFER, kViewBinding, view_);
+}
+
+void Device::SetShadowMap(GLuint texture) {
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+const Program& Device::Use(const Variant& variant) {
+  const Program& program = programs_.try_emplace(variant, variant).first->second;
+  if (std::exchange(inUse_, &program) != &program) glUseProgram(program.id);
+  return program;
+}
+
+const MeshBuffers& Device::Upload(const Mesh& mesh) {
+  const MeshBuffers& uploaded = meshes_.Get(mesh, [&](MeshBuffers& buffers) {
+    const MeshData& data = mesh.data();
+    std::vector<uint32_t> indices;
+    buffers.submeshes.clear();
+    for (const std::vector<uint32_t>& submesh : data.submeshes) {
+      const bool sound = std::ranges::all_of(submesh, [&](uint32_t index) { return index < data.vertices.size(); });
+      if (!sound) Log::Fault(mesh, "a triangle uses a vertex that is not there");
+      buffers.submeshes.push_back({indices.size(), sound ? submesh.size() : 0});
+      indices.insert(indices.end(), submesh.begin(), submesh.end());
+    }
+    Fill(GL_ARRAY_BUFFER, buffers.vertices, data.vertices, GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, indices, GL_STATIC_DRAW);
+  });
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.indices);
+  return uploaded;
+}
+
+void Device::Bind(const Texture& texture, const std::function<Bitmap()>& paint) {
+  bool uploaded = false;
+  TextureCopy& copy = textures_.Get(texture, [&](TextureCopy& stale) {
+    Bitmap bitmap = paint();
+    if (bitmap.pixels.empty()) bitmap = Bitmap({1, 1});
+    MultiplyAlphaIn(bitmap);
+    glBindTexture(GL_TEXTURE_2D, stale.handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    uploaded = true;
+  });
+  glBindTexture(GL_TEXTURE_2D, copy.handle);
+  if (uploaded || copy.repeats != texture.repeats || copy.mipmapped != texture.mipmapped) {
+    SetSampling(texture);
+    copy.repeats = texture.repeats;
+    copy.mipmapped = texture.mipmapped;
+  }
+}
+
+void Device::DrawTriangles(size_t firstIndex, size_t indexCount, int copies) {
+  if (indexCount == 0) return;
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                          Offset(firstIndex * sizeof(uint32_t)), copies);
+  ++stats.drawCalls;
+  stats.triangles += static_cast<int>(indexCount / 3) * copies;
+}
+
+}  // namespace tumble::gl

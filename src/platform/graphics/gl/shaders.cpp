@@ -1,0 +1,265 @@
+#include "platform/graphics/gl/shaders.h"
+
+// A software rasteriser runs both sides of every branch, so variants are chosen by the preprocessor. Squaring and the
+// square root stand in for the sRGB curve: a colour in full light comes out as it went in, at a fraction of the cost.
+namespace tumble::gl {
+
+const std::string_view kShaderPrelude = R"(
+precision highp float;
+precision highp sampler2DShadow;
+
+layout(std140) uniform View {
+  mat4 worldToClip;
+  mat4 worldToShadow;
+  vec4 eye;
+  vec4 toSun;
+  vec4 sunLight;
+  vec4 skyLight;
+  vec4 groundLight;
+  vec4 skyTop;
+  vec4 horizon;
+  vec4 clouds;
+  vec4 fog;
+};
+
+#define clamp01(x) clamp(x, 0.0, 1.0)
+)";
+
+const ShaderText kSurfaceShader = {R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in mat3x4 rows;
+layout(location = 7) in vec4 tint;
+
+uniform vec4 mapPlacement;
+
+out vec3 world;
+out vec3 facing;
+out vec4 paint;
+#ifdef TEXTURED
+out vec2 mapPoint;
+#endif
+#ifdef GLASS
+out vec3 localFacing;
+#endif
+
+void main() {
+  world = vec4(position, 1.0) * rows;
+  gl_Position = worldToClip * vec4(world, 1.0);
+  vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
+  facing = normalize(vec4(normal / max(squaredScale, 1e-12), 0.0) * rows);
+  paint = color * tint;
+#ifdef TEXTURED
+  mapPoint = uv * mapPlacement.xy + mapPlacement.zw;
+#endif
+#ifdef GLASS
+  localFacing = normal;
+#endif
+}
+)",
+                                   R"(
+in vec3 world;
+in vec3 facing;
+in vec4 paint;
+#ifdef TEXTURED
+in vec2 mapPoint;
+uniform sampler2D map;
+#endif
+#ifdef GLASS
+in vec3 localFacing;
+#endif
+
+uniform vec4 mapPlacement;
+uniform vec4 emission;  // w: glow
+uniform vec4 accent;
+uniform vec4 tuning;    // pattern, tiling, and the least alpha
+
+out vec4 pixel;
+
+// From -1 to 1 and back once a unit.
+vec2 Zigzag(vec2 x) { return abs(fract(x) * 4.0 - 2.0) - 1.0; }
+vec2 Wave(vec2 x) {
+  vec2 z = Zigzag(x);
+  return z * (1.5 - 0.5 * z * z);
+}
+
+// The world, flattened along the axis that the surface faces most.
+vec2 PatternPoint() {
+  vec3 lean = abs(facing);
+  vec2 point = lean.y >= 0.7 * max(lean.x, lean.z) ? world.xz : lean.x > lean.z ? world.zy : world.xy;
+  return point * tuning.y + mapPlacement.zw;
+}
+
+#if SHADOW_TAPS > 0
+uniform sampler2DShadow shadowMap;
+
+float Sunshine(vec3 n) {
+  vec3 p = (worldToShadow * vec4(world + n * (toSun.w * 1.8), 1.0)).xyz;
+#if SHADOW_TAPS > 1
+  vec3 apart = vec3(0.5, 0.5, 0.0) * sunLight.w;
+  float lit = 0.5 * (texture(shadowMap, p + apart) + texture(shadowMap, p - apart));
+#else
+  float lit = texture(shadowMap, p);
+#endif
+  vec3 off = abs(p - 0.5);
+  return max(lit, clamp01(max(max(off.x, off.y), off.z) * 12.0 - 5.0));
+}
+#else
+float Sunshine(vec3 n) { return 1.0; }
+#endif
+
+vec3 Lit(vec3 color, vec3 n, vec3 toEye) {
+  float sun = clamp01(dot(n, toSun.xyz)) * Sunshine(n);
+  vec3 light = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) + sunLight.rgb * sun;
+  float head = dot(n, toEye);
+  float edge = clamp01(1.0 - head);
+  // Floors are always seen at a slant, and would turn milky.
+  float rim = edge * edge * edge * (1.0 - n.y * n.y) * skyLight.w;
+  float gleam = clamp01((2.0 * head * dot(n, toSun.xyz) - dot(toEye, toSun.xyz)) * 5.0 - 4.0);
+  vec3 shine = skyLight.rgb * rim + sunLight.rgb * (gleam * gleam * sun * 0.22);
+  return sqrt(color * color * mix(light, vec3(1.0), emission.w) + shine * (1.0 - emission.w) + emission.rgb);
+}
+
+void main() {
+  vec3 toEye = eye.xyz - world;
+  float range = length(toEye);
+  toEye /= range;
+  vec3 color = paint.rgb;
+  float alpha = paint.a;
+
+#ifdef TEXTURED
+  vec4 texel = texture(map, mapPoint);
+  color *= texel.rgb / max(texel.a, 0.004);
+  alpha *= texel.a;
+#endif
+
+#ifdef PATTERNED
+  vec2 cell = PatternPoint() * 0.5 + 0.25;
+  vec2 blur = fwidth(cell) * 3.0 + 0.004;
+  vec2 side = clamp(Zigzag(cell) / blur, -1.0, 1.0) * clamp01(2.0 - 2.0 * blur);
+  color *= 1.0 - tuning.x * (0.5 + 0.5 * side.x * side.y);
+#endif
+
+#if defined(WATER) || defined(LAVA)
+  vec2 p = PatternPoint();
+  vec2 footprint = fwidth(p);
+  float blur = footprint.x + footprint.y;
+#endif
+
+#if defined(WATER)
+  vec2 swell = Wave(vec2(dot(p, vec2(0.11, 0.19)), dot(p, vec2(0.17, -0.07))) + eye.w * vec2(0.05, 0.04));
+  p += 0.32 * swell + 0.11 * Wave(p.yx * vec2(0.61, 0.73) + eye.w * vec2(0.19, -0.16));
+  vec2 ripple = Wave(vec2(p.x * 0.35 + p.y * 0.85, p.x * 0.62 - p.y * 0.3) + eye.w * vec2(0.07, 0.03));
+  float height = ripple.x * 0.55 + ripple.y * 0.3 + swell.x * swell.y * 0.25;
+  float detail = clamp01(1.3 - blur * 1.6);
+  float crest = clamp01((height - 0.74) / (blur * 1.5 + 0.03) + 0.5);
+  float shallows = clamp01((height - 0.2) / (blur * 3.0 + 0.05) + 0.5);
+  color *= 0.96 + 0.035 * (swell.x + swell.y) * clamp01(1.2 - blur * 0.3);
+  color = mix(color, accent.rgb, (crest * 0.55 + shallows * 0.14) * detail);
+  float slant = 1.0 - abs(toEye.y);
+  slant *= slant;
+  color = mix(color, horizon.rgb, slant * slant * slant * 0.25) + emission.rgb;
+#elif defined(LAVA)
+  p += eye.w * vec2(0.04, 0.025);
+  p += 0.35 * Wave(vec2(dot(p, vec2(0.13, 0.23)), dot(p, vec2(0.21, -0.09))) + eye.w * 0.03);
+  p += 0.1 * Wave(p.yx * vec2(0.83, 0.71) + eye.w * vec2(0.11, -0.09));
+  vec2 flow = Wave(p * vec2(0.55, 0.63));
+  float crust = mix(0.62, abs(flow.x + flow.y * 0.85), clamp01(1.3 - blur * 1.5));
+  float heat = clamp01(1.0 - crust * 1.15);
+  color *= 1.0 - 0.24 * clamp01((crust - 1.15) / (blur * 3.0 + 0.12));
+  color = mix(color, accent.rgb, heat * heat * 0.7 + 0.3 * clamp01((0.16 - crust) / (blur * 2.0 + 0.03)));
+  color += emission.rgb * heat * 0.25;
+#elif defined(GLASS)
+  vec3 n = normalize(facing);
+  vec3 lean = abs(normalize(localFacing));
+  float bevel = clamp01((1.0 - max(lean.x, max(lean.y, lean.z))) * 14.0);
+  float slant = 1.0 - abs(dot(n, toEye));
+  vec2 bands = Zigzag(vec2(0.21, 0.47) * (world.x + world.y + world.z + toEye.x * 2.0));
+  float bright = max(bevel * 0.85, slant * slant * slant * 0.3 + clamp01((bands.x + bands.y) * 9.0 - 9.0) * 0.2);
+  color = mix(Lit(color, n, toEye) * 0.5 + color * 0.5, accent.rgb, bright);
+  alpha = mix(alpha < 0.999 ? alpha : 0.45, clamp01(alpha * 4.0), bright);
+#else
+  color = Lit(color, normalize(facing), toEye);
+#endif
+
+  float clear = 1.0 - clamp01(range * fog.x + fog.y);
+  alpha = max(alpha, tuning.z);
+  pixel = vec4(mix(horizon.rgb, min(color, 1.0), clear * clear) * alpha, alpha);
+}
+)"};
+
+const ShaderText kDepthShader = {R"(
+layout(location = 0) in vec3 position;
+layout(location = 4) in mat3x4 rows;
+
+void main() {
+  vec3 world = vec4(position, 1.0) * rows;
+  gl_Position = vec4((worldToShadow * vec4(world, 1.0)).xyz * 2.0 - 1.0, 1.0);
+}
+)",
+                                 "void main() {}"};
+
+const ShaderText kSkyShader = {R"(
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec2 uv;
+
+out vec3 air;
+out vec2 panoramaPoint;
+
+void main() {
+  vec4 clip = worldToClip * vec4(position, 0.0);
+  gl_Position = vec4(clip.xy, clip.w * 0.999999, clip.w);
+  float low = 1.0 - clamp01(position.y * 1.35);
+  float halo = pow(clamp01(dot(position, toSun.xyz)), 12.0);
+  air = mix(horizon.rgb, skyTop.rgb, 1.0 - low * low * low) + sunLight.rgb * (halo * 0.4 * clamp01(position.y * 6.0));
+  panoramaPoint = vec2(uv.x + horizon.w, uv.y);
+}
+)",
+                               R"(
+in vec3 air;
+in vec2 panoramaPoint;
+uniform sampler2D map;
+out vec4 pixel;
+
+void main() {
+  vec3 texel = texture(map, vec2(panoramaPoint.x, clamp(panoramaPoint.y, 0.002, 0.998))).rgb;
+  float haze = clamp01((1.0 - panoramaPoint.y) * 5.0 + 0.25);
+  float cover = clamp01((texel.r - 0.5) * 11.0 + 0.5) * clouds.a * haze;
+  vec3 cloud = mix(mix(clouds.rgb * 0.93, skyTop.rgb, 0.17), clouds.rgb, texel.g);
+  pixel = vec4(mix(air + texel.b * texel.b * 2.0 * skyTop.w * haze, cloud, cover), 1.0);
+}
+)"};
+
+const ShaderText kOverlayShader = {R"(
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+
+uniform mat4 toClip;
+
+out vec4 paint;
+out vec2 mapPoint;
+
+void main() {
+  gl_Position = toClip * vec4(position, 1.0);
+  paint = color;
+  mapPoint = uv;
+}
+)",
+                                   R"(
+in vec4 paint;
+in vec2 mapPoint;
+uniform sampler2D map;
+out vec4 pixel;
+
+void main() {
+  pixel = vec4(paint.rgb * paint.a, paint.a);
+#ifdef TEXTURED
+  pixel *= texture(map, mapPoint);
+#endif
+}
+)"};
+
+}  // namespace tumble::gl
