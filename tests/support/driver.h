@@ -21,6 +21,13 @@ struct DriverOptions {
   int framesPerSecond = 60;
 };
 
+struct PressableButton {
+  std::string name;
+  std::string text;  ///< Of all its labels, with blanks between.
+  Vec2 point;        ///< A screen point at which a press reaches it.
+  Ref<Object> object;
+};
+
 /// Runs the real game on a virtual clock, without a display. What cannot be done throws.
 /// The store is usable at once; scene 0 loads with the first frame.
 class Driver {
@@ -46,7 +53,14 @@ class Driver {
 
   /// Presses and releases at a screen point.
   void Tap(Vec2 screenPoint);
+  /// Taps the button with this text or object name. Throws when it is hidden, locked or covered.
+  void Tap(std::string_view label);
   void Press(Key key);
+
+  /// Every text in view, covered or not.
+  std::vector<std::string> Texts();
+  /// The buttons that a finger can press now.
+  std::vector<PressableButton> Buttons();
 
   VirtualClock& clock() { return clock_; }
   int faults() const { return faults_; }

@@ -9,6 +9,7 @@
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/interface.h"
 
 namespace tumble {
 
@@ -25,6 +26,7 @@ struct Game::Systems {
   Preferences preferences{setup.storeFolder};
   Input input;
   Assets assets;
+  Interface ui;
   World world{setup.scenes};
   Scheduler scheduler;
   Tweens tweens;
@@ -47,6 +49,7 @@ void Game::Frame() {
 
   s.time.BeginFrame();
   s.input.BeginFrame();
+  s.ui.TakeInput();
 
   s.world.RunPosted();
   StepPhysics();
@@ -61,6 +64,7 @@ void Game::Frame() {
   s.world.DestroyDoomed();
   s.scheduler.ResumeAtEndOfFrame();
   if (const auto buildIndex = s.world.TakeDueLoad()) ChangeScene(*buildIndex);
+  s.ui.Arrange();
   FreeDestroyed();
 }
 

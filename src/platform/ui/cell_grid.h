@@ -8,9 +8,9 @@ struct GridShape {
   Vec2 cell{200, 200};  ///< Canvas units; every child gets this size.
   Vec2 spacing{20, 20};
   float padding = 0;
-  int lanes = 0;          ///< Columns, or rows when `sideways`. 0 for as many as fit.
-  bool sideways = false;  ///< Fills column by column and runs to the right, not row by row and down.
-  bool grows = false;     ///< Makes its rectangle as long as its cells need, as a scroll list's content must be.
+  int lanes = 0;              ///< Columns, or rows when `sideways`. 0 for as many as fit.
+  bool sideways = false;      ///< Fills column by column and runs to the right, not row by row and down.
+  bool grows = false;         ///< Makes its rectangle as long as its cells need, as a scroll list's content must be.
   Vec2 align = anchor::kTop;  ///< Where the block of cells lies when there is room to spare.
 
   bool operator==(const GridShape&) const = default;

@@ -33,7 +33,8 @@ void AddHits(const Canvas& canvas, Vec2 screenPoint, std::vector<Hit>& hits) {
 bool CameraSees(const Canvas& canvas) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !camera->visibleLayers.Has(canvas.object().layer())) return false;
-  const float depth = Dot(canvas.transform().position() - camera->transform().position(), camera->transform().forward());
+  const float depth =
+      Dot(canvas.transform().position() - camera->transform().position(), camera->transform().forward());
   const float reach = Length(Vec3(canvas.rect().size(), 0) * canvas.transform().scale());
   return depth > -reach && depth < camera->farPlane + reach;
 }

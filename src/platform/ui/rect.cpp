@@ -77,7 +77,8 @@ std::optional<Vec2> Rect::ToScreen(Vec2 localPoint) const {
 
 void Rect::OnCreate() {
   WatchTransform();
-  FollowParent();
+  // It has not heard of any change of parent so far.
+  OnReparented();
 }
 
 void Rect::OnDisable() {

@@ -29,7 +29,8 @@ struct Spot {
   static Spot Centered(Vec2 offset, Vec2 size) { return At(anchor::kCenter, offset, size); }
   /// The whole parent, less margins.
   static Spot Fill(float left, float bottom, float right, float top) {
-    return {{0, 0}, {1, 1}, anchor::kCenter, Vec2(left - right, bottom - top) * 0.5f, -Vec2(left + right, bottom + top)};
+    return {
+        {0, 0}, {1, 1}, anchor::kCenter, Vec2(left - right, bottom - top) * 0.5f, -Vec2(left + right, bottom + top)};
   }
   static Spot Fill(float margin = 0) { return Fill(margin, margin, margin, margin); }
 };

@@ -124,7 +124,8 @@ void CanvasPainter::Quad(Ref<Texture> texture, const Area& area, const Area& uv,
   }
   const auto first = static_cast<uint32_t>(mesh_.vertices.size());
   const Color32 tinted = color * inherited_.tint;
-  for (const Polygon::Corner& corner : polygon.corners()) mesh_.vertices.push_back({corner.position, corner.uv, tinted});
+  for (const Polygon::Corner& corner : polygon.corners())
+    mesh_.vertices.push_back({corner.position, corner.uv, tinted});
   for (uint32_t last = first + 2; last < mesh_.vertices.size(); ++last) {
     mesh_.indices.insert(mesh_.indices.end(), {first, last - 1, last});
     mesh_.batches.back().indexCount += 3;

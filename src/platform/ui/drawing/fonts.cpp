@@ -23,9 +23,10 @@ FT_Face Open(FT_Library library, const char* file, const char* package) {
   const auto path = std::filesystem::path(folder && *folder ? folder : "/usr/share/fonts/truetype") / file;
   FT_Face face = nullptr;
   if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-    throw StartupError(fmt::format("Cannot read the font {}: install the package {}, or set TUMBLEPARK_FONTS to the "
-                                   "folder that holds {}.",
-                                   path.string(), package, file));
+    throw StartupError(
+        fmt::format("Cannot read the font {}: install the package {}, or set TUMBLEPARK_FONTS to the "
+                    "folder that holds {}.",
+                    path.string(), package, file));
   }
   return face;
 }
