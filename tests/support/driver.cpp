@@ -1,5 +1,8 @@
 #include "support/driver.h"
 
+#include "platform/core/screen.h"
+#include "platform/graphics/baking/png.h"
+
 namespace tumble::support {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), clock_(options_.now) {
@@ -86,6 +89,27 @@ void Driver::Press(Key key) {
     Frames();
   }
 }
+
+Renderer& Driver::renderer() {
+  if (!context_) context_.emplace(Screen::Size());
+  context_->Resize(Screen::Size());
+  return game_.value().renderer();
+}
+
+DrawStats Driver::Draw() {
+  Boot();
+  Renderer& ready = renderer();
+  game_->Draw();
+  ready.WaitUntilDrawn();
+  return ready.stats();
+}
+
+Bitmap Driver::Capture() {
+  Draw();
+  return renderer().Capture();
+}
+
+void Driver::Shot(const std::filesystem::path& file) { SavePng(Capture(), file); }
 
 bool Driver::Logged(std::string_view piece) const {
   return std::ranges::any_of(history_, [&](const LogLine& line) { return line.text.find(piece) != piece.npos; });

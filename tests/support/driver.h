@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/game/game.h"
+#include "platform/graphics/drawing/offscreen_context.h"
+#include "platform/graphics/drawing/renderer.h"
 #include "platform/input/input.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_clock.h"
@@ -62,6 +64,14 @@ class Driver {
   /// The buttons that a finger can press now.
   std::vector<PressableButton> Buttons();
 
+  /// Draws the game as it stands, and waits for the drawing to finish.
+  DrawStats Draw();
+  /// Draws, and gives the pixels or writes them to a PNG file.
+  Bitmap Capture();
+  void Shot(const std::filesystem::path& file);
+  /// For drawing overlays of one's own.
+  Renderer& renderer();
+
   VirtualClock& clock() { return clock_; }
   int faults() const { return faults_; }
   /// Every log line so far.
@@ -77,6 +87,7 @@ class Driver {
   VirtualClock clock_;
   std::vector<LogLine> history_;
   int faults_ = 0;
+  std::optional<OffscreenContext> context_;  ///< Outlives the game, whose renderer needs it.
   std::optional<Game> game_;
 };
 

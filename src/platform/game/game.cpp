@@ -4,6 +4,7 @@
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
 #include "platform/game/application.h"
+#include "platform/graphics/drawing/renderer.h"
 #include "platform/input/input.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/tween.h"
@@ -30,6 +31,7 @@ struct Game::Systems {
   World world{setup.scenes};
   Scheduler scheduler;
   Tweens tweens;
+  std::optional<Renderer> renderer;
 };
 
 Game::Game(GameSetup setup) {
@@ -67,6 +69,13 @@ void Game::Frame() {
   s.ui.Arrange();
   FreeDestroyed();
 }
+
+void Game::Draw() {
+  Overlays overlays;
+  renderer().Draw(overlays);
+}
+
+Renderer& Game::renderer() { return systems_->renderer ? *systems_->renderer : systems_->renderer.emplace(); }
 
 void Game::SetFocused(bool focused) {
   if (std::exchange(systems_->application.focused_, focused) == focused) return;

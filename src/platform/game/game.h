@@ -9,6 +9,8 @@
 
 namespace tumble {
 
+class Renderer;
+
 /// All that a game takes from the outside world.
 struct GameSetup {
   const Clock& clock;
@@ -29,6 +31,10 @@ class Game {
 
   /// Advances by the time that the clock has moved. Draws nothing.
   void Frame();
+  /// Draws the game as it stands. From the first call until the game ends, one OpenGL ES context must be current.
+  void Draw();
+  /// Made when first asked for; it needs that context too.
+  Renderer& renderer();
 
   /// Components hear of changes only. Pausing flushes the store; run no frames until it ends.
   void SetFocused(bool focused);
