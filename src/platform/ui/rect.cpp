@@ -88,9 +88,10 @@ void Rect::OnDisable() {
 
 void Rect::OnReparented() {
   CanvasElement::OnReparented();
-  // A kept world pose has moved the transform, and the offset is then measured from the new anchors.
-  anchorPoint_ = AnchorIn(ParentArea());
-  FollowParent();
+  // The transform stays where the change of parent left it, so the offset is measured afresh.
+  Spot kept = spot();
+  kept.offset += anchorPoint_ - AnchorIn(ParentArea());
+  Place(kept);
 }
 
 Area Rect::ParentArea() const {

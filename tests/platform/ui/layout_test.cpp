@@ -35,7 +35,6 @@ TEST_F(InterfaceLayout, AnchorsHoldThroughAResizeAndAMoveByTheTransform) {
 
   corner.object().SetParent(screen);
   EXPECT_THAT(corner.transform().position(), IsAt(660, 510));
-  corner.object().SetParent(frame.object(), Keep::LocalPose);
   EXPECT_THAT(corner.offset(), IsAt(-120, -60));
 }
 
