@@ -70,10 +70,7 @@ void Game::Frame() {
   FreeDestroyed();
 }
 
-void Game::Draw() {
-  Overlays overlays;
-  renderer().Draw(overlays);
-}
+void Game::Draw() { renderer().Draw(systems_->ui.CollectOverlays()); }
 
 Renderer& Game::renderer() { return systems_->renderer ? *systems_->renderer : systems_->renderer.emplace(); }
 
