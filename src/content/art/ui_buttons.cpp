@@ -69,7 +69,13 @@ Button& AddButton(Parent parent, std::string text, const Spot& spot, Role role) 
   Button& button = AddTile(parent, text, spot, color);
   const float height = std::min(button.face->size().y, 130.0f), margin = 0.18f * height;
   const float iconSize = icon.empty() ? 0 : 0.8f * height;
-  if (!icon.empty()) AddIcon(*button.face, icon, Spot::At(anchor::kLeft, {margin, 0}, Vec2(iconSize)));
+  if (!icon.empty()) {
+    // A gold coin would vanish on a gold button.
+    const Color backing = role == Role::Coins ? kInk : kPanel;
+    Image& disc = AddCard(*button.face, "Badge", Spot::At(anchor::kLeft, {margin / 2, 0}, Vec2(iconSize)), backing);
+    disc.SetBox({.corner = BoxStyle::kRound});
+    AddIcon(disc, icon, Spot::Fill(role == Role::Coins ? 0 : 0.14f * iconSize));
+  }
   AddHeadline(*button.face, text, Spot::Fill(margin + iconSize, 0, margin, 0), 0.54f * height);
   return button;
 }
@@ -87,7 +93,7 @@ Button& AddCloseButton(Parent parent, const Spot& spot) {
 }
 
 Button& AddJumpButton(Parent parent) {
-  const Spot spot = Spot::At(anchor::kBottomRight, {-70, 70}, {230, 240});
+  const Spot spot = Spot::At(anchor::kBottomRight, {-70, 70}, {228, 240});
   Button& button = AddSilentButton(parent, "Jump", spot, kGo, BoxStyle::kRound);
   AddMark(*button.face, 28, {{{-22, 24}, 90, 45}, {{22, 24}, 90, -45}, {{0, -2}, 120, 90}});
   button.object().Add<ScreenButton>().button = "Jump";

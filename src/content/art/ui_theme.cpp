@@ -111,7 +111,7 @@ Slider& AddBar(Parent parent, std::string name, const Spot& spot, Color color) {
 Slider& AddSlider(Parent parent, std::string name, const Spot& spot, Color color) {
   Object& grip = AddBox(parent, std::move(name), spot, kClear, {}).object();
   Slider& slider = AddTrack(grip, {.anchorMin = anchor::kLeft, .anchorMax = anchor::kRight, .size = {0, 48}}, color);
-  slider.handle = AddBox(grip, "Knob", {.size = {84, 88}}, kWhite,
+  slider.handle = AddBox(grip, "Knob", {.size = {84, 92}}, kWhite,
                          {.corner = BoxStyle::kRound, .rim = kRim, .rimColor = kInk, .lip = 8})
                       .rect();
   return slider;
@@ -144,7 +144,7 @@ Panel AddPanel(Parent parent, std::string title, Vec2 size, const PanelOptions& 
   Image& band =
       AddBox(sheet, "Band", across, options.band, {.corner = 44, .rim = kRim + 2, .rimColor = kInk, .lip = 12});
   Label& heading = AddHeadline(band, title, Spot::Fill(130, 20, 130, 8), 68);
-  Button& close = AddCloseButton(band, Spot::At(anchor::kTopRight, {26, 26}, {116, 116}));
+  Button& close = AddCloseButton(band, Spot::At(anchor::kTopRight, {26, 26}, {112, 124}));
   if (options.closesItself) close.Bind(root, &Object::SetActive, false);
   return {root, body, heading, close};
 }
@@ -170,7 +170,7 @@ ScreenStick& AddStick(Parent parent) {
   Object& zone = AddBox(parent, "Stick", Spot::At(anchor::kBottomLeft, {-20, -20}, {460, 460}), kClear, {}).object();
   AddBox(zone, "Ring", {.size = {320, 320}}, kInk.WithAlpha(0.3f), {.corner = BoxStyle::kRound});
   ScreenStick& stick = zone.Add<ScreenStick>();
-  stick.knob = AddBox(zone, "Knob", {.size = {150, 160}}, kPanel,
+  stick.knob = AddBox(zone, "Knob", {.size = {148, 160}}, kPanel,
                       {.corner = BoxStyle::kRound, .rim = kRim, .rimColor = kInk, .lip = 12})
                    .rect();
   return stick;

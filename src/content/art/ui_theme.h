@@ -23,7 +23,7 @@ namespace tumble::art::ui {
 
 /// Anything that is pressed is at least 110 units each way.
 inline constexpr Vec2 kButtonSize{380, 124};
-inline constexpr Vec2 kRoundSize{132, 132};
+inline constexpr Vec2 kRoundSize{126, 138};  ///< The lip takes the extra height.
 inline constexpr float kRim = 6;
 
 /// An object, or any component of it.

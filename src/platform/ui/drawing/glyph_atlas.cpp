@@ -38,7 +38,7 @@ GlyphAtlas::Piece GlyphAtlas::Corner(float pixelRadius, float hole) {
   if (!isNew) return entry->second;
 
   // It runs on past the centre, so that filtering there finds the disc and not the gap beside it.
-  const int lead = mipmapped_ ? 8 : 1, side = lead + size + 1;
+  const int lead = mipmapped_ ? 32 : 1, side = lead + size + 1;
   Bitmap bitmap(IVec2(side), kBlank);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
