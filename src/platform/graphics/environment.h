@@ -16,9 +16,9 @@ struct Sky {
 /// With the defaults, level ground in the sun shows just the colour it was painted.
 struct Lighting {
   Vec3 toSun{-0.5f, 0.78f, -0.38f};  ///< Any length.
-  Color sun = Color::Hex(0xDCCCA6);
-  Color fromSky = Color::Hex(0xA3B3D9);  ///< The colour of shadows.
-  Color fromGround = Color::Hex(0xBDA8A8);
+  Color sun = Color::Hex(0xDCC99A);
+  Color fromSky = Color::Hex(0xA6B8E3);  ///< The colour of shadows.
+  Color fromGround = Color::Hex(0xC9B2B0);
   float rim = 0.22f;        ///< Strength of the light along outlines.
   float shadowRadius = 26;  ///< Metres of sun shadow around the player. More is blurrier and slower.
 };

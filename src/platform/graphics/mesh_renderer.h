@@ -36,6 +36,7 @@ class MeshRenderer : public Component {
   static std::span<MeshRenderer* const> AllLive();
   /// The nearest one above, looked up again only after an enabling or a change of parent.
   PoseSource* poseSource() const { return poseSource_.Get(); }
+  Mat4 DrawnMatrix() const { return poseSource_ ? poseSource_->DrawnMatrix(object()) : transform().matrix(); }
 
  private:
   void OnEnable() override;

@@ -11,21 +11,26 @@ void DrawList::Clear() {
   instances_.clear();
 }
 
-int DrawList::KindOf(const Shape& shape, const Finish& finish, bool mirrored) {
-  for (auto [each, end] = kindsByMesh_.equal_range(shape.mesh); each != end; ++each) {
+int DrawList::KindOf(const Batch& wanted) {
+  for (auto [each, end] = kindsByMesh_.equal_range(wanted.shape.mesh); each != end; ++each) {
     const Batch& kind = kinds_[each->second];
-    if (kind.shape == shape && kind.mirrored == mirrored && kind.finish == finish) return each->second;
+    if (kind.shape == wanted.shape && kind.finish == wanted.finish && kind.mirrored == wanted.mirrored &&
+        kind.inShadowMap == wanted.inShadowMap) {
+      return each->second;
+    }
   }
   const int index = static_cast<int>(kinds_.size());
-  kinds_.push_back({shape, finish, mirrored});
-  kindsByMesh_.emplace(shape.mesh, index);
+  kinds_.push_back(wanted);
+  kindsByMesh_.emplace(wanted.shape.mesh, index);
   return index;
 }
 
-void DrawList::Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance, float distance) {
+void DrawList::Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance, float distance,
+                   bool inShadowMap) {
   const bool mirrored = Dot(Cross(Vec3(toWorld[0]), Vec3(toWorld[1])), Vec3(toWorld[2])) < 0;
   const Mat4 rows = glm::transpose(toWorld);
-  entries_.push_back({KindOf(shape, appearance.finish, mirrored), static_cast<int>(added_.size()), distance});
+  const int kind = KindOf({shape, appearance.finish, mirrored, inShadowMap});
+  entries_.push_back({kind, static_cast<int>(added_.size()), distance});
   added_.push_back({{rows[0], rows[1], rows[2]}, appearance.color});
 }
 

@@ -30,6 +30,7 @@ struct Batch {
   Shape shape;
   Finish finish;
   bool mirrored = false;
+  bool inShadowMap = false;
   float distance = 0;  ///< Of its first instance.
   int firstInstance = 0;
   int instanceCount = 0;
@@ -46,7 +47,8 @@ class DrawList {
   explicit DrawList(Order order) : order_(order) {}
 
   void Clear();
-  void Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance, float distance);
+  void Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance = {}, float distance = 0,
+           bool inShadowMap = false);
   /// Makes the batches and instances from all that was added.
   void Arrange();
 
@@ -60,7 +62,7 @@ class DrawList {
     float distance;
   };
 
-  int KindOf(const Shape& shape, const Finish& finish, bool mirrored);
+  int KindOf(const Batch& wanted);
 
   Order order_;
   std::vector<Batch> kinds_;

@@ -14,16 +14,17 @@ namespace {
 
 /// What a quality level spends.
 struct Effort {
-  int samples;         ///< A pixel; 0 draws straight to the screen.
-  int shadowTaps;      ///< Look-ups a pixel; 0 for no sun shadow.
-  int shadowTexels;    ///< Along a side of the shadow map.
-  float smallestSize;  ///< Share of the picture's height below which a thing is left out.
+  int samples;           ///< A pixel; 0 draws straight to the screen.
+  int shadowTaps;        ///< Look-ups a pixel; 0 for no sun shadow.
+  int shadowTexels;      ///< Along a side of the shadow map.
+  float smallestThing;   ///< Share of the picture's height below which a thing is left out.
+  float smallestDetail;  ///< Likewise for a bevel.
 };
 
 constexpr Effort kEfforts[Quality::kLevelCount] = {
-    {.samples = 4, .shadowTaps = 2, .shadowTexels = 1024, .smallestSize = 0.004f},
-    {.samples = 0, .shadowTaps = 1, .shadowTexels = 1024, .smallestSize = 0.008f},
-    {.samples = 0, .shadowTaps = 0, .shadowTexels = 0, .smallestSize = 0.014f},
+    {.samples = 4, .shadowTaps = 4, .shadowTexels = 1024, .smallestThing = 0.004f, .smallestDetail = 0.0045f},
+    {.samples = 0, .shadowTaps = 1, .shadowTexels = 1024, .smallestThing = 0.007f, .smallestDetail = 0.006f},
+    {.samples = 0, .shadowTaps = 0, .shadowTexels = 0, .smallestThing = 0.012f, .smallestDetail = 0.009f},
 };
 
 /// Samples can only be resolved into a framebuffer of the same format.
@@ -86,14 +87,17 @@ class Renderer::Frame {
 
   void DrawWorld(const Camera& camera, const Environment& environment, const Overlays& overlays) {
     const Effort& effort = kEfforts[Quality::Level()];
+    const float heightAtOneMetre = 2 * std::tan(Radians(camera.fieldOfView) / 2);
     VisibleSet::Culling culling{
         .camera = {camera.transform().position(), camera.Projection(Screen::Aspect()) * camera.View()},
         .layers = camera.visibleLayers,
-        .smallestSize = effort.smallestSize * 2 * std::tan(Radians(camera.fieldOfView) / 2)};
+        .smallestThing = effort.smallestThing * heightAtOneMetre,
+        .smallestDetail = effort.smallestDetail * heightAtOneMetre};
     gl::ViewUniforms view = gl::DescribeView(culling.camera, environment, Time::Precise());
     if (effort.shadowTaps > 0) {
       culling.sun =
           gl::AimSunShadow(view, camera.transform().forward(), environment.lighting.shadowRadius, effort.shadowTexels);
+      culling.shadowDetail = 3 * view.toSun.w;
     }
     visible_.Gather(culling);
     device_.SetView(view);

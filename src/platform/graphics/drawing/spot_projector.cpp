@@ -8,7 +8,7 @@ constexpr float kHeadroom = 0.4f;       ///< Metres above the feet that still co
 constexpr float kDepthBelowHit = 0.7f;  ///< Metres that a spot runs on downhill.
 constexpr float kLift = 0.01f;
 constexpr float kLeastUpward = 0.3f;  ///< Of a normal; anything steeper is a wall.
-constexpr Color kSpotColor = Color::Hex(0x26204A);
+constexpr Color kSpotColor = Color::Hex(0x1C2466);
 
 Bitmap SoftDisc() {
   constexpr int kSize = 64;
@@ -93,8 +93,7 @@ const std::vector<SpotProjector::Run>& SpotProjector::RunsOf(const Mesh& mesh) {
 }
 
 void SpotProjector::CollectFloors(const MeshRenderer& renderer, const Bounds& column) {
-  PoseSource* source = renderer.poseSource();
-  const Mat4 toWorld = source ? source->DrawnMatrix(renderer.object()) : renderer.transform().matrix();
+  const Mat4 toWorld = renderer.DrawnMatrix();
   const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
   const std::vector<Vertex>& vertices = renderer.mesh->data().vertices;
   for (const Run& run : RunsOf(*renderer.mesh)) {

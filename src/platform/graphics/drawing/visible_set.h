@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/drawing/coarse_meshes.h"
 #include "platform/graphics/drawing/draw_list.h"
 #include "platform/graphics/mesh_renderer.h"
 
@@ -12,12 +13,15 @@ struct Placed {
 };
 
 /// What one picture shows, ready to be drawn.
-struct VisibleSet {
+class VisibleSet {
+ public:
   struct Culling {
     Viewpoint camera;
     std::optional<Viewpoint> sun;  ///< Empty without a sun shadow.
     LayerMask layers;
-    float smallestSize = 0;  ///< Things whose diagonal is less than this share of their distance are left out.
+    float smallestThing = 0;   ///< Things whose diagonal is less than this share of their distance are left out.
+    float smallestDetail = 0;  ///< Likewise for the edges of a mesh.
+    float shadowDetail = 0;    ///< Metres of detail that a shadow may lack.
   };
 
   DrawList solid{DrawList::Order::NearestFirst};
@@ -28,6 +32,11 @@ struct VisibleSet {
 
   /// Refills it from the live renderers. Only those that are seen, or whose shadow may be, are posed.
   void Gather(const Culling& culling);
+
+ private:
+  void Consider(const MeshRenderer& renderer, Bounds bounds, const Culling& culling);
+
+  CoarseMeshes coarse_;
 };
 
 }  // namespace tumble

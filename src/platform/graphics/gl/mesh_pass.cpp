@@ -36,14 +36,14 @@ void MeshPass::DrawSolid(const DrawList& list, int shadowTaps) {
   Load(list);
   Begin(false);
   for (const Batch& batch : list.batches()) {
-    Shade(batch.finish, shadowTaps, false);
+    Shade(batch, shadowTaps, false);
     Draw(batch);
   }
 }
 
 void MeshPass::DrawSeeThrough(const Batch& batch, int shadowTaps) {
   Begin(true);
-  Shade(batch.finish, shadowTaps, true);
+  Shade(batch, shadowTaps, true);
   Draw(batch);
 }
 
@@ -56,8 +56,9 @@ void MeshPass::Begin(bool blended) {
   glDepthMask(!blended);
 }
 
-void MeshPass::Shade(const Finish& finish, int shadowTaps, bool blended) {
-  const Variant variant = VariantFor(finish, shadowTaps);
+void MeshPass::Shade(const Batch& batch, int shadowTaps, bool blended) {
+  const Finish& finish = batch.finish;
+  const Variant variant = VariantFor(finish, batch.inShadowMap ? shadowTaps : 0);
   const Program& program = device_.Use(variant);
   if (variant.textured) device_.Bind(*finish.map);
   const Color& light = finish.emission;

@@ -20,7 +20,7 @@ class MeshPass {
 
  private:
   void Begin(bool blended);
-  void Shade(const Finish& finish, int shadowTaps, bool blended);
+  void Shade(const Batch& batch, int shadowTaps, bool blended);
   void Draw(const Batch& batch);
 
   Device& device_;

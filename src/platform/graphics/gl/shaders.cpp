@@ -98,8 +98,10 @@ uniform sampler2DShadow shadowMap;
 float Sunshine(vec3 n) {
   vec3 p = (worldToShadow * vec4(world + n * (toSun.w * 1.8), 1.0)).xyz;
 #if SHADOW_TAPS > 1
-  vec3 apart = vec3(0.5, 0.5, 0.0) * sunLight.w;
-  float lit = 0.5 * (texture(shadowMap, p + apart) + texture(shadowMap, p - apart));
+  vec3 a = vec3(0.9, 0.4, 0.0) * sunLight.w;
+  vec3 b = vec3(-a.y, a.x, 0.0);
+  float lit = 0.25 * (texture(shadowMap, p + a) + texture(shadowMap, p - a) +
+                      texture(shadowMap, p + b) + texture(shadowMap, p - b));
 #else
   float lit = texture(shadowMap, p);
 #endif
@@ -111,14 +113,17 @@ float Sunshine(vec3 n) { return 1.0; }
 #endif
 
 vec3 Lit(vec3 color, vec3 n, vec3 toEye) {
-  float sun = clamp01(dot(n, toSun.xyz)) * Sunshine(n);
+  // The curve brings sunny walls closer to the floor's brightness, which keeps their paint cheerful.
+  float slant = clamp01(dot(n, toSun.xyz));
+  float sun = slant * (1.64 - 0.82 * slant) * Sunshine(n);
   vec3 light = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) + sunLight.rgb * sun;
   float head = dot(n, toEye);
   float edge = clamp01(1.0 - head);
   // Floors are always seen at a slant, and would turn milky.
   float rim = edge * edge * edge * (1.0 - n.y * n.y) * skyLight.w;
   float gleam = clamp01((2.0 * head * dot(n, toSun.xyz) - dot(toEye, toSun.xyz)) * 5.0 - 4.0);
-  vec3 shine = skyLight.rgb * rim + sunLight.rgb * (gleam * gleam * sun * 0.22);
+  vec3 shine = skyLight.rgb * rim + skyTop.rgb * skyTop.rgb * (0.035 * clamp01(0.78 - sun)) +
+               sunLight.rgb * (gleam * gleam * sun * 0.22);
   return sqrt(color * color * mix(light, vec3(1.0), emission.w) + shine * (1.0 - emission.w) + emission.rgb);
 }
 
@@ -143,7 +148,8 @@ void main() {
 #endif
 
 #if defined(WATER) || defined(LAVA)
-  vec2 p = PatternPoint();
+  // Slanting the pattern carries it over edges and down the sides without a seam.
+  vec2 p = (world.xz + world.y * vec2(0.8, 0.6)) * tuning.y + mapPlacement.zw;
   vec2 footprint = fwidth(p);
   float blur = footprint.x + footprint.y;
 #endif
