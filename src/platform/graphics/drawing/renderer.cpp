@@ -14,7 +14,7 @@ namespace {
 
 /// What a quality level spends.
 struct Effort {
-  int samples;           ///< A pixel; 0 draws straight to the screen.
+  bool smoothEdges;
   int shadowTaps;        ///< Look-ups a pixel; 0 for no sun shadow.
   int shadowTexels;      ///< Along a side of the shadow map.
   float smallestThing;   ///< Share of the picture's height below which a thing is left out.
@@ -22,18 +22,10 @@ struct Effort {
 };
 
 constexpr Effort kEfforts[Quality::kLevelCount] = {
-    {.samples = 4, .shadowTaps = 4, .shadowTexels = 1024, .smallestThing = 0.004f, .smallestDetail = 0.0045f},
-    {.samples = 0, .shadowTaps = 1, .shadowTexels = 1024, .smallestThing = 0.007f, .smallestDetail = 0.006f},
-    {.samples = 0, .shadowTaps = 0, .shadowTexels = 0, .smallestThing = 0.012f, .smallestDetail = 0.009f},
+    {.smoothEdges = true, .shadowTaps = 4, .shadowTexels = 1024, .smallestThing = 0.004f, .smallestDetail = 0.0045f},
+    {.smoothEdges = false, .shadowTaps = 1, .shadowTexels = 1024, .smallestThing = 0.007f, .smallestDetail = 0.006f},
+    {.smoothEdges = false, .shadowTaps = 0, .shadowTexels = 0, .smallestThing = 0.012f, .smallestDetail = 0.009f},
 };
-
-/// Samples can only be resolved into a framebuffer of the same format.
-GLenum ScreenFormat() {
-  GLint alphaBits = 0;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-  return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-}
 
 struct SortedOverlay {
   const Overlays::InWorld* overlay;
@@ -104,12 +96,15 @@ class Renderer::Frame {
     meshes_.SetSkinnedVertices(visible_.skinnedVertices);
 
     if (culling.sun) DrawSunShadow(effort.shadowTexels);
-    gl::BeginTarget(WorldFramebuffer(effort.samples), size_, environment.sky.horizon.WithAlpha(1));
+    gl::BeginTarget(WorldFramebuffer(effort.smoothEdges), size_, environment.sky.horizon.WithAlpha(1));
     meshes_.DrawSolid(visible_.solid, effort.shadowTaps);
     sky_.Draw();
     overlays_.DrawInWorld(spots_.Project(visible_.placed, culling.camera, culling.layers), view.worldToClip);
     DrawSeeThrough(overlays, culling.camera, effort.shadowTaps);
-    if (multisampled_) Resolve();
+    if (unsmoothed_) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      smoothing_.Draw(*unsmoothed_);
+    }
   }
 
   void DrawSunShadow(int texels) {
@@ -120,13 +115,13 @@ class Renderer::Frame {
     device_.SetShadowMap(shadow_->texture());
   }
 
-  GLuint WorldFramebuffer(int samples) {
-    if (samples == 0) {
-      multisampled_.reset();
+  GLuint WorldFramebuffer(bool smoothEdges) {
+    if (!smoothEdges) {
+      unsmoothed_.reset();
       return 0;
     }
-    if (!multisampled_ || multisampled_->size() != size_) multisampled_.emplace(size_, ScreenFormat(), samples);
-    return multisampled_->framebuffer();
+    if (!unsmoothed_ || unsmoothed_->size() != size_) unsmoothed_.emplace(size_);
+    return unsmoothed_->framebuffer();
   }
 
   void DrawSeeThrough(const Overlays& overlays, const Viewpoint& camera, int shadowTaps) {
@@ -143,21 +138,13 @@ class Renderer::Frame {
     drawBatchesBeyond(0);
   }
 
-  void Resolve() {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    // Saves a phone from writing the samples out to memory.
-    constexpr GLenum kSpent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, std::size(kSpent), kSpent);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
-
   gl::Device device_;
   gl::MeshPass meshes_{device_};
   gl::SkyPass sky_{device_};
   gl::OverlayPass overlays_{device_};
+  gl::SmoothingPass smoothing_{device_};
   std::optional<gl::ShadowTarget> shadow_;
-  std::optional<gl::ColorTarget> multisampled_;
+  std::optional<gl::ColorTarget> unsmoothed_;
   VisibleSet visible_;
   SpotProjector spots_;
   Environment clearNoon_;

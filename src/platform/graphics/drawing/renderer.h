@@ -13,7 +13,7 @@ struct DrawStats {
 };
 
 /// Draws the running game with OpenGL ES 3.0, and changes nothing in it. One context must be current for its whole
-/// life. That context's own framebuffer needs 8 bits a colour and a 24-bit depth buffer, and no multisampling.
+/// life. That context's own framebuffer needs a 24-bit depth buffer.
 class Renderer {
  public:
   Renderer();

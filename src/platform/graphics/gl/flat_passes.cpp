@@ -106,4 +106,19 @@ void OverlayPass::Draw(const OverlayMesh& mesh, const Mat4& toClip, bool onScree
   SetClip(std::nullopt);
 }
 
+SmoothingPass::SmoothingPass(Device& device) : device_(device) {
+  glBindVertexArray(layout_);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::array<uint32_t, 3>{0, 1, 2}, GL_STATIC_DRAW);
+}
+
+void SmoothingPass::Draw(const ColorTarget& picture) {
+  glBindVertexArray(layout_);
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+  const Vec2 pixel = 1.0f / Vec2(picture.size());
+  glUniform4f(device_.Use({&kSmoothingShader}).tuning, pixel.x, pixel.y, 0, 0);
+  glBindTexture(GL_TEXTURE_2D, picture.texture());
+  device_.DrawTriangles(0, 3);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 }  // namespace tumble::gl

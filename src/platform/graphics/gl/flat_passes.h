@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/graphics/gl/device.h"
+#include "platform/graphics/gl/targets.h"
 
-// The two passes that neither light nor hide anything.
+// The passes that neither light nor hide anything.
 namespace tumble::gl {
 
 /// Fills what the solid things have left empty.
@@ -32,6 +33,20 @@ class OverlayPass {
   Device& device_;
   VertexArray layout_;
   Buffer vertices_;
+  Buffer indices_;
+};
+
+/// Copies a picture into the bound framebuffer, blurring along its edges to smooth their steps. Multisampling would
+/// double the frame on a software rasteriser, which then shades hidden pixels too.
+class SmoothingPass {
+ public:
+  explicit SmoothingPass(Device& device);
+
+  void Draw(const ColorTarget& picture);
+
+ private:
+  Device& device_;
+  VertexArray layout_;
   Buffer indices_;
 };
 

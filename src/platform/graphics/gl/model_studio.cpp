@@ -60,7 +60,7 @@ Bitmap PaintModel(const ModelTexture& model, Device& device, MeshPass& meshes) {
   solid.Arrange();
   seeThrough.Arrange();
 
-  const ColorTarget target(model.view.size * 2, GL_RGBA8, 0);
+  const ColorTarget target(model.view.size * 2);
   BeginTarget(target.framebuffer(), target.size(), kClear);
   meshes.DrawSolid(solid, 0);
   meshes.Load(seeThrough);

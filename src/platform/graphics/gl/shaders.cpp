@@ -268,4 +268,30 @@ void main() {
 }
 )"};
 
+const ShaderText kSmoothingShader = {R"(
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); }
+)",
+                                     R"(
+uniform sampler2D map;
+uniform vec4 tuning;  // The size of a pixel.
+out vec4 pixel;
+
+vec3 At(vec2 offset) { return textureLod(map, (gl_FragCoord.xy + offset) * tuning.xy, 0.0).rgb; }
+
+void main() {
+  vec3 rising = At(vec2(0.5, 0.5)) - At(vec2(-0.5, -0.5));
+  vec3 falling = At(vec2(0.5, -0.5)) - At(vec2(-0.5, 0.5));
+  // All three channels count: pink on green is an edge, though both are equally bright.
+  vec3 across = rising + falling;
+  vec3 upward = rising - falling;
+  vec2 lean = vec2(length(upward), length(across));
+  vec2 along = vec2(lean.x, dot(across, upward) > 0.0 ? -lean.y : lean.y);
+  float strongest = max(lean.x, lean.y);
+  // The shallower an edge, the longer its steps, and the further the blur must reach along it.
+  float reach = min(0.55 * strongest / (min(lean.x, lean.y) + 0.002), 2.0) * clamp01(strongest * 14.0 - 0.5);
+  along *= reach / (strongest + 1e-5);
+  pixel = vec4(0.5 * (At(along) + At(-along)), 1.0);
+}
+)"};
+
 }  // namespace tumble::gl

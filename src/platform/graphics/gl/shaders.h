@@ -33,5 +33,6 @@ extern const ShaderText kSurfaceShader;
 extern const ShaderText kDepthShader;
 extern const ShaderText kSkyShader;
 extern const ShaderText kOverlayShader;
+extern const ShaderText kSmoothingShader;
 
 }  // namespace tumble::gl

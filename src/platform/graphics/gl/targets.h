@@ -8,14 +8,15 @@ namespace tumble::gl {
 /// Colour and depth to draw into, off the screen.
 class ColorTarget {
  public:
-  ColorTarget(IVec2 size, GLenum format, int samples);
+  explicit ColorTarget(IVec2 size);
 
   IVec2 size() const { return size_; }
   GLuint framebuffer() const { return framebuffer_; }
+  GLuint texture() const { return color_; }
 
  private:
   IVec2 size_;
-  Renderbuffer color_;
+  TextureHandle color_;
   Renderbuffer depth_;
   Framebuffer framebuffer_;
 };
