@@ -80,7 +80,7 @@ TEST_F(Drawing, SunlitGroundShowsItsPaintAndShadowsAreColoured) {
     SCOPED_TRACE(level);
     Quality::SetLevel(level);
     Draw();
-    EXPECT_THAT(At({-3, 0, -3}), Shows(kGrass));
+    EXPECT_THAT(At({3, 0, -3}), Shows(kGrass));
     const Color32 shade = At({2.3f, 0, 2});
     if (level == Quality::kLow) {
       EXPECT_THAT(shade, Shows(kGrass));

@@ -54,6 +54,7 @@ class DrawList {
 
   const std::vector<Batch>& batches() const { return batches_; }
   const std::vector<Instance>& instances() const { return instances_; }
+  float DistanceOf(int instance) const { return entries_[instance].distance; }
 
  private:
   struct Entry {

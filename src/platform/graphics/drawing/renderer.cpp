@@ -125,12 +125,22 @@ class Renderer::Frame {
   }
 
   void DrawSeeThrough(const Overlays& overlays, const Viewpoint& camera, int shadowTaps) {
-    const std::vector<Batch>& batches = visible_.seeThrough.batches();
-    auto batch = batches.begin();
+    const DrawList& list = visible_.seeThrough;
+    auto batch = list.batches().begin();
+    int next = 0;
+    // An overlay can lie between two instances of one batch, which is then drawn in pieces.
     const auto drawBatchesBeyond = [&](float distance) {
-      for (; batch != batches.end() && batch->distance >= distance; ++batch) meshes_.DrawSeeThrough(*batch, shadowTaps);
+      for (; batch != list.batches().end(); ++batch) {
+        const int end = batch->firstInstance + batch->instanceCount;
+        Batch piece = *batch;
+        piece.firstInstance = next;
+        while (next < end && list.DistanceOf(next) >= distance) ++next;
+        piece.instanceCount = next - piece.firstInstance;
+        if (piece.instanceCount > 0) meshes_.DrawSeeThrough(piece, shadowTaps);
+        if (next < end) return;
+      }
     };
-    meshes_.Load(visible_.seeThrough);
+    meshes_.Load(list);
     for (const auto& [overlay, distance] : VisibleFarthestFirst(overlays, camera)) {
       drawBatchesBeyond(distance);
       overlays_.DrawInWorld(*overlay->mesh, camera.worldToClip() * overlay->toWorld);

@@ -43,6 +43,8 @@ void MeshPass::DrawSolid(const DrawList& list, int shadowTaps) {
 
 void MeshPass::DrawSeeThrough(const Batch& batch, int shadowTaps) {
   Begin(true);
+  // The far bevels of a pane show through it, so that its whole outline can be seen.
+  Switch(GL_CULL_FACE, batch.finish.surface != Surface::Glass);
   Shade(batch, shadowTaps, true);
   Draw(batch);
 }

@@ -186,6 +186,7 @@ void main() {
   float bright = max(bevel * 0.85, slant * slant * slant * 0.3 + clamp01((bands.x + bands.y) * 9.0 - 9.0) * 0.2);
   color = mix(Lit(color, n, toEye) * 0.5 + color * 0.5, accent.rgb, bright);
   alpha = mix(alpha < 0.999 ? alpha : 0.45, clamp01(alpha * 4.0), bright);
+  alpha *= gl_FrontFacing ? 1.0 : bevel * 0.7;
 #else
   color = Lit(color, normalize(facing), toEye);
 #endif
@@ -279,18 +280,18 @@ out vec4 pixel;
 vec3 At(vec2 offset) { return textureLod(map, (gl_FragCoord.xy + offset) * tuning.xy, 0.0).rgb; }
 
 void main() {
-  vec3 rising = At(vec2(0.5, 0.5)) - At(vec2(-0.5, -0.5));
-  vec3 falling = At(vec2(0.5, -0.5)) - At(vec2(-0.5, 0.5));
+  vec3 a = At(vec2(0.5, 0.5)), b = At(vec2(-0.5, -0.5)), c = At(vec2(0.5, -0.5)), d = At(vec2(-0.5, 0.5));
   // All three channels count: pink on green is an edge, though both are equally bright.
-  vec3 across = rising + falling;
-  vec3 upward = rising - falling;
+  vec3 across = a - b + c - d;
+  vec3 upward = a - b - c + d;
   vec2 lean = vec2(length(upward), length(across));
   vec2 along = vec2(lean.x, dot(across, upward) > 0.0 ? -lean.y : lean.y);
   float strongest = max(lean.x, lean.y);
+  float edge = clamp01(strongest * 14.0 - 0.5);
   // The shallower an edge, the longer its steps, and the further the blur must reach along it.
-  float reach = min(0.55 * strongest / (min(lean.x, lean.y) + 0.002), 2.0) * clamp01(strongest * 14.0 - 0.5);
+  float reach = min(0.3 + 0.2 * strongest / (min(lean.x, lean.y) + 0.002), 1.5) * edge;
   along *= reach / (strongest + 1e-5);
-  pixel = vec4(0.5 * (At(along) + At(-along)), 1.0);
+  pixel = vec4(mix(0.5 * (At(along) + At(-along)), 0.25 * (a + b + c + d), 0.3 * edge), 1.0);
 }
 )"};
 
