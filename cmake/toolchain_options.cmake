@@ -15,7 +15,7 @@ add_compile_options(
   # A vector is cheap to copy, whatever its constructors look like.
   -Wno-range-loop-construct
   # GCC 12 reports these falsely inside std::string and std::vector.
-  -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
+  -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
   # Fused multiply-add rounds differently, and one seed must give one game on every processor.
   -ffp-contract=off)
 
@@ -23,6 +23,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_DEPEND=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

@@ -1,12 +1,16 @@
 #include "support/driver.h"
 
 #include "platform/core/screen.h"
+#include "platform/game/application.h"
 #include "platform/graphics/baking/png.h"
+#include "platform/sdk/local/stand_ins.h"
 
 namespace tumble::support {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), clock_(options_.now) {
   if (options_.data.empty()) options_.data = scratch_.path();
+  script_.recording = true;
+  script_.Read(options_.data);
   Start();
 }
 
@@ -15,9 +19,11 @@ void Driver::Start() {
       .clock = clock_,
       .scenes = options_.scenes,
       .storeFolder = options_.data,
+      .makeOutsideServices = [this] { return sdk::MakeStandIns(script_, options_.data); },
       .seed = options_.seed,
       .screenSize = options_.size,
       .mobile = options_.mobile,
+      .audioOutput = options_.audioOutput,
       .logSink = [this](const LogLine& line) { Record(line); },
   });
 }
@@ -42,8 +48,21 @@ void Driver::Restart() {
 void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     clock_.Advance(1.0 / options_.framesPerSecond);
-    game_.value().Frame();
+    ++framesRun_;
+    const auto frame = [this] { game_.value().Frame(); };
+    aroundFrame_ ? aroundFrame_(frame) : frame();
   }
+}
+
+void Driver::AroundEachFrame(FrameWrapper wrapper, const std::function<void()>& play) {
+  aroundFrame_ = std::move(wrapper);
+  try {
+    play();
+  } catch (...) {
+    aroundFrame_ = nullptr;
+    throw;
+  }
+  aroundFrame_ = nullptr;
 }
 
 int Driver::FramesIn(float seconds) const { return RoundToInt(seconds * static_cast<float>(options_.framesPerSecond)); }
@@ -60,6 +79,7 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Driver::LoadScene(int buildIndex) {
   Boot();
+  if (Application::IsCovered()) throw std::runtime_error("an ad covers the game");
   Scene::Load(buildIndex);
   Frames(2);
 }
@@ -110,6 +130,26 @@ Bitmap Driver::Capture() {
 }
 
 void Driver::Shot(const std::filesystem::path& file) { SavePng(Capture(), file); }
+
+void Driver::Stick(Vec2 tilt) {
+  const Vec3 held = ClampLength(Vec3(tilt, 0), 1);
+  OnScreenInput::SetAxis("Horizontal", held.x);
+  OnScreenInput::SetAxis("Vertical", held.y);
+}
+
+Ref<Object> Driver::Player() { return Scene::Active().FindTagged("Player"); }
+
+void Driver::PlacePlayer(Vec3 position) {
+  const Ref<Object> player = Player();
+  if (!player) throw std::runtime_error("this scene has no player");
+  player->transform().SetPosition(position);
+}
+
+std::vector<AnalyticsEvent> Driver::Events() const {
+  std::vector<AnalyticsEvent> events;
+  for (const auto& call : script_.Calls("analytics.report")) events.push_back({call.arguments[0], call.arguments[1]});
+  return events;
+}
 
 bool Driver::Logged(std::string_view piece) const {
   return std::ranges::any_of(history_, [&](const LogLine& line) { return line.text.find(piece) != piece.npos; });

@@ -8,6 +8,7 @@
 #include "platform/graphics/drawing/offscreen_context.h"
 #include "platform/graphics/drawing/renderer.h"
 #include "platform/input/input.h"
+#include "platform/sdk/local/script.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_clock.h"
 
@@ -21,6 +22,7 @@ struct DriverOptions {
   int64_t now = VirtualClock::kNewYearNoon2027;  ///< Unix seconds.
   bool mobile = false;
   int framesPerSecond = 60;
+  AudioOutput audioOutput = AudioOutput::None;
 };
 
 struct PressableButton {
@@ -28,6 +30,13 @@ struct PressableButton {
   std::string text;  ///< Of all its labels, with blanks between.
   Vec2 point;        ///< A screen point at which a press reaches it.
   Ref<Object> object;
+};
+
+struct AnalyticsEvent {
+  std::string name;
+  std::string body;
+
+  bool operator==(const AnalyticsEvent&) const = default;
 };
 
 /// Runs the real game on a virtual clock, without a display. What cannot be done throws.
@@ -52,12 +61,22 @@ class Driver {
   /// Loses focus and pauses for that much real and wall time, then resumes.
   void Background(float seconds);
   int FramesIn(float seconds) const;
+  int64_t framesRun() const { return framesRun_; }
+  /// While `play` runs, each frame is handed to `wrapper` to be run: to time it, or to draw after it.
+  using FrameWrapper = std::function<void(const std::function<void()>& runFrame)>;
+  void AroundEachFrame(FrameWrapper wrapper, const std::function<void()>& play);
 
   /// Presses and releases at a screen point.
   void Tap(Vec2 screenPoint);
   /// Taps the button with this text or object name. Throws when it is hidden, locked or covered.
   void Tap(std::string_view label);
   void Press(Key key);
+  /// Holds the on-screen stick there: x right, y forward.
+  void Stick(Vec2 tilt);
+
+  /// Empty in a scene without one.
+  Ref<Object> Player();
+  void PlacePlayer(Vec3 position);
 
   /// Every text in view, covered or not.
   std::vector<std::string> Texts();
@@ -73,6 +92,9 @@ class Driver {
   Renderer& renderer();
 
   VirtualClock& clock() { return clock_; }
+  /// How the outside services behave, and what they were asked. It outlasts a restart.
+  sdk::Script& script() { return script_; }
+  std::vector<AnalyticsEvent> Events() const;
   int faults() const { return faults_; }
   /// Every log line so far.
   const std::vector<LogLine>& history() const { return history_; }
@@ -87,6 +109,9 @@ class Driver {
   VirtualClock clock_;
   std::vector<LogLine> history_;
   int faults_ = 0;
+  sdk::Script script_;
+  int64_t framesRun_ = 0;
+  FrameWrapper aroundFrame_;
   std::optional<OffscreenContext> context_;  ///< Outlives the game, whose renderer needs it.
   std::optional<Game> game_;
 };

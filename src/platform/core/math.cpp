@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kShortestVector = 0.00001f;
 
-int Saturated(float whole) {
+int WholeToInt(float whole) {
   if (std::isnan(whole)) return 0;
   return static_cast<int>(Clamp<double>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -24,9 +24,9 @@ Vec3 TurningAxis(Vec3 from, Vec3 to) {
 
 }  // namespace
 
-int RoundToInt(float value) { return Saturated(std::nearbyint(value)); }
-int FloorToInt(float value) { return Saturated(std::floor(value)); }
-int CeilToInt(float value) { return Saturated(std::ceil(value)); }
+int RoundToInt(float value) { return WholeToInt(std::nearbyint(value)); }
+int FloorToInt(float value) { return WholeToInt(std::floor(value)); }
+int CeilToInt(float value) { return WholeToInt(std::ceil(value)); }
 
 float MoveTowards(float from, float to, float maxStep) {
   return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;

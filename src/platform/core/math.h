@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -51,6 +53,9 @@ inline float Damping(float sharpness, float seconds) { return 1 - std::exp(-shar
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
+/// Stops at the ends of `int` instead of wrapping round.
+constexpr int Saturated(int64_t value) { return static_cast<int>(Clamp(value, INT_MIN, INT_MAX)); }
+constexpr int SaturatedSum(int a, int b) { return Saturated(int64_t{a} + b); }
 
 float MoveTowards(float from, float to, float maxStep);
 /// Wraps into [0, length).

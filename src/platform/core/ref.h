@@ -80,4 +80,12 @@ class Ref {
 template <class T>
 Ref(T&) -> Ref<T>;
 
+/// A callback that does nothing once `owner` is destroyed, for handing to something that may outlive it.
+template <class Action>
+auto WhileAlive(const Referent& owner, Action action) {
+  return [lifeline = owner.lifeline(), action](auto&&... arguments) {
+    if (lifeline.IsAlive()) action(arguments...);
+  };
+}
+
 }  // namespace tumble

@@ -1,5 +1,6 @@
 #include "platform/game/game.h"
 
+#include "platform/audio/audio.h"
 #include "platform/core/assets.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/scheduler.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/outside.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/interface.h"
 
@@ -28,9 +30,11 @@ struct Game::Systems {
   Input input;
   Assets assets;
   Interface ui;
+  Audio audio{setup.audioOutput};
   World world{setup.scenes};
   Scheduler scheduler;
   Tweens tweens;
+  std::unique_ptr<sdk::Outside> outside = setup.makeOutsideServices();
   std::optional<Renderer> renderer;
 };
 
@@ -49,10 +53,20 @@ void Game::Frame() {
   Systems& s = *systems_;
   if (s.world.scene().buildIndex() < 0) ChangeScene(0);
 
+  if (s.application.covered_) s.time.SkipElapsed();
   s.time.BeginFrame();
   s.input.BeginFrame();
+  s.outside->Poll();
   s.ui.TakeInput();
+  AnnounceWhereabouts();
+  if (!s.application.covered_) Advance();
+  s.ui.Arrange();
+  s.audio.Advance();
+  FreeDestroyed();
+}
 
+void Game::Advance() {
+  Systems& s = *systems_;
   s.world.RunPosted();
   StepPhysics();
 
@@ -66,8 +80,6 @@ void Game::Frame() {
   s.world.DestroyDoomed();
   s.scheduler.ResumeAtEndOfFrame();
   if (const auto buildIndex = s.world.TakeDueLoad()) ChangeScene(*buildIndex);
-  s.ui.Arrange();
-  FreeDestroyed();
 }
 
 void Game::Draw() { renderer().Draw(systems_->ui.CollectOverlays()); }
@@ -75,16 +87,31 @@ void Game::Draw() { renderer().Draw(systems_->ui.CollectOverlays()); }
 Renderer& Game::renderer() { return systems_->renderer ? *systems_->renderer : systems_->renderer.emplace(); }
 
 void Game::SetFocused(bool focused) {
-  if (std::exchange(systems_->application.focused_, focused) == focused) return;
-  if (!focused) systems_->input.ReleaseAll();
-  systems_->world.AnnounceFocus(focused);
+  windowFocused_ = focused;
+  AnnounceWhereabouts();
 }
 
 void Game::SetPaused(bool paused) {
-  if (std::exchange(systems_->application.paused_, paused) == paused) return;
-  systems_->world.AnnouncePause(paused);
-  if (paused) Preferences::Flush();
+  inBackground_ = paused;
+  AnnounceWhereabouts();
   systems_->time.SkipElapsed();
+}
+
+void Game::AnnounceWhereabouts() {
+  Systems& s = *systems_;
+  Application& app = s.application;
+  const bool focused = windowFocused_ && !app.covered_;
+  const bool paused = inBackground_ || app.covered_;
+  // As on a phone, the focus goes first and comes back last.
+  if (!focused && std::exchange(app.focused_, false)) {
+    s.input.ReleaseAll();
+    s.world.AnnounceFocus(false);
+  }
+  if (std::exchange(app.paused_, paused) != paused) {
+    s.world.AnnouncePause(paused);
+    if (paused) Preferences::Flush();
+  }
+  if (focused && !std::exchange(app.focused_, true)) s.world.AnnounceFocus(true);
 }
 
 void Game::StepPhysics() {

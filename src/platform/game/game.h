@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
@@ -10,15 +11,20 @@
 namespace tumble {
 
 class Renderer;
+namespace sdk {
+class Outside;
+}
 
 /// All that a game takes from the outside world.
 struct GameSetup {
   const Clock& clock;
   SceneTable scenes;
   std::filesystem::path storeFolder;
+  std::function<std::unique_ptr<sdk::Outside>()> makeOutsideServices;
   uint64_t seed = 1;
   IVec2 screenSize{1280, 720};
   bool mobile = false;
+  AudioOutput audioOutput = AudioOutput::None;
   LogSink logSink;  ///< Empty for standard error.
 };
 
@@ -41,12 +47,16 @@ class Game {
   void SetPaused(bool paused);
 
  private:
+  void Advance();
+  void AnnounceWhereabouts();
   void StepPhysics();
   void ChangeScene(int buildIndex);
   void FreeDestroyed();
 
   struct Systems;
   std::unique_ptr<Systems> systems_;
+  bool windowFocused_ = true;
+  bool inBackground_ = false;
 };
 
 }  // namespace tumble

@@ -93,8 +93,16 @@ void World::Reconcile(Component& component) {
   Guarded(component, [&] { component.OnEnable(); });
 }
 
+void World::Post(const Referent& owner, std::function<void()> work) {
+  const std::scoped_lock lock(postedMutex_);
+  posted_.push_back({owner, std::move(work)});
+}
+
 void World::RunPosted() {
-  for (const auto& [owner, work] : std::exchange(posted_, {})) {
+  std::unique_lock lock(postedMutex_);
+  const std::vector<Posted> due = std::exchange(posted_, {});
+  lock.unlock();
+  for (const auto& [owner, work] : due) {
     if (owner) Guarded(*owner, work);
   }
 }

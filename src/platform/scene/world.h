@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -11,14 +12,16 @@
 namespace tumble {
 
 /// Owns the objects and calls their components. Game code uses `Scene`, `Object` and `Component` instead.
-class World : public Current<World> {
+class World : public Current<World>, Referent {
  public:
   explicit World(SceneTable table) : table_(std::move(table)) {}
 
   Scene& scene() { return scene_; }
   const SceneTable& table() const { return table_; }
   /// Runs `work` for `owner` at the start of the next frame, unless it is destroyed first.
-  void Post(const Referent& owner, std::function<void()> work) { posted_.push_back({owner, std::move(work)}); }
+  void Post(const Referent& owner, std::function<void()> work);
+  /// May be called from any thread.
+  void Post(std::function<void()> work) { Post(*this, std::move(work)); }
 
   // For the frame loop.
   void RunPosted();
@@ -88,6 +91,7 @@ class World : public Current<World> {
   Components beingAuthored_;
   Components awaitingStart_;
   std::array<PassList, Component::kPassCount> passes_;
+  std::mutex postedMutex_;
   std::vector<Posted> posted_;
 
   std::vector<Doomed> doomedObjects_;

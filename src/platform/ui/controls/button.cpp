@@ -30,6 +30,9 @@ void Button::OnPointerDown(const Pointer&) {
   if (!pressCounts_) return;
   SetHeld(true);
   onPress.Raise();
+  if (!clicksOnPress) return;
+  pressCounts_ = false;
+  Click();
 }
 
 void Button::OnPointerExit(const Pointer&) {

@@ -9,7 +9,8 @@ namespace tumble {
 /// Takes presses on the graphics at and below its object. While it is held, the lip of its own image is pressed flat.
 class Button final : public CanvasElement, public PointerHandler {
  public:
-  Ref<Rect> face;  ///< Optional. What is written on it, which sinks with the lip.
+  Ref<Rect> face;              ///< Optional. What is written on it, which sinks with the lip.
+  bool clicksOnPress = false;  ///< Instead of on the release.
 
   Event<> onClick;  ///< For listeners added by code. `onClick.Clear()` spares the scene's bindings.
   Event<> onPress;

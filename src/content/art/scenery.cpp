@@ -1,0 +1,57 @@
+#include "content/art/scenery.h"
+
+#include "content/art/props.h"
+#include "platform/core/random.h"
+
+namespace tumble::art {
+namespace {
+
+Material& Lasting(const std::string& name, Color color, Surface surface, std::string_view property,
+                  MaterialProperties::Value value) {
+  return Assets::Cached("material/" + name, [&]() -> Material& {
+    Material& material = Assets::Create<Material>(color, surface);
+    material.name = name;
+    material.Set(property, value);
+    return material;
+  });
+}
+
+}  // namespace
+
+Material& materials::Patterned() { return Lasting("Patterned", kWhite, Surface::Painted, kPattern, 0.08f); }
+Material& materials::Glowing() { return Lasting("Glowing", kWhite, Surface::Painted, kGlow, 0.7f); }
+Material& materials::Water() {
+  return Lasting("Water", palette::kWater, Surface::Water, kAccentColor, palette::Lighter(palette::kWater, 0.55f));
+}
+Material& materials::Lava() { return Lasting("Lava", palette::kHazard, Surface::Lava, kAccentColor, palette::kCoin); }
+
+MeshRenderer& Show(Object& object, const Model& model, Ref<Material> material) {
+  return object.Add<MeshRenderer>(model.ToMesh(object.name), material);
+}
+
+Object& AddModel(Object& parent, std::string name, const Model& model, Vec3 localPosition, Ref<Material> material) {
+  return Show(parent.AddChild(std::move(name), localPosition), model, material).object();
+}
+
+Object& AddExpanse(Scene& scene, std::string name, Vec3 center, Material& material, Color color) {
+  Object& expanse = scene.Add(std::move(name), center);
+  Show(expanse, Model().Sheet({1400, 1400}, {.color = color}), material).castsShadow = false;
+  return expanse;
+}
+
+Object& AddSea(Scene& scene, Vec3 center, float distance) {
+  Object& sea = AddExpanse(scene, "Sea", center, materials::Water());
+  RandomStream random;
+  const Model island = props::Island();
+  for (int i = 0; i < 10; ++i) {
+    const float yaw = 36 * static_cast<float>(i) + random.Range(-10, 10);
+    const Vec3 at = Euler(0, yaw, 0) * kForward * (distance * random.Range(1, 1.8f));
+    Model far;
+    far.Add(island, {.turn = {0, yaw * 3, 0}, .scale = Vec3(random.Range(1.2f, 2.6f))});
+    if (i % 2 == 0) far.Add(props::HotAirBalloon(props::Festive(i / 2)), {.at = {22, random.Range(14, 36), 0}});
+    Show(sea.AddChild("Island", at), far).castsShadow = false;
+  }
+  return sea;
+}
+
+}  // namespace tumble::art

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/art/shapes.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/scene/scene.h"
+
+// Puts models into a scene, and gives it ground or sea to the horizon.
+namespace tumble::art {
+
+/// Materials that last for the whole game. Each takes its colour from the model's paint.
+namespace materials {
+/// With the quiet squares that large surfaces carry.
+Material& Patterned();
+/// Shines in its own colour.
+Material& Glowing();
+Material& Water();
+Material& Lava();
+}  // namespace materials
+
+/// Shows a model on an object.
+MeshRenderer& Show(Object& object, const Model& model, Ref<Material> material = nullptr);
+/// Shows a model on a new child.
+Object& AddModel(Object& parent, std::string name, const Model& model, Vec3 localPosition = {},
+                 Ref<Material> material = nullptr);
+
+/// A level surface that runs out to the fog in every direction.
+Object& AddExpanse(Scene& scene, std::string name, Vec3 center, Material& material, Color color = kWhite);
+/// Water all round, with islands and balloons from `distance` metres out.
+Object& AddSea(Scene& scene, Vec3 center, float distance);
+
+}  // namespace tumble::art

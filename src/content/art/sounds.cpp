@@ -1,0 +1,130 @@
+#include "content/art/sounds.h"
+
+#include "content/art/synth.h"
+
+namespace tumble::art::sounds {
+namespace {
+
+using enum Timbre;
+
+AudioClip& Cached(const std::string& name, Recipe (*recipe)()) {
+  return Assets::Cached("sound/" + name, [&]() -> AudioClip& {
+    AudioClip& clip = Synthesise(recipe());
+    clip.name = name;
+    return clip;
+  });
+}
+
+/// Bells one after another, `gap` seconds apart; the last rings on.
+Recipe Chime(std::initializer_list<int> semitones, float gap, float lastRings) {
+  Recipe recipe;
+  for (const int pitch : semitones) {
+    const float at = gap * static_cast<float>(recipe.notes.size());
+    recipe.notes.push_back({.at = at, .seconds = gap * 3, .hertz = Hertz(pitch), .timbre = Bell});
+  }
+  recipe.notes.back().seconds = lastRings;
+  return recipe;
+}
+
+/// Eight bars in C major: a music box over a bass and a broken chord.
+Recipe Tune() {
+  constexpr float kBeat = 0.55f;  // Seconds.
+  constexpr int kRest = -99;
+  struct Bar {
+    std::array<int, 3> chord;
+    std::array<int, 8> melody;  // Half a beat each.
+  };
+  constexpr std::array<int, 3> kC{0, 4, 7}, kAMinor{-3, 0, 4}, kF{-7, -3, 0}, kG{-5, -1, 2};
+  constexpr Bar kBars[] = {
+      {kC, {16, kRest, 19, 16, kRest, 12, 14, kRest}}, {kAMinor, {16, kRest, kRest, 12, 9, kRest, kRest, kRest}},
+      {kF, {9, kRest, 12, 17, kRest, 16, 12, kRest}},  {kG, {14, kRest, kRest, 11, 7, kRest, kRest, 14}},
+      {kC, {16, kRest, 19, 21, kRest, 19, 16, kRest}}, {kAMinor, {21, kRest, kRest, 16, 12, kRest, 16, kRest}},
+      {kF, {17, kRest, 12, 9, kRest, 12, 17, kRest}},  {kG, {14, kRest, 19, kRest, 11, kRest, kRest, kRest}},
+  };
+
+  Recipe recipe{.loudness = 0.45f, .loopSeconds = std::size(kBars) * 4 * kBeat};
+  float at = 0;
+  for (const Bar& bar : kBars) {
+    for (size_t i = 0; i < bar.melody.size(); ++i, at += kBeat / 2) {
+      if (bar.melody[i] != kRest) {
+        recipe.notes.push_back(
+            {.at = at, .seconds = 0.8f, .hertz = Hertz(bar.melody[i]), .timbre = Bell, .level = 0.7f});
+      }
+      if (i % 4 == 0) {
+        const float hertz = Hertz(bar.chord[i / 2] - 12);
+        recipe.notes.push_back({.at = at, .seconds = 1, .hertz = hertz, .level = 0.8f, .attack = 0.02f});
+      } else {
+        const float hertz = Hertz(bar.chord[i % 4 - 1]);
+        recipe.notes.push_back({.at = at, .seconds = 0.4f, .hertz = hertz, .level = 0.35f, .attack = 0.02f});
+      }
+    }
+  }
+  return recipe;
+}
+
+}  // namespace
+
+AudioClip& Click() {
+  return Cached("Click", [] {
+    return Recipe{.notes = {{.seconds = 0.07f, .hertz = 620, .glideTo = 980, .attack = 0.003f}}, .loudness = 0.7f};
+  });
+}
+
+AudioClip& Coin() {
+  return Cached("Coin", [] { return Chime({19, 24, 28}, 0.04f, 0.3f); });
+}
+
+AudioClip& Jump() {
+  return Cached("Jump", [] {
+    return Recipe{.notes = {{.seconds = 0.22f, .hertz = 230, .glideTo = 720, .timbre = Reed, .attack = 0.01f}},
+                  .loudness = 0.8f};
+  });
+}
+
+AudioClip& Step() {
+  return Cached("Step", [] {
+    return Recipe{.notes = {{.seconds = 0.08f, .hertz = 210, .glideTo = 110},
+                            {.seconds = 0.05f, .hertz = 900, .glideTo = 500, .timbre = Noise, .level = 0.5f}},
+                  .loudness = 0.5f};
+  });
+}
+
+AudioClip& Checkpoint() {
+  return Cached("Checkpoint", [] { return Chime({7, 12, 16, 19}, 0.07f, 0.5f); });
+}
+
+AudioClip& Death() {
+  return Cached("Death", [] {
+    return Recipe{.notes = {{.seconds = 0.14f, .hertz = 1200, .glideTo = 300, .timbre = Noise, .level = 0.8f},
+                            {.seconds = 0.6f, .hertz = 560, .glideTo = 110, .timbre = Reed}}};
+  });
+}
+
+AudioClip& Reward() {
+  return Cached("Reward", [] {
+    Recipe recipe = Chime({12, 16, 14, 19, 21, 24}, 0.08f, 0.8f);
+    for (const int pitch : {0, 7, 16}) {
+      recipe.notes.push_back({.at = 0.4f, .seconds = 0.8f, .hertz = Hertz(pitch), .level = 0.4f, .attack = 0.02f});
+    }
+    return recipe;
+  });
+}
+
+AudioClip& Refuse() {
+  return Cached("Refuse", [] {
+    return Recipe{.notes = {{.seconds = 0.14f, .hertz = Hertz(-3), .timbre = Reed},
+                            {.at = 0.12f, .seconds = 0.24f, .hertz = Hertz(-7), .timbre = Reed}},
+                  .loudness = 0.9f};
+  });
+}
+
+AudioClip& Whoosh() {
+  return Cached("Whoosh", [] {
+    return Recipe{.notes = {{.seconds = 0.45f, .hertz = 350, .glideTo = 2200, .timbre = Noise, .attack = 0.2f}},
+                  .loudness = 0.7f};
+  });
+}
+
+AudioClip& Music() { return Cached("Music", Tune); }
+
+}  // namespace tumble::art::sounds

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+
+/// The sounds that all modes share. Each is made when first asked for, and lasts for the whole game.
+/// They are balanced against one another at source volume 1.
+namespace tumble::art::sounds {
+
+AudioClip& Click();
+AudioClip& Coin();
+AudioClip& Jump();
+AudioClip& Step();
+AudioClip& Checkpoint();
+AudioClip& Death();
+AudioClip& Reward();
+/// For what cannot be done or afforded.
+AudioClip& Refuse();
+AudioClip& Whoosh();
+/// A soft, seamless loop.
+AudioClip& Music();
+
+}  // namespace tumble::art::sounds

@@ -1,0 +1,26 @@
+#include "content/scenes/scene_table.h"
+
+#include "content/scenes/menu/menu.h"
+
+namespace tumble::scenes {
+
+SceneTable ParkScenes(kits::QaConsole console) {
+  return {
+      {"Menu", [console](Scene& scene) { BuildMenu(scene, console); }},
+      {"Plane"},
+      {"Tsunami"},
+      {"Slap"},
+      {"Hell"},
+      {"Jump"},
+      {"Rope"},
+      {"Bridge"},
+      {"Fast"},
+      {"Color"},
+      {"Enter"},
+      {"Lava"},
+      {"SurviveLava"},
+      {"Lobby"},
+  };
+}
+
+}  // namespace tumble::scenes

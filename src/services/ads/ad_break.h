@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/scene/object.h"
+#include "platform/ui/label.h"
+
+namespace tumble::services {
+
+/// Freezes the game and counts 3, 2, 1 before an interstitial, and 1, 0 after it. It sits on the wallet's object.
+class CoffeeBreakManager : public Component {
+ public:
+  Ref<Object> coffeeBreakPanel;  ///< Optional. Never this object or one above it.
+  Ref<Label> countdownText;
+  float countdownTime = 0.55f;   ///< Unscaled seconds a digit.
+  float zeroDisplayTime = 0.2f;  ///< Likewise, for the last.
+
+  /// Does nothing unless an interstitial may be shown now. During a break it starts over.
+  void ShowAdWithCoffeeBreak();
+  void StartCoffeeBreak();
+  void EndCoffeeBreak();
+
+ private:
+  void OnStart() override;
+  void OnDestroy() override;
+
+  Routine Count();
+  Routine Show(const char* digit, float seconds);
+  void ShowAd();
+  void ContinueCountdown() { isWaitingForAdClose_ = false; }
+  void OnAdFailed();
+
+  bool isCountingDown_ = false;
+  bool isWaitingForAdClose_ = false;
+};
+
+}  // namespace tumble::services

@@ -1,0 +1,214 @@
+#include "shell/wallet/money_manager.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/random.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/label.h"
+#include "services/ads/ad_break.h"
+#include "services/ads/ad_service.h"
+#include "services/analytics.h"
+
+namespace tumble::shell {
+namespace {
+
+using services::AdMobService;
+namespace analytics = services::analytics;
+
+constexpr float kPopupSeconds = 3;
+constexpr float kNotReadySeconds = 4;
+
+void SetShown(Ref<Object> optional, bool shown) {
+  if (optional) optional->SetActive(shown);
+}
+
+void Own(const std::string& key) {
+  Preferences::SetInt(key, 1);
+  Preferences::Flush();
+}
+
+/// Null unless this scene's interstitials have been bought off.
+const AdFreeMode* OwnedAdFreeMode() {
+  const auto mode = std::ranges::find(kAdFreeModes, Scene::Active().buildIndex(), &AdFreeMode::buildIndex);
+  return mode != kAdFreeModes.end() && mode->IsOwned() ? &*mode : nullptr;
+}
+
+}  // namespace
+
+void MoneyManager::OnEnable() {
+  if (AdMobService::Instance) AdMobService::Instance->OnUserEarnedReward.Subscribe(*this, &MoneyManager::GiveReward);
+}
+
+void MoneyManager::OnDisable() {
+  if (AdMobService::Instance) AdMobService::Instance->OnUserEarnedReward.Unsubscribe(*this);
+}
+
+void MoneyManager::OnStart() {
+  Require(moneyplus && moneyplustxt && moneysound, "moneyplus, moneyplustxt or moneysound");
+  Require(NotEnoughMoney && adnotreadyWait, "NotEnoughMoney or adnotreadyWait");
+  if (!Require(savesData, "savesData") || !Require(Buckstxt, "Buckstxt")) return;
+
+  Bucks = savesData->Bucks;
+  if (startbannertop && AdMobService::Instance) AdMobService::Instance->ShowBanner(sdk::AdPosition::Bottom);
+  minigame ? StartAsMode() : StartAsMenu();
+  RefreshTXT();
+  CheckOffers();
+  const AdFreeMode* adFree = OwnedAdFreeMode();
+  if (savesData->noads == 1 || (adFree && adFree->hidesNoAdsButtons)) HideNoAdsButtons();
+}
+
+void MoneyManager::StartAsMenu() {
+  dubinkapanel = trailspanel = handslapbutton = dubinkaslapbutton = noadsbutton = noadsbutton1 = nullptr;
+}
+
+void MoneyManager::StartAsMode() {
+  offerruka = offerkovrik = offerspeed = offerjump = nullptr;
+  analytics::ModeStarted(Scene::Active().name());
+  if (!slaptowerminigame) return;
+  SetShown(dubinkaslapbutton, true);
+  SetShown(handslapbutton, false);
+}
+
+void MoneyManager::AddCurrency(int value) {
+  moneyplus->SetActive(true);
+  moneyplustxt->SetText(fmt::format("+{}", value));
+  Bucks = SaturatedSum(Bucks, value);
+  moneysound->Play();
+  RefreshTXT();
+  CallAfter(kPopupSeconds, &MoneyManager::MoneyOff);
+}
+
+bool MoneyManager::RemoveCurrency(int value) {
+  if (value > Bucks) {
+    ShowNotEnoughMoney();
+    return false;
+  }
+  Bucks = Saturated(int64_t{Bucks} - value);
+  RefreshTXT();
+  return true;
+}
+
+void MoneyManager::RefreshTXT() {
+  Buckstxt->SetText(CoinsText(Bucks));
+  savesData->Bucks = Bucks;
+  savesData->SaveProgress();
+  OnBucksChanged.Raise(Bucks);
+}
+
+void MoneyManager::LuckyBlock() { AddCurrency(Random::Int(1, 500)); }
+
+void MoneyManager::MoneyOff() {
+  moneyplustxt->SetText("");
+  moneyplus->SetActive(false);
+}
+
+void MoneyManager::ShowReward(int rew) {
+  if (!AdMobService::Instance || AdMobService::Instance->TryShowRewarded(rew)) return;
+  adnotreadyWait->SetActive(true);
+  CancelCalls(&MoneyManager::OffADNotReaDY);
+  CallAfter(kNotReadySeconds, &MoneyManager::OffADNotReaDY);
+}
+
+void MoneyManager::GiveReward(int rewardid) {
+  switch (rewardid) {
+    case reward::kCoins: AddCurrency(300); return analytics::RewardGranted("money_300");
+  }
+}
+
+void MoneyManager::ShowInterstitial() {
+  if (OwnedAdFreeMode() || savesData->noads == 1 || !AdMobService::Instance) return;
+  object().Get<services::CoffeeBreakManager>()->ShowAdWithCoffeeBreak();
+}
+
+void MoneyManager::OpenMenu() {
+  if (AdMobService::Instance) AdMobService::Instance->DestroyBanner();
+  Scene::Load(0);
+}
+
+void MoneyManager::BuySomething(const std::string& type) {
+  const auto buy = [&](std::string_view item, int& flag) {
+    if (type != item || flag == 1) return false;
+    // The flag is saved together with the balance, so that no kill can take the coins and keep the item.
+    if (Bucks >= kItemPrice) flag = 1;
+    return RemoveCurrency(kItemPrice);
+  };
+  if (buy("k", savesData->k)) GiveKovrik(Paid::WithCoins);
+  if (buy("s", savesData->s)) GiveSpeed(Paid::WithCoins);
+  if (buy("j", savesData->j)) GiveJump(Paid::WithCoins);
+  if (buy("r", savesData->r)) GiveRuka(Paid::WithCoins);
+  if (buy("d", savesData->d)) GiveDubinka(Paid::WithCoins);
+  if (buy("vip", savesData->vip)) GiveVip();
+  if (buy("helicopter", savesData->helicopter)) Givehelicopter();
+}
+
+void MoneyManager::Give(const Booster& booster, Paid paid, void (MoneyManager::*enterZone)()) {
+  (*savesData).*booster.flag = 1;
+  savesData->SaveProgress();
+  (this->*enterZone)();
+  Own(AccessoryKey(booster.accessory));
+  CheckOffers();
+  if (paid == Paid::InStore) analytics::Purchased(booster.productId);
+}
+
+void MoneyManager::GiveVip() {
+  savesData->vip = 1;
+  savesData->SaveProgress();
+}
+
+void MoneyManager::Givehelicopter() {
+  savesData->helicopter = 1;
+  savesData->SaveProgress();
+}
+
+void MoneyManager::BuyNoAds() {
+  savesData->noads = 1;
+  savesData->SaveProgress();
+  HideNoAdsButtons();
+  Own(AccessoryKey(kNoAdsAccessory));
+  analytics::Purchased(kNoAdsProduct);
+}
+
+void MoneyManager::PurchaseIAPCurrentSkin(int currentSkinIndex) {
+  if (const std::string product = SkinProduct(currentSkinIndex); !product.empty()) analytics::Purchased(product);
+  Own(SkinKey(currentSkinIndex));
+}
+
+void MoneyManager::GiveMonAnalitycs(int v) {
+  const auto pack = std::ranges::find(kCoinPacks, v, &CoinPack::coins);
+  if (pack != kCoinPacks.end()) analytics::Purchased(pack->productId);
+}
+
+void MoneyManager::BuySpeedPointstsunami() { analytics::Purchased("qor_speed_escape_tsunamii"); }
+
+void MoneyManager::BuySpeedPointsSurviveLava() { analytics::Purchased("qor_speed_survive_lava"); }
+
+void MoneyManager::OfferUnlessOwned(const Booster& booster, Ref<Object> panel) {
+  if (Owns(booster)) return;
+  HideAllShopPanels();
+  SetShown(panel, true);
+}
+
+void MoneyManager::HideAllShopPanels() {
+  for (const auto& panel : {kovrikpanel, speedpanel, jumppanel, dubinkapanel, rukapanel, trailspanel}) {
+    SetShown(panel, false);
+  }
+}
+
+void MoneyManager::OpenTrailsPanel() {
+  offAll();
+  SetShown(trailspanel, true);
+}
+
+void MoneyManager::CheckOffers() {
+  if (Owns(kSlapHand)) SetShown(offerruka, false);
+  if (Owns(kCarpet)) SetShown(offerkovrik, false);
+  if (Owns(kSpeedPad)) SetShown(offerspeed, false);
+  if (Owns(kJumpBoots)) SetShown(offerjump, false);
+}
+
+void MoneyManager::HideNoAdsButtons() {
+  SetShown(noadsbutton, false);
+  SetShown(noadsbutton1, false);
+}
+
+}  // namespace tumble::shell

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/core/event.h"
+#include "platform/scene/object.h"
+#include "shell/wallet/goods.h"
+
+namespace tumble {
+class AudioSource;
+class Label;
+}  // namespace tumble
+
+namespace tumble::shell {
+
+/// The wallet of the menu and of every mode on foot. It keeps the balance, grants what is bought or earned by an ad,
+/// and opens the boosters' offers. It shares its object with `Saves` and a `CoffeeBreakManager`, and comes after the
+/// long-lived services.
+class MoneyManager : public Component {
+ public:
+  bool minigame = false;  ///< A mode, not the menu.
+  bool slaptowerminigame = false;
+  bool startbannertop = false;  ///< Shows the banner ad, at the bottom.
+
+  Ref<Saves> savesData;
+  Ref<Label> Buckstxt;
+  Ref<Object> moneyplus;  ///< The popup that shows a gain.
+  Ref<Label> moneyplustxt;
+  Ref<AudioSource> moneysound;
+  Ref<Object> NotEnoughMoney;
+  Ref<Object> adnotreadyWait;
+
+  // Optional: the offer panels, the menu's offer badges, and buttons that go once they have nothing to sell.
+  Ref<Object> kovrikpanel, speedpanel, jumppanel, dubinkapanel, rukapanel, trailspanel;
+  Ref<Object> offerruka, offerkovrik, offerspeed, offerjump;
+  Ref<Object> handslapbutton, dubinkaslapbutton;
+  Ref<Object> noadsbutton, noadsbutton1;
+
+  int Bucks = 0;  ///< The balance. Change it through the operations below.
+  Event<int> OnBucksChanged;
+
+  /// Saturates rather than overflows.
+  void AddCurrency(int value);
+  /// False, with the not-enough panel, when the balance is short.
+  bool RemoveCurrency(int value);
+  void ShowNotEnoughMoney() { NotEnoughMoney->SetActive(true); }
+  /// Shows, saves and announces the balance.
+  void RefreshTXT();
+  void LuckyBlock();
+
+  void ShowReward(int rew);
+  /// Ignores an id that is not its own, or whose target this scene lacks.
+  void GiveReward(int rewardid);
+  void ShowInterstitial();
+  void OpenMenu();
+
+  /// The coin shop: "k", "s", "j", "r", "d", "vip" or "helicopter". What is owned is not sold again.
+  void BuySomething(const std::string& type);
+  void GiveKovrik(Paid paid) { Give(kCarpet, paid, &MoneyManager::TrytoOpenPanelKovrik); }
+  void GiveSpeed(Paid paid) { Give(kSpeedPad, paid, &MoneyManager::TrytoOpenPanelSpeed); }
+  void GiveJump(Paid paid) { Give(kJumpBoots, paid, &MoneyManager::TrytoOpenPanelJump); }
+  void GiveRuka(Paid paid) { Give(kSlapHand, paid, &MoneyManager::TrytoOpenPanelRuka); }
+  void GiveDubinka(Paid paid) { Give(kClub, paid, &MoneyManager::TrytoOpenPanelDubinka); }
+  void GiveVip();
+  void Givehelicopter();
+  void BuyNoAds();
+  void PurchaseIAPCurrentSkin(int currentSkinIndex);
+
+  // These only report a store purchase; others grant it.
+  void GiveMonAnalitycs(int v);
+  void BuySpeedPointstsunami();
+  void BuySpeedPointsSurviveLava();
+
+  // A booster's zone was entered.
+  void TrytoOpenPanelKovrik() { OfferUnlessOwned(kCarpet, kovrikpanel); }
+  void TrytoOpenPanelSpeed() { OfferUnlessOwned(kSpeedPad, speedpanel); }
+  void TrytoOpenPanelJump() { OfferUnlessOwned(kJumpBoots, jumppanel); }
+  void TrytoOpenPanelRuka() { OfferUnlessOwned(kSlapHand, rukapanel); }
+  void TrytoOpenPanelDubinka() { OfferUnlessOwned(kClub, dubinkapanel); }
+  void HideAllShopPanels();
+  void offAll() { HideAllShopPanels(); }
+  void OpenTrailsPanel();
+  /// Hides the badges of what is owned.
+  void CheckOffers();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+
+  void StartAsMenu();
+  void StartAsMode();
+  void MoneyOff();
+  void OffADNotReaDY() { adnotreadyWait->SetActive(false); }
+  void HideNoAdsButtons();
+  bool Owns(const Booster& booster) const { return (*savesData).*booster.flag == 1; }
+  void Give(const Booster& booster, Paid paid, void (MoneyManager::*enterZone)());
+  void OfferUnlessOwned(const Booster& booster, Ref<Object> panel);
+};
+
+}  // namespace tumble::shell

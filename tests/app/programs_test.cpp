@@ -1,0 +1,140 @@
+// The built programs, as other processes see them.
+
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "platform/core/math.h"
+#include "platform/core/text.h"
+#include "platform/storage/preferences.h"
+#include "support/temporary_folder.h"
+
+namespace tumble {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+Outcome Shell(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  std::array<char, 4096> block;
+  while (const size_t got = std::fread(block.data(), 1, block.size(), pipe)) output.append(block.data(), got);
+  return {WEXITSTATUS(pclose(pipe)), output};
+}
+
+/// A command that runs beside the test, and ends with it at the latest.
+class Background {
+ public:
+  explicit Background(const std::string& command) {
+    const std::string line = "exec " + command;
+    const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
+    posix_spawn(&process_, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
+  }
+  ~Background() { Terminate(); }
+
+  /// The status that `wait` gives.
+  int Terminate() {
+    int status = -1;
+    if (process_ > 0 && kill(process_, SIGTERM) == 0) waitpid(std::exchange(process_, 0), &status, 0);
+    return status;
+  }
+
+ private:
+  pid_t process_ = 0;
+};
+
+bool Eventually(const std::function<bool()>& condition) {
+  for (int tries = 0; tries < 600; ++tries) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+struct Programs : ::testing::Test {
+  support::TemporaryFolder folder;
+  std::string home = folder.path().string();
+  /// What the graphics driver never frees is not the game's to answer for.
+  std::string game =
+      fmt::format("XDG_DATA_HOME={} ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none {}", home, GAME_PROGRAM);
+
+  std::vector<nlohmann::json> Playtest(const std::string& commands, int expectedStatus) {
+    std::ofstream(folder.path() / "commands") << commands;
+    const auto [status, output] = Shell(fmt::format("{0} --data {1} < {1}/commands", PLAYTEST_PROGRAM, home));
+    EXPECT_EQ(status, expectedStatus) << output;
+    std::vector<nlohmann::json> answers;
+    for (const std::string& line : Split(Trim(output), '\n')) answers.push_back(nlohmann::json::parse(line));
+    return answers;
+  }
+};
+
+TEST_F(Programs, TheGameAnswersAClickInARealWindowAndSavesWhenTerminated) {
+  const Background server(
+      fmt::format("Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir {0} 3>{0}/display 2>/dev/null", home));
+  int number = -1;
+  ASSERT_TRUE(Eventually([&] { return static_cast<bool>(std::ifstream(home + "/display") >> number); }));
+  const std::string display = fmt::format("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:{} ", number);
+
+  // The server keeps its screen in a file that ends with the pixels, each as blue, green, red and a spare byte.
+  const auto isGreenAt = [&](int x, int y) {
+    std::ifstream screen(home + "/Xvfb_screen0");
+    screen.seekg(((y - 720) * 1280 + x) * 4, std::ios::end);
+    const int blue = screen.get(), green = screen.get(), red = screen.get();
+    return green > 180 && red < 100 && blue < 160;
+  };
+  constexpr IVec2 kUnder13{420, 410};
+
+  Background running(display + game + " 2>/dev/null");
+  ASSERT_TRUE(Eventually([&] { return isGreenAt(kUnder13.x, kUnder13.y); })) << "the age question did not appear";
+  ASSERT_EQ(Shell(display + fmt::format("xdotool mousemove {} {} click 1", kUnder13.x, kUnder13.y)).status, 0);
+  ASSERT_TRUE(Eventually([&] { return !isGreenAt(kUnder13.x, kUnder13.y); })) << "the picture did not change";
+  ASSERT_EQ(Shell(display + "xdotool search --name 'Tumble Park' windowsize 300 500").status, 0);
+  ASSERT_TRUE(Eventually([&] { return Shell(display + "xdotool search --name 'Tumble Park'").status == 0; }));
+
+  EXPECT_EQ(running.Terminate(), 0);
+  const Preferences saved(folder.path() / "tumblepark");
+  EXPECT_EQ(Preferences::GetString("age_group"), "age_under13") << "nothing but the quit flushes this answer";
+}
+
+TEST_F(Programs, TheGameSaysInOneLineWhatItLacks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "set DISPLAY"},
+      {"SDL_VIDEODRIVER=dummy", "install libgles2"},
+      {"SDL_VIDEODRIVER=offscreen TUMBLEPARK_FONTS=/nowhere", "fonts-comfortaa"},
+  };
+  for (const auto& [environment, advice] : cases) {
+    const auto [status, output] = Shell(fmt::format("timeout 60 env {} {} 2>&1", environment, game));
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr(advice));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+  }
+}
+
+TEST_F(Programs, ThePlaytestAnswersEachLineAndItsFolderMakesARestart) {
+  const auto first = Playtest("set Bucks int 1500\nwait 0.5\ntap Under 13\nkey Left Shift down\ntexts\nstate\n", 0);
+  ASSERT_EQ(first.size(), 6);
+  EXPECT_THAT(first[4]["texts"].dump(), HasSubstr("1.50K"));
+  EXPECT_EQ(first[5]["name"], "Menu");
+
+  const auto second = Playtest("get age_group\nget absent\ntap Under 13\nwait soon\nscene 99\nobjects Saves\n", 1);
+  ASSERT_EQ(second.size(), 6);
+  EXPECT_EQ(second[0]["value"], "age_under13");
+  EXPECT_TRUE(second[1]["value"].is_null());
+  for (const int failed : {2, 3, 4}) EXPECT_EQ(second[failed]["ok"], false);
+  EXPECT_EQ(second[5]["objects"][0]["path"], "Wallet");
+}
+
+}  // namespace
+}  // namespace tumble

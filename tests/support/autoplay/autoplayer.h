@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "support/driver.h"
+
+namespace tumble::support {
+
+/// Plays one scene as a good player would. It may read the scene, but it acts through input alone,
+/// so its finishing proves that a person can finish.
+class Autoplayer {
+ public:
+  virtual ~Autoplayer() = default;
+
+  /// Looks, acts, and lets at least one frame pass.
+  virtual void Play(Driver& game) = 0;
+  /// The goal is reached and paid.
+  virtual bool IsFinished() const = 0;
+  virtual int Deaths() const { return 0; }
+};
+
+std::unique_ptr<Autoplayer> MakeMenuPlayer();
+
+/// Throws for a scene that has none.
+std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene);
+
+struct AutoplayResult {
+  bool finished = false;
+  float seconds = 0;
+  int deaths = 0;
+};
+
+/// Plays the active scene until its goal is reached or the time is up.
+AutoplayResult Autoplay(Driver& game, float seconds);
+
+}  // namespace tumble::support

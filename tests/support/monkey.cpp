@@ -1,0 +1,72 @@
+#include "support/monkey.h"
+
+#include "platform/core/random.h"
+#include "platform/core/screen.h"
+#include "platform/game/application.h"
+
+namespace tumble::support {
+namespace {
+
+constexpr int kFingers = 3;
+constexpr std::array kPlayKeys{Key::W, Key::W, Key::A, Key::S, Key::D, Key::Space, Key::Space, Key::E, Key::C};
+
+class Mischief {
+ public:
+  Mischief(Driver& game, uint64_t seed) : game_(game), random_(seed) {}
+
+  void DoSomething() {
+    const float pick = random_.Value();
+    if (pick < 0.3f) {
+      TapAButton();
+    } else if (pick < 0.4f) {
+      game_.Tap(AnyPoint());
+    } else if (pick < 0.7f) {
+      UseAFinger();
+    } else if (pick < 0.99f) {
+      ToggleAKey();
+    } else {
+      game_.Background(random_.Range(0, 600));
+    }
+    game_.Frames(random_.Int(1, 12));
+  }
+
+ private:
+  Vec2 AnyPoint() { return Vec2{random_.Value(), random_.Value()} * Vec2(Screen::Size()); }
+
+  void TapAButton() {
+    const auto buttons = game_.Buttons();
+    if (!buttons.empty()) game_.Tap(buttons[random_.Int(0, static_cast<int>(buttons.size()))].point);
+  }
+
+  void UseAFinger() {
+    const int id = random_.Int(0, kFingers);
+    const bool down = std::ranges::count(Input::Touches(), id, &Touch::id) > 0;
+    const TouchPhase phase = !down ? TouchPhase::Began : random_.Chance(0.5f) ? TouchPhase::Moved : TouchPhase::Ended;
+    Input::Post(TouchEvent{id, phase, AnyPoint()});
+  }
+
+  void ToggleAKey() {
+    const Key key = random_.Chance(0.7f) ? kPlayKeys[random_.Int(0, kPlayKeys.size())]
+                                         : static_cast<Key>(random_.Int(0, static_cast<int>(Key::Count)));
+    Input::Post(KeyEvent{key, !Input::Held(key)});
+  }
+
+  Driver& game_;
+  RandomStream random_;
+};
+
+}  // namespace
+
+void Monkey(Driver& game, float seconds, uint64_t seed) {
+  game.Boot();
+  const int home = Scene::Active().buildIndex();
+  Mischief mischief(game, seed);
+  for (const int64_t end = game.framesRun() + game.FramesIn(seconds); game.framesRun() < end;) {
+    mischief.DoSomething();
+    if (Scene::Active().buildIndex() != home && !Application::IsCovered()) game.LoadScene(home);
+  }
+  Input::Get().ReleaseAll();
+  game.Frames();
+}
+
+}  // namespace tumble::support

@@ -1,0 +1,95 @@
+// Prints a table of each scene against the budgets. `bench [SECONDS [SCENE]]`
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "content/scenes/scene_table.h"
+#include "platform/core/text.h"
+#include "platform/graphics/quality.h"
+#include "support/benchmark.h"
+#include "support/proving_ground.h"
+
+namespace tumble::support {
+namespace {
+
+constexpr int kSceneChanges = 50;
+
+void PrintFigure(double value, double budget, int decimals) {
+  fmt::print(" {:.{}f}{} |", value, decimals, value > budget ? " **over**" : "");
+}
+
+void PrintRow(const SceneTable& scenes, int buildIndex, float seconds) {
+  const Stopwatch sinceStart;
+  Driver game({.scenes = scenes});
+  game.Boot();
+  game.Draw();
+  const double start = sinceStart.Milliseconds();
+
+  const auto load = [&] {
+    const Stopwatch sinceRequest;
+    game.LoadScene(buildIndex);
+    game.Draw();
+    return sinceRequest.Milliseconds();
+  };
+  const double loading = load();
+  const Measurement logic = Measure(game, seconds, false);
+  load();
+  const Measurement high = Measure(game, seconds, true);
+  load();
+  Quality::SetLevel(Quality::kLow);
+  const Measurement low = Measure(game, seconds, true);
+
+  // The first changes fill caches and the allocator's pools.
+  for (int i = 0; i < 5; ++i) load();
+  const double settled = ResidentMiB();
+  for (int i = 0; i < kSceneChanges; ++i) load();
+
+  fmt::print("| {} |", scenes[buildIndex].name);
+  PrintFigure(logic.logic.mean, 0.2, 3);
+  PrintFigure(logic.logic.p99, 2, 2);
+  PrintFigure(high.frame.p50, 16.7, 1);
+  PrintFigure(high.frame.p99, 33, 1);
+  PrintFigure(low.frame.p50, 8, 1);
+  PrintFigure(high.drawCalls, 150, 0);
+  PrintFigure(high.triangles, 150'000, 0);
+  PrintFigure(start, 600, 0);
+  PrintFigure(loading, 500, 0);
+  PrintFigure(high.residentMiB, 200, 0);
+  PrintFigure(std::floor(ResidentMiB() - settled), 0, 0);
+  fmt::print("\n");
+}
+
+/// In a process of its own, so that start-up and memory owe nothing to the scenes before it.
+bool PrintRowApart(const SceneTable& scenes, int buildIndex, float seconds) {
+  std::fflush(stdout);
+  if (fork() == 0) {
+    PrintRow(scenes, buildIndex, seconds);
+    std::exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  return wait(&status) > 0 && status == 0;
+}
+
+int Bench(float seconds, std::string_view only) {
+  fmt::print(
+      "| Scene | Logic mean, ms | Logic p99 | High p50, ms | High p99 | Low p50 | Draw calls | Triangles | Start, ms "
+      "| Load, ms | Resident, MiB | Growth over {} loads |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n"
+      "| *Budget* | 0.2 | 2 | 16.7 | 33 | 8 | 150 | 150000 | 600 | 500 | 200 | 0 |\n",
+      kSceneChanges);
+  bool measured = true;
+  for (const SceneTable& table : {scenes::ParkScenes(), SceneTable{ProvingGround()}}) {
+    for (int index = 0; index < std::ssize(table); ++index) {
+      if (table[index].build && (only.empty() || only == table[index].name)) {
+        measured &= PrintRowApart(table, index, seconds);
+      }
+    }
+  }
+  return measured ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace tumble::support
+
+int main(int argc, char** argv) {
+  return tumble::support::Bench(tumble::ParseFloat(argc > 1 ? argv[1] : "").value_or(20), argc > 2 ? argv[2] : "");
+}
