@@ -1,4 +1,7 @@
+#include "content/art/sounds.h"
 #include "content/art/ui_theme.h"
+#include "platform/audio/audio_source.h"
+#include "shell/sound.h"
 
 namespace tumble::art::ui {
 namespace {
@@ -33,8 +36,22 @@ Button& AddSilentButton(Parent parent, std::string name, const Spot& spot, Color
   return button;
 }
 
+/// From a source of its own, so that a button that hides itself or changes the scene is still heard out.
+void PlayClick() {
+  // Where a scene has this player, it already answers every button.
+  if (Scene::Active().Find<shell::UIButtonSoundPlayer>()) return;
+  static Ref<AudioSource> source;
+  if (!source) {
+    Object& speaker = Scene::Active().Add("InterfaceSound");
+    speaker.KeepAcrossScenes();
+    source = speaker.Add<AudioSource>();
+  }
+  source->PlayOnce(sounds::Click());
+}
+
 Button& AddClickingButton(Parent parent, std::string name, const Spot& spot, Color color, float corner) {
   Button& button = AddSilentButton(parent, std::move(name), spot, color, corner);
+  button.onPress.Subscribe(button, PlayClick);
   return button;
 }
 

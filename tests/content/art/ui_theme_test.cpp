@@ -1,5 +1,6 @@
 #include "content/art/ui_theme.h"
 
+#include "platform/audio/audio_source.h"
 #include "support/interface_test.h"
 
 namespace tumble::art {
@@ -30,7 +31,9 @@ TEST(InterfaceTheme, APanelCoversTheScreenUntilItIsClosed) {
   EXPECT_THAT(Pressable(game), ElementsAre("Buy", "Close"));
   EXPECT_THROW(game.Tap("Jump"), std::runtime_error);
   game.Tap("250");
+  game.Wait(1);
   game.Tap("Close");
+  EXPECT_TRUE(Scene::Active().Find<AudioSource>()->IsPlaying()) << "the click outlasts its button";
   EXPECT_THAT(Pressable(game), ElementsAre("Open", "Jump"));
 }
 
