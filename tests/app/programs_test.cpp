@@ -94,7 +94,7 @@ TEST_F(Programs, TheGameAnswersAClickInARealWindowAndSavesWhenTerminated) {
     const int blue = screen.get(), green = screen.get(), red = screen.get();
     return green > 180 && red < 100 && blue < 160;
   };
-  constexpr IVec2 kUnder13{420, 410};
+  constexpr IVec2 kUnder13{398, 420};  // Beside its text.
 
   Background running(display + game + " 2>/dev/null");
   ASSERT_TRUE(Eventually([&] { return isGreenAt(kUnder13.x, kUnder13.y); })) << "the age question did not appear";
