@@ -3,6 +3,7 @@
 #include "platform/core/screen.h"
 #include "platform/game/application.h"
 #include "platform/graphics/baking/png.h"
+#include "platform/physics/character_motor.h"
 #include "platform/sdk/local/stand_ins.h"
 
 namespace tumble::support {
@@ -142,7 +143,8 @@ Ref<Object> Driver::Player() { return Scene::Active().FindTagged("Player"); }
 void Driver::PlacePlayer(Vec3 position) {
   const Ref<Object> player = Player();
   if (!player) throw std::runtime_error("this scene has no player");
-  player->transform().SetPosition(position);
+  const auto motor = player->Get<CharacterMotor>();
+  motor ? motor->SetPosition(position) : player->transform().SetPosition(position);
 }
 
 std::vector<AnalyticsEvent> Driver::Events() const {

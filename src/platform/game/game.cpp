@@ -7,6 +7,7 @@
 #include "platform/game/application.h"
 #include "platform/graphics/drawing/renderer.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -31,6 +32,7 @@ struct Game::Systems {
   Assets assets;
   Interface ui;
   Audio audio{setup.audioOutput};
+  Physics physics;
   World world{setup.scenes};
   Scheduler scheduler;
   Tweens tweens;
@@ -74,6 +76,7 @@ void Game::Advance() {
   s.scheduler.FireDueCalls();
   s.scheduler.ResumeDue();
   s.tweens.Advance();
+  s.physics.CarryRiders();
 
   s.world.RunLateCallbacks();
 
@@ -116,10 +119,14 @@ void Game::AnnounceWhereabouts() {
 
 void Game::StepPhysics() {
   Systems& s = *systems_;
+  s.physics.BeginSteps();
   while (s.time.NextPhysicsStep()) {
+    s.physics.BeginStep();
     s.world.RunPhysicsStepCallbacks();
+    s.physics.Step();
     s.scheduler.ResumeAfterPhysicsStep();
   }
+  s.physics.EndSteps();
 }
 
 void Game::ChangeScene(int buildIndex) {

@@ -52,7 +52,7 @@ class Body : public Component {
 
  private:
   friend class Collider;
-  friend class HingeJoint;
+  friend class Joint;
   friend class Physics;
   friend class Space;
 
@@ -60,6 +60,7 @@ class Body : public Component {
   void OnDisable() override;
   void ClaimColliders();
 
+  void RushToObstacle();
   /// Brings the simulation's copy up to date. False when there is nothing to simulate.
   bool Prepare();
   void Regroup();

@@ -4,6 +4,8 @@
 
 namespace tumble {
 
+class CapsuleMover;
+
 /// What a character has under its feet.
 struct Ground {
   bool found = false;   ///< Any, even too steep to stand on.
@@ -63,7 +65,7 @@ class CharacterMotor : public Component {
 
   /// It starts with radius 0.5, height 2 and offset 1.
   void SetCapsule(float radius, float height, float offset);
-  CapsuleCollider& capsule() const { return *capsule_; }
+  CapsuleCollider& capsule() const;
   /// What the capsule would overlap there, itself apart.
   std::vector<Ref<Collider>> Overlaps(Vec3 position, Quat rotation, const Filter& filter) const;
 
@@ -73,22 +75,23 @@ class CharacterMotor : public Component {
 
  private:
   friend class Physics;
-  class Move;
 
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
   void Tick();
+  void Settle(CapsuleMover& mover);
+  void Travel(CapsuleMover& mover);
   /// How far the ground has moved and turned it since it was last asked.
   std::pair<Vec3, Quat> TakeCarry(Vec3 position);
   void RememberGround();
   void RideBetweenSteps();
 
-  Ref<CapsuleCollider> capsule_;
+  mutable Ref<CapsuleCollider> capsule_;  ///< Added when first needed.
   Ref<StepSmoothing> smoothing_;
   Ground ground_;
-  Mat4 groundPose_;
+  Vec3 groundPosition_;
   Quat groundRotation_;
   float ungroundedFor_ = 0;
 };

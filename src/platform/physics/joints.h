@@ -12,6 +12,8 @@ class Joint : public Component {
 
  protected:
   Body& body() const { return *object().Get<Body>(); }
+  /// Null unless it is live and dynamic.
+  static RigidBody* Simulated(Ref<Body> body);
   void OnEnable() override;
   void OnDisable() override;
 
