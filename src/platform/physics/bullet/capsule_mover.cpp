@@ -70,6 +70,8 @@ Ground CapsuleMover::Probe(bool wasStanding, Vec3 velocity) {
 }
 
 void CapsuleMover::Slide(Vec3& velocity, float seconds, bool standing, const OnHit& onHit, const Collider* except) {
+  // Clipping what was already clipped would bounce it back out of a corner.
+  Vec3 wanted = velocity;
   std::vector<Vec3> normals;
   for (int slides = 0; slides < kMostSlides && Length(velocity) * seconds > 1e-5f; ++slides) {
     const auto hit = Sweep(velocity, Length(velocity) * seconds, except);
@@ -85,10 +87,10 @@ void CapsuleMover::Slide(Vec3& velocity, float seconds, bool standing, const OnH
     if (onHit) onHit(*hit, walkable);
     if (walkable && velocity.y <= 0 && !standing) {
       // A landing keeps its way, and the fall does not become a slide downhill.
-      velocity = Flat(velocity);
+      wanted = Flat(velocity);
     }
     normals.push_back(standing && !walkable && hit->normal.y > 0 ? Normalized(Flat(hit->normal)) : hit->normal);
-    velocity = Clip(velocity, normals);
+    velocity = Clip(wanted, normals);
   }
 }
 
