@@ -63,7 +63,7 @@ class AnimationGraph : public Asset {
   using Parameters = std::map<std::string, float, std::less<>>;
 
   /// Throws for a layer without states, a clip without length or a transition that names no state.
-  /// Parameters that are not listed start at 0.
+  /// Parameters that are not listed start at 0, or at 1 if they set a pace.
   explicit AnimationGraph(std::vector<AnimationLayer> layers, Parameters initial = {});
 
   /// A graph that only plays `clip`, in a state called "Clip".

@@ -1,5 +1,6 @@
 #include "platform/game/game.h"
 
+#include "platform/animation/animators.h"
 #include "platform/audio/audio.h"
 #include "platform/core/assets.h"
 #include "platform/core/random.h"
@@ -33,6 +34,7 @@ struct Game::Systems {
   Interface ui;
   Audio audio{setup.audioOutput};
   Physics physics;
+  Animators animators;
   World world{setup.scenes};
   Scheduler scheduler;
   Tweens tweens;
@@ -77,6 +79,7 @@ void Game::Advance() {
   s.scheduler.ResumeDue();
   s.tweens.Advance();
   s.physics.CarryRiders();
+  s.animators.Advance();
 
   s.world.RunLateCallbacks();
 
