@@ -8,6 +8,7 @@
 #include "platform/game/application.h"
 #include "platform/graphics/drawing/renderer.h"
 #include "platform/input/input.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/tween.h"
@@ -35,6 +36,7 @@ struct Game::Systems {
   Audio audio{setup.audioOutput};
   Physics physics;
   Animators animators;
+  Navigation navigation;
   World world{setup.scenes};
   Scheduler scheduler;
   Tweens tweens;
@@ -79,6 +81,7 @@ void Game::Advance() {
   s.scheduler.ResumeDue();
   s.tweens.Advance();
   s.physics.CarryRiders();
+  s.navigation.Advance();
   s.animators.Advance();
 
   s.world.RunLateCallbacks();
