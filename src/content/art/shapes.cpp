@@ -107,6 +107,17 @@ Model& Model::Capsule(float radius, float height, const Part& part) {
   return Spin(outline, part);
 }
 
+Model& Model::Dome(float radius, const Part& part, float degrees) {
+  const int steps = std::max(2, RoundToInt(static_cast<float>(part.sides) * degrees / 360));
+  const Vec2 rim = OnCircle((90 - degrees) / 360) * radius;
+  std::vector<OutlinePoint> outline{{{0, rim.y}, {0, -1}}, {rim, {0, -1}}};
+  for (int step = steps; step >= 0; --step) {
+    const Vec2 normal = OnCircle((90 - degrees * static_cast<float>(step) / static_cast<float>(steps)) / 360);
+    outline.push_back({normal * radius, normal});
+  }
+  return Spin(outline, part);
+}
+
 Model& Model::Ring(float radius, float thickness, const Part& part) {
   constexpr int kSteps = 8;
   std::vector<OutlinePoint> outline;
@@ -152,6 +163,11 @@ Model& Model::Striped(Color color, int stripes) {
     if (FloorToInt(turns * static_cast<float>(stripes)) % 2 == 0) continue;
     for (uint32_t& index : triangle) index += static_cast<uint32_t>(firstPainted - lastShapeVertex_);
   }
+  return *this;
+}
+
+Model& Model::Deform(const std::function<void(Vertex&)>& change) {
+  std::ranges::for_each(data_.vertices, change);
   return *this;
 }
 

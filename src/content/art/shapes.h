@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -29,6 +30,8 @@ class Model {
   Model& Cone(float radius, float height, const Part& part = {}, float topRadius = 0);
   Model& Sphere(float radius, const Part& part = {});
   Model& Capsule(float radius, float height, const Part& part = {});
+  /// The part of a sphere within `degrees` of its top, closed below. `at` is the sphere's centre.
+  Model& Dome(float radius, const Part& part = {}, float degrees = 90);
   Model& Ring(float radius, float thickness, const Part& part = {});
   /// A thin cylinder between two points.
   Model& Rod(Vec3 from, Vec3 to, float radius, Color color);
@@ -38,6 +41,8 @@ class Model {
   Model& Add(const Model& other, const Part& part = {});
   /// Paints the last round shape in upright stripes of its own colour and `color`.
   Model& Striped(Color color, int stripes);
+  /// Lets `change` move every vertex so far. It must not mirror them.
+  Model& Deform(const std::function<void(Vertex&)>& change);
 
   const MeshData& data() const { return data_; }
   /// A mesh for this scene.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+#include "content/art/shapes.h"
+
+namespace tumble::art {
+
+struct AccessoryDesign {
+  const char* name;  ///< What the player reads in the shop.
+  Model (*make)();   ///< Placed as it is worn on the standing figure.
+};
+
+/// Bags and jewellery. Saved games know an accessory by its place here, counted on through the head's.
+std::span<const AccessoryDesign> BodyAccessories();
+/// Hats, glasses and masks.
+std::span<const AccessoryDesign> HeadAccessories();
+
+const AccessoryDesign& AccessoryOf(int number);
+/// Modelled when first asked for, and kept for the whole game.
+Mesh& AccessoryMesh(int number);
+
+}  // namespace tumble::art
