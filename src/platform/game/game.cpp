@@ -5,6 +5,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
+#include "platform/effects/effects.h"
 #include "platform/game/application.h"
 #include "platform/graphics/drawing/renderer.h"
 #include "platform/input/input.h"
@@ -37,6 +38,7 @@ struct Game::Systems {
   Physics physics;
   Animators animators;
   Navigation navigation;
+  Effects effects;
   World world{setup.scenes};
   Scheduler scheduler;
   Tweens tweens;
@@ -85,13 +87,18 @@ void Game::Advance() {
   s.animators.Advance();
 
   s.world.RunLateCallbacks();
+  s.effects.Advance();
 
   s.world.DestroyDoomed();
   s.scheduler.ResumeAtEndOfFrame();
   if (const auto buildIndex = s.world.TakeDueLoad()) ChangeScene(*buildIndex);
 }
 
-void Game::Draw() { renderer().Draw(systems_->ui.CollectOverlays()); }
+void Game::Draw() {
+  Overlays overlays = systems_->ui.CollectOverlays();
+  systems_->effects.AddTo(overlays);
+  renderer().Draw(overlays);
+}
 
 Renderer& Game::renderer() { return systems_->renderer ? *systems_->renderer : systems_->renderer.emplace(); }
 

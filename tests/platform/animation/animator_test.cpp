@@ -67,11 +67,12 @@ TEST_F(Figure, StatesRunWithoutPosesAndPosesNeverReachATransform) {
 TEST_F(Figure, AnInterruptedBlendDoesNotSnap) {
   for (const bool jumping : {true, false, true, false}) {
     animator->SetBool("isJump", jumping);
-    const float before = Height(body);
-    animator->Advance(0);
-    EXPECT_FLOAT_EQ(Height(body), before);
-    animator->Advance(0.1f);
-    EXPECT_GT(std::abs(Height(body) - before), 1);
+    for (int step = 0; step < 10; ++step) {
+      const float before = Height(body);
+      animator->Advance(0.01f);
+      EXPECT_NEAR(Height(body), before, 1);
+    }
+    EXPECT_NEAR(Height(body), 4, 0.5f);  // Half way between the two states.
   }
   animator->Advance(0.2f);
   EXPECT_EQ(Height(body), 0);

@@ -1,0 +1,52 @@
+#include "content/art/sounds.h"
+
+#include "support/test_game.h"
+
+namespace tumble::art::sounds {
+namespace {
+
+/// The root mean square of the loudest twentieth of a second.
+float Strength(const AudioClip& clip) {
+  const size_t window = clip.samplesPerSecond() / 20;
+  float most = 0;
+  for (size_t first = 0; first + window <= clip.samples().size(); first += window / 4) {
+    float energy = 0;
+    for (const float sample : std::span(clip.samples()).subspan(first, window)) energy += sample * sample;
+    most = std::max(most, energy);
+  }
+  return std::sqrt(most / static_cast<float>(window));
+}
+
+TEST(Sounds, EffectsStartAndEndInSilenceAndAreEvenInLoudness) {
+  support::TestGame game([](Scene&) {});
+  for (const auto sound : {Click, Coin, Jump, Step, Checkpoint, Death, Reward, Refuse, Whoosh}) {
+    const AudioClip& clip = sound();
+    SCOPED_TRACE(clip.name);
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(clip.samples()[i], 0, 0.003f);
+      EXPECT_NEAR(clip.samples().rbegin()[i], 0, 0.003f);
+    }
+    EXPECT_LT(std::ranges::max(clip.samples()), 1);
+    EXPECT_NEAR(Strength(clip), 0.15f, 0.06f);
+  }
+}
+
+TEST(Sounds, MusicIsSofterThanEffectsAndHasNoSeam) {
+  support::TestGame game([](Scene&) {});
+  const Ref<AudioClip> music = Music();
+  game.LoadScene(0);
+  ASSERT_EQ(music.Get(), &Music());
+  EXPECT_LT(Strength(*music), Strength(Coin()) / 2);
+
+  // A click is a sudden bend in the wave.
+  const std::vector<float>& wave = music->samples();
+  float sharpestBend = 0;
+  for (size_t i = 0; i < wave.size(); ++i) {
+    const float bend = wave[i] - 2 * wave[(i + 1) % wave.size()] + wave[(i + 2) % wave.size()];
+    sharpestBend = std::max(sharpestBend, std::abs(bend));
+  }
+  EXPECT_LT(sharpestBend, 0.015f);
+}
+
+}  // namespace
+}  // namespace tumble::art::sounds
