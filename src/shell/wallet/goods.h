@@ -60,6 +60,7 @@ inline constexpr std::array kAdFreeModes{kAdFreeSlap, kAdFreeTower, kAdFreeRope,
 /// The rewarded ads' one space of ids, of which the wallet answers these.
 namespace reward {
 inline constexpr int kCoins = 1;
+inline constexpr int kSkipLevel = 2;
 }
 
 std::string SkinKey(int skin);
