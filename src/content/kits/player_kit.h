@@ -1,0 +1,22 @@
+#pragma once
+
+#include "course/player/rope_climbing.h"
+#include "course/player/walking_controller.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/rect.h"
+
+namespace tumble::kits {
+
+struct PlayerRig {
+  Object& root;
+  CharacterMotor& motor;
+  course::MyCharacterController& controller;
+  course::PlayerCubeController& climber;
+  Object& meshPlayer;  ///< Holds the skins.
+};
+
+/// The course player, facing +x, and its camera. On `hud`: the stick, the jump button, and above that a column for
+/// zoom, camera mode and ladders.
+PlayerRig AddPlayer(Scene& scene, Rect& hud, Vec3 position);
+
+}  // namespace tumble::kits
