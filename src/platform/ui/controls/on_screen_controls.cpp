@@ -6,6 +6,16 @@
 
 namespace tumble {
 
+void ScreenStick::OnPointerDown(const Pointer& pointer) {
+  held_ = true;
+  OnPointerDrag(pointer);
+}
+
+void ScreenStick::OnPointerUp(const Pointer&) {
+  held_ = false;
+  Tilt({});
+}
+
 void ScreenStick::OnPointerDrag(const Pointer& pointer) {
   const std::optional<Vec2> point = rect().ToLocal(pointer.position);
   if (!point) return;

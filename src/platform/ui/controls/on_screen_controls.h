@@ -19,11 +19,15 @@ class ScreenStick final : public CanvasElement, public PointerHandler {
   float deadZone = 0.1f;  ///< A share of the reach.
   Ref<Rect> knob;         ///< Optional; a centred child.
 
+  bool IsHeld() const { return held_; }
+
  private:
-  void OnPointerDown(const Pointer& pointer) override { OnPointerDrag(pointer); }
+  void OnPointerDown(const Pointer& pointer) override;
   void OnPointerDrag(const Pointer& pointer) override;
-  void OnPointerUp(const Pointer&) override { Tilt({}); }
+  void OnPointerUp(const Pointer&) override;
   void Tilt(Vec2 tilt);
+
+  bool held_ = false;
 };
 
 /// A surface whose axes are the finger's movement in this frame.

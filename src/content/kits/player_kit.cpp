@@ -1,0 +1,105 @@
+#include "content/kits/player_kit.h"
+
+#include "content/art/player_sounds.h"
+#include "content/art/sounds.h"
+#include "content/art/ui_theme.h"
+#include "content/kits/character_kit.h"
+#include "course/player/player_input.h"
+#include "course/tags.h"
+#include "platform/graphics/shadow_spot.h"
+
+namespace tumble::kits {
+namespace {
+
+using namespace course;
+namespace sounds = art::sounds;
+namespace ui = art::ui;
+
+AudioSource& AddSound(Object& root, std::string name, AudioClip& clip) {
+  auto& source = root.AddChild(std::move(name)).Add<AudioSource>();
+  source.clip = clip;
+  return source;
+}
+
+MyCharacterController& AddWalking(Object& root) {
+  auto& walker = root.Add<MyCharacterController>();
+  walker.MaxStableMoveSpeed = 7;
+  walker.JumpSpeed = 13;
+  walker.JumpPreGroundingGraceTime = walker.JumpPostGroundingGraceTime = 0.1f;
+  walker.AlignToCameraWhenIdle = false;
+  walker.OrientationSharpness = 14;
+  walker.InteractionLayer = Layer::Named("Ladder");
+  walker.MeshRoot = root.AddChild("MeshRoot");
+  walker.audioSteps = AddSound(root, "Steps", sounds::Footsteps());
+  walker.audioSteps->loops = true;
+  walker.audioJump = AddSound(root, "Jump", sounds::Jump());
+  return walker;
+}
+
+PlayerCubeController& AddClimbing(Object& root, CharacterMotor& motor) {
+  auto& climber = root.Add<PlayerCubeController>();
+  climber.SetEnabled(false);
+  climber.motor = motor;
+  climber.metal = AddSound(root, "metal", sounds::MetalGrip());
+  climber.kanat = AddSound(root, "kanat", sounds::RopeGrip());
+  return climber;
+}
+
+/// High and far enough to show the landing, with the player a little below the middle of the screen.
+ExampleCharacterCamera& AddOrbitCamera(Scene& scene) {
+  Object& object = scene.Add("Camera");
+  auto& orbit = object.Add<ExampleCharacterCamera>();
+  orbit.Camera = object.Add<Camera>();
+  orbit.FollowPointFraming = {0, 1.5f};
+  orbit.FollowingSharpness = 14;
+  orbit.DefaultDistance = 8;
+  orbit.MaxDistance = 12;
+  orbit.DistanceMovementSharpness = 6;
+  orbit.DefaultVerticalAngle = 24;
+  orbit.MinVerticalAngle = -20;
+  orbit.MaxVerticalAngle = 80;
+  orbit.RotationSpeed = 1.8f;
+  orbit.ObstructionLayers = Layer();
+  orbit.ObstructionCheckRadius = 0.36f;  // The corners of the near plane on a 21:9 screen.
+  return orbit;
+}
+
+void AddControls(Rect& hud, MyPlayer& input) {
+  input.OrbitCamera->joystick = ui::AddStick(hud);
+  ui::AddJumpButton(hud);
+  const auto row = [](float index) { return Spot::At(anchor::kBottomRight, {0, 326 + 144 * index}, ui::kRoundSize); };
+  ui::AddRoundButton(hud, "Ladder", "🪜", row(0)).object().Add<ScreenButton>().key = Key::E;
+  ui::AddRoundButton(hud, "CameraMode", "🎥", row(1)).Bind(input, &MyPlayer::ToggleCameraMode);
+  ui::AddRoundButton(hud, "Zoom", "🔍", row(2)).Bind(input, &MyPlayer::ToggleZoom);
+}
+
+}  // namespace
+
+PlayerRig AddPlayer(Scene& scene, Rect& hud, Vec3 position) {
+  scene.Add("InputManager").Add<InputManager>();
+  ExampleCharacterCamera& camera = AddOrbitCamera(scene);
+
+  Object& root = scene.Add("Player", position);
+  root.tag = kPlayerTag;
+  root.SetLayer(Layer::Named("Player"));
+  root.transform().SetRotation(Euler(0, 90, 0));
+  root.Add<ShadowSpot>();
+  auto& motor = root.Add<CharacterMotor>();
+  motor.collidableLayers = ~LayerMask::Of({"Bot"});
+  MyCharacterController& walker = AddWalking(root);
+
+  auto& input = root.Add<MyPlayer>();
+  input.Character = walker;
+  input.OrbitCamera = camera;
+  // It sinks with a crouch, and so stays clear of a low ceiling.
+  input.CameraFollowPoint = walker.MeshRoot->AddChild("FollowPoint", kUp);
+  input.useInputCaching = true;
+  AddControls(hud, input);
+
+  PlayerCubeController& climber = AddClimbing(root, motor);
+  Object& meshPlayer = walker.MeshRoot->AddChild("MeshPlayer");
+  AddPlayerSkins(meshPlayer, root);
+  return {root, motor, walker, climber, meshPlayer};
+}
+
+}  // namespace tumble::kits
