@@ -10,12 +10,13 @@
 namespace tumble::art {
 namespace {
 
-Mesh& SkinMesh(int skin) {
-  return Assets::Cached("character/skin/" + std::to_string(skin), [&]() -> Mesh& {
-    MeshData data = SkinModel(skin).data();
+/// Modelled when first asked for, and kept for the whole game.
+Mesh& SkinnedMesh(const std::string& name, const std::function<Model()>& model) {
+  return Assets::Cached("character/" + name, [&]() -> Mesh& {
+    MeshData data = model().data();
     for (const figure::Joint& joint : figure::kJoints) data.bindPoses.push_back(Compose(-joint.position));
     Mesh& mesh = Assets::Create<Mesh>(std::move(data));
-    mesh.name = SkinName(skin);
+    mesh.name = name;
     return mesh;
   });
 }
@@ -35,12 +36,21 @@ Object& AddSkin(Object& parent, int skin, Vec3 localPosition) {
   const Authoring authoring;
   Object& object = parent.AddChild(SkinName(skin), localPosition);
   object.Add<Animator>(CharacterMoves());
-  object.Add<SkinnedMeshRenderer>(SkinMesh(skin)).bones = AddSkeleton(object);
+  object.Add<SkinnedMeshRenderer>(SkinnedMesh(object.name, [skin] { return SkinModel(skin); })).bones =
+      AddSkeleton(object);
   return object;
 }
 
 Object& AddAttachment(Object& skin, Bone bone, std::string name) {
   return skin.Find(figure::PathOf(bone))->AddChild(std::move(name), -figure::JointOf(bone).position);
+}
+
+Object& AddFootwear(Object& skin, Footwear footwear) {
+  Object& pair = skin.AddChild(footwear == Footwear::WingedShoes ? "WingedShoes" : "SpringBoots");
+  pair.SetActive(false);
+  Mesh& mesh = SkinnedMesh(pair.name, [footwear] { return FootwearModel(footwear); });
+  pair.Add<SkinnedMeshRenderer>(mesh).bones = skin.Get<SkinnedMeshRenderer>()->bones;
+  return pair;
 }
 
 }  // namespace tumble::art

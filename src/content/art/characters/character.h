@@ -20,4 +20,9 @@ Object& AddSkin(Object& parent, int skin, Vec3 localPosition = {});
 /// stand on the whole figure.
 Object& AddAttachment(Object& skin, Bone bone, std::string name);
 
+enum class Footwear { WingedShoes, SpringBoots };
+
+/// A pair over the feet of `skin`, as one inactive child.
+Object& AddFootwear(Object& skin, Footwear footwear);
+
 }  // namespace tumble::art

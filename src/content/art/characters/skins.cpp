@@ -300,4 +300,22 @@ const char* SkinName(int skin) { return kDesigns.at(skin).name; }
 
 Model SkinModel(int skin) { return kDesigns.at(skin).make().Assemble(); }
 
+Model FootwearModel(Footwear footwear) {
+  const bool winged = footwear == Footwear::WingedShoes;
+  Model pair;
+  for (const float side : kSides) {
+    Clay shoe;
+    shoe.Dome(1, {.at = {0, 0, 0.06f}, .color = winged ? kWater : kGo, .scale = {0.19f, 0.26f, 0.29f}, .sides = 12});
+    for (const float step : {0.0f, 1.0f, 2.0f}) {
+      if (winged) {
+        shoe.Spike({side * 0.13f, 0.15f, 0}, {side * 0.3f, 0.42f - 0.12f * step, -0.26f}, 0.075f, kWhite, 0.4f);
+      } else {
+        shoe.Ring(0.155f, 0.05f, {.at = {0, 0.22f + 0.08f * step, 0}, .color = kCoin, .turn = {0, 0, 9}, .sides = 8});
+      }
+    }
+    pair.Add(shoe, {.at = {side * 0.18f, 0, 0}, .bone = static_cast<int>(side < 0 ? Bone::LeftLeg : Bone::RightLeg)});
+  }
+  return pair;
+}
+
 }  // namespace tumble::art

@@ -1,0 +1,83 @@
+#include "content/kits/character_kit.h"
+
+#include "content/art/characters/accessory_models.h"
+#include "course/player/rope_climbing.h"
+#include "course/player/walking_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "shell/skins/accessories.h"
+#include "shell/skins/animation_manager.h"
+#include "shell/skins/map_skins.h"
+
+namespace tumble::kits {
+namespace {
+
+/// Fills its object in when that is first shown. A scene holds dozens of skins, and most are never seen.
+class BuiltWhenShown : public Component {
+ public:
+  explicit BuiltWhenShown(std::function<void(Object&)> build) : build_(std::move(build)) {}
+
+ private:
+  void OnCreate() override { build_(object()); }
+
+  std::function<void(Object&)> build_;
+};
+
+void AddSlot(Object& container, int number) {
+  Object& slot = container.AddChild(art::AccessoryOf(number).name);
+  slot.SetActive(false);
+  slot.Add<BuiltWhenShown>([number](Object& shown) { shown.Add<MeshRenderer>(art::AccessoryMesh(number)); });
+}
+
+/// Holds the accessories from `first` up to, but not including, `end`.
+template <class Marker>
+Object& AddContainer(Object& skin, art::Bone bone, int first, int end) {
+  Object& container = art::AddAttachment(skin, bone, "Accessories");
+  container.Add<Marker>();
+  container.Add<BuiltWhenShown>([first, end](Object& shown) {
+    for (int number = first; number < end; ++number) AddSlot(shown, number);
+  });
+  return container;
+}
+
+}  // namespace
+
+Object& AddDressedSkin(Object& parent, int skin, Vec3 localPosition) {
+  const Authoring authoring;
+  Object& object = art::AddSkin(parent, skin, localPosition);
+  object.Add<shell::AnimCorrect>();
+
+  const auto onBody = static_cast<int>(art::BodyAccessories().size());
+  auto& accessories = object.Add<shell::AccessoriesSkin>();
+  accessories.parentAccessoryContainer1 = AddContainer<shell::AccessoriesBody>(object, art::Bone::Body, 0, onBody);
+  accessories.parentAccessoryContainer2 =
+      AddContainer<shell::AccessoriesHead>(object, art::Bone::Head, onBody, shell::kAccessoryCount);
+  accessories.springsSpeed = art::AddFootwear(object, art::Footwear::WingedShoes);
+  accessories.springJump = art::AddFootwear(object, art::Footwear::SpringBoots);
+  return object;
+}
+
+void AddPlayerSkins(Object& meshPlayer, Object& player) {
+  const Authoring authoring;
+  const auto climber = player.Get<course::PlayerCubeController>();
+  for (int skin = 0; skin < art::kSkinCount; ++skin) {
+    Object& object = AddDressedSkin(meshPlayer, skin);
+    object.SetActive(skin == 0);
+    if (!climber) continue;
+    Animator& animator = *object.Get<Animator>();
+    animator.OnCue("playkanat").Subscribe(*climber, &course::PlayerCubeController::playkanat);
+    animator.OnCue("playmetal").Subscribe(*climber, &course::PlayerCubeController::playmetal);
+  }
+
+  auto& binder = player.Add<shell::Animation_Manager>();
+  auto& dresser = player.Add<shell::MapSkinManager>();
+  binder.controller = player.Get<course::MyCharacterController>();
+  binder.cube = climber;
+  binder.parentObject = meshPlayer;
+  binder.map_manager = dresser;
+  dresser.SkinsParent = meshPlayer;
+  dresser.animation_Manager = binder;
+}
+
+}  // namespace tumble::kits

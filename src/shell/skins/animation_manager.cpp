@@ -1,0 +1,51 @@
+#include "shell/skins/animation_manager.h"
+
+#include "course/player/rope_climbing.h"
+#include "course/player/walking_controller.h"
+#include "platform/animation/animator.h"
+#include "shell/skins/accessories.h"
+#include "shell/skins/map_skins.h"
+
+namespace tumble::shell {
+
+void Animation_Manager::OnStart() {
+  if (!Require(controller, "controller") || !Require(parentObject, "parentObject")) return;
+  skins_ = parentObject->Children();
+  SetAnimation();
+  StartRoutine(BindSavedSkin());
+}
+
+Routine Animation_Manager::BindSavedSkin() {
+  // By then the map's manager has swapped the first skin for the saved one.
+  co_await Seconds(0.1f);
+  if (map_manager) map_manager->BeginGame();
+  SetAnimation();
+}
+
+void Animation_Manager::SetAnimation() {
+  if (skins_.empty()) return;
+  for (int skin = 0; skin < std::ssize(skins_); ++skin) {
+    if (skins_[skin]->IsActive()) index_ = skin;
+  }
+  const Ref<Animator> animator = skins_[index_]->Get<Animator>();
+  controller->_animator = animator;
+  if (cube) cube->_animator = animator;
+}
+
+void Animation_Manager::SwitchSkin(int newIndex) {
+  if (newIndex < 0 || newIndex >= std::ssize(skins_)) return;
+  for (int skin = 0; skin < std::ssize(skins_); ++skin) skins_[skin]->SetActive(skin == newIndex);
+  index_ = newIndex;
+  SetAnimation();
+}
+
+void Animation_Manager::SwitchAccessory(int accessoryIndex) {
+  if (skins_.empty()) return;
+  if (const auto accessories = skins_[index_]->Get<AccessoriesSkin>()) accessories->SwitchAccessory(accessoryIndex);
+}
+
+void AnimCorrect::OnEnable() {
+  if (const auto animator = object().Get<Animator>()) animator->keepsStateWhenInactive = true;
+}
+
+}  // namespace tumble::shell
