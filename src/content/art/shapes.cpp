@@ -19,7 +19,11 @@ void AddFace(MeshData& shape, std::initializer_list<uint32_t> corners) {
   }
 }
 
-Vec2 OnCircle(float turns) { return {std::cos(turns * 2 * kPi), std::sin(turns * 2 * kPi)}; }
+/// Exactly on the y axis at a quarter turn, so that the poles of round shapes close without slivers.
+Vec2 OnCircle(float turns) {
+  const float x = std::cos(turns * 2 * kPi);
+  return {std::abs(x) < 1e-6f ? 0 : x, std::sin(turns * 2 * kPi)};
+}
 
 /// Which turn of a box's corners, 0 to 3, lies on the far side of each of the two other axes.
 uint32_t CornerAround(int axis, int turn) {

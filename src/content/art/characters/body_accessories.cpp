@@ -41,7 +41,7 @@ Model Satchel() {
 
 Model TurtleShell() {
   Clay shell;
-  shell.Dome(0.4f, {.at = {0, -0.03f, -0.14f}, .color = kLeaf, .turn = kFacingForward})
+  shell.Dome(0.4f, {.at = {0, -0.03f, -0.14f}, .color = kWood, .turn = kFacingForward})
       .Ring(0.4f, 0.1f, {.at = {0, -0.03f, -0.14f}, .color = kSand, .turn = kFacingForward});
   const Model plate =
       Model().Cone(0.13f, 0.06f, {.at = {0, 0, 0.39f}, .color = kGrass, .turn = kFacingForward, .sides = 6}, 0.1f);
@@ -150,7 +150,7 @@ Model KnightsShield() {
   load.Add(shield, {.turn = {0, 0, -52}})
       .Cylinder(0.34f, 0.1f, {.at = {0, 0, -0.04f}, .color = kBlue, .turn = kFacingForward}, 0.03f)
       .Ring(0.34f, 0.08f, {.at = {0, 0, -0.02f}, .color = kSteel, .turn = kFacingForward});
-  return Shouldered(load.Star({0, 0, 0.02f}, 0.23f, kCoin), kWood);
+  return Shouldered(load.Heart({0, 0, 0.02f}, 0.2f, kCoin), kWood);
 }
 
 Model SpringPack() {

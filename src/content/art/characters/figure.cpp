@@ -47,8 +47,8 @@ Clay& Clay::Spike(Vec3 base, Vec3 tip, float radius, Color color, float flatness
 
 Clay& Clay::Dab(Vec3 at, Vec2 radii, Color color, float roll) {
   const float largest = std::max(radii.x, radii.y);
-  const int sides = largest > 0.16f ? 18 : largest > 0.04f ? 12 : 6;
-  const Part lens{.color = color, .turn = kFacingForward, .scale = {radii.x, 0.014f, radii.y}, .sides = sides};
+  const int sides = largest > 0.16f ? 18 : largest > 0.08f ? 12 : largest > 0.04f ? 10 : 6;
+  const Part lens{.color = color, .turn = kFacingForward, .scale = {radii.x, 0.012f, radii.y}, .sides = sides};
   Add(Model().Dome(1, lens), {.at = at + kForward * 0.004f, .turn = {0, 0, roll}});
   return *this;
 }

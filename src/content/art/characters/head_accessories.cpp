@@ -111,10 +111,10 @@ Model HornedHelmet() {
 Model Toadstool() {
   Clay hat;
   const Vec3 radii(0.68f, 0.44f, 0.68f);
-  hat.Dome(1, {.color = kCherry, .scale = radii, .sides = 20}).Cylinder(0.62f, 0.07f, {.color = kBone}, 0.03f);
+  hat.Dome(1, {.color = kWater, .scale = radii, .sides = 20}).Cylinder(0.62f, 0.07f, {.color = kBone}, 0.03f);
   for (int spot = 0; spot < 9; ++spot) {
     const Vec3 turn(spot < 6 ? 66 : 28, static_cast<float>(spot) * (spot < 6 ? 60 : 120), 0);
-    hat.Ball(Euler(turn) * kUp * radii * 0.98f, {0.12f, 0.035f, 0.11f}, kWhite, 10, {turn.x * 0.8f, turn.y, 0});
+    hat.Ball(Euler(turn) * kUp * radii * 0.98f, {0.12f, 0.035f, 0.11f}, kSand, 10, {turn.x * 0.8f, turn.y, 0});
   }
   return Worn(hat);
 }

@@ -114,7 +114,7 @@ Pose Jump(float phase) {
 /// At a run it ends where the stride begins, so that the legs never stop.
 Move Landing(float effort) {
   return [effort](float phase) {
-    static const Curve kStretch{{0, -0.12f}, {0.25f, -0.26f}, {0.75f, 0.04f}, {1, 0}};
+    static const Curve kStretch{{0, -0.12f}, {0.25f, -0.21f}, {0.75f, 0.04f}, {1, 0}};
     Pose pose = Stride(0.5f + phase / 2, effort);
     pose.lift *= phase;
     pose.stretch = kStretch.Evaluate(phase);

@@ -64,27 +64,34 @@ struct Expression {
   bool open = false;
   bool lashes = false;
   Color ink = kInk;
+  bool overMarkings = false;
 };
 
-/// It lies high enough to clear one layer of markings.
 Clay Face(const Expression& look = {}) {
+  const float lift = look.overMarkings ? 0.012f : 0;
   Clay face;
   for (const float side : kSides) {
-    const Vec3 eye(side * kEye.x, kEye.y, 0.022f);
-    face.Dab(eye, {0.066f, 0.092f}, look.ink).Dab(eye + Vec3(0.02f, 0.035f, 0.014f), Vec2(0.028f), kWhite);
-    face.Dab({side * 0.32f, -0.15f, 0.016f}, {0.072f, 0.046f}, kBlush);
-    if (look.lashes) face.Rod(eye + Vec3(side * 0.03f, 0.04f, 0), eye + Vec3(side * 0.11f, 0.08f, 0), 0.013f, look.ink);
+    const Vec3 eye(side * kEye.x, kEye.y, lift);
+    face.Dab(eye, {0.068f, 0.094f}, look.ink).Dab(eye + Vec3(0.02f, 0.035f, 0.009f), Vec2(0.028f), kWhite);
+    face.Dab({side * 0.32f, -0.15f, lift}, {0.072f, 0.046f}, kBlush);
+    if (look.lashes) {
+      face.Rod(eye + Vec3(side * 0.04f, 0.015f, 0.005f), eye + Vec3(side * 0.11f, 0.035f, 0.005f), 0.012f, look.ink);
+    }
   }
   if (look.open) {
-    const Vec3 mouth(0, look.mouthHeight - 0.01f, 0.02f);
-    face.Dab(mouth, {0.075f, 0.055f}, look.ink).Dab(mouth + Vec3(0, -0.022f, 0.01f), {0.048f, 0.028f}, kBlush);
+    // The lower half of an oval.
+    Clay grin;
+    grin.Dab({}, {0.105f, 0.1f}, look.ink).Deform([](Vertex& vertex) {
+      vertex.position.y = std::min(vertex.position.y, 0.0f);
+    });
+    face.Add(grin.Dab({0, -0.066f, 0.007f}, {0.05f, 0.028f}, kBlush), {.at = {0, look.mouthHeight + 0.03f, lift}});
   } else {
-    face.Arc({0, look.mouthHeight + 0.07f, 0.022f}, 0.095f, {215, 325}, 0.028f, look.ink);
+    face.Arc({0, look.mouthHeight + 0.07f, lift + 0.006f}, 0.095f, {215, 325}, 0.028f, look.ink);
   }
   return face;
 }
 
-Clay Nose(Color color) { return Clay().Ball({0, -0.1f, 0.03f}, {0.05f, 0.036f, 0.04f}, color, 8); }
+Clay Nose(Color color) { return Clay().Ball({0, -0.1f, 0.015f}, {0.05f, 0.036f, 0.04f}, color, 8); }
 Clay Tummy(Color color) { return Clay().Dab({0, 0.03f, 0}, {0.22f, 0.22f}, color); }
 
 Doll Pip() {
@@ -126,17 +133,18 @@ Doll Fox() {
         .Spike({side * 0.33f, 1.84f, 0.07f}, {side * 0.49f, 2.15f, 0.04f}, 0.13f, kCharcoal, 0.55f)
         .Spike({side * 0.42f, 1.38f, 0.08f}, {side * 0.68f, 1.3f, 0.08f}, 0.13f, kCream, 0.7f);
   }
-  doll.head.OnHead(markings).OnHead(Face({.mouthHeight = -0.2f})).OnHead(Nose(kInk));
+  doll.head.OnHead(markings).OnHead(Face({.mouthHeight = -0.2f, .overMarkings = true})).OnHead(Nose(kInk));
   doll.torso.OnTorso(Tummy(kCream));
-  doll.tail.Ball({0, 0.68f, -0.58f}, {0.2f, 0.2f, 0.36f}, kOrange, 12, {18, 0, 0})
-      .Spike({0, 0.745f, -0.78f}, {0, 0.87f, -1.08f}, 0.17f, kCream);
+  doll.tail.Ball({0, 0.5f, -0.56f}, {0.2f, 0.2f, 0.36f}, kOrange, 12, {-12, 0, 0})
+      .Spike({0, 0.455f, -0.76f}, {0, 0.42f, -1.08f}, 0.17f, kCream);
   return doll;
 }
 
 Doll Dragon() {
   const Color hide = Color::Hex(0x4FD672);
   Doll doll{{.head = hide, .shirt = hide, .shoes = Darker(hide, 0.2f)}};
-  doll.head.OnHead(Clay().Dab({0, -0.21f, 0}, {0.24f, 0.13f}, Lighter(hide, 0.55f))).OnHead(Face({.open = true}));
+  doll.head.OnHead(Clay().Dab({0, -0.21f, 0}, {0.24f, 0.13f}, Lighter(hide, 0.55f)))
+      .OnHead(Face({.open = true, .overMarkings = true}));
   for (const float lean : {0.0f, 38.0f, 76.0f, 112.0f}) {
     const Vec3 out = Euler(-lean - 8, 0, 0) * kUp;
     doll.head.Spike(kHeadCenter + out * 0.42f, kHeadCenter + out * 0.66f, 0.14f, kOrange, 0.5f);
@@ -199,7 +207,7 @@ Doll Panda() {
     markings.Dab({side * 0.21f, -0.025f, 0}, {0.115f, 0.15f}, Lighter(kCharcoal, 0.22f), side * 24);
     doll.head.Ball({side * 0.42f, 1.88f, -0.03f}, {0.18f, 0.18f, 0.11f}, kCharcoal);
   }
-  doll.head.OnHead(markings).OnHead(Face({.mouthHeight = -0.2f})).OnHead(Nose(kInk));
+  doll.head.OnHead(markings).OnHead(Face({.mouthHeight = -0.2f, .overMarkings = true})).OnHead(Nose(kInk));
   doll.torso.Cone(0.39f, 0.1f, {.at = kWaist, .color = kLeaf, .scale = {1, 1, 0.85f}, .sides = 14}, 0.38f);
   doll.tail.Ball({0, 0.6f, -0.31f}, Vec3(0.11f), kWhite, 8);
   return doll;
@@ -209,7 +217,7 @@ Doll Robot() {
   const Color steel = Color::Hex(0xA9C4E8);
   const Color glow = Color::Hex(0x6FFFE0);
   Doll doll{{.head = steel, .shirt = kBlue, .trousers = kCharcoal, .sleeves = steel, .hands = kCoin, .shoes = kCoin}};
-  doll.head.OnHead(Clay().Dab({0, -0.07f, 0}, {0.42f, 0.25f}, kInk)).OnHead(Face({.ink = glow}));
+  doll.head.OnHead(Clay().Dab({0, -0.07f, 0}, {0.42f, 0.25f}, kInk)).OnHead(Face({.ink = glow, .overMarkings = true}));
   for (const float side : kSides) {
     doll.head.Box({0.16f, 0.3f, 0.3f}, {.at = {side * 0.54f, 1.52f, 0}, .color = kCoin}, 0.05f)
         .Rod({side * 0.57f, 1.6f, 0}, {side * 0.64f, 2.02f, 0}, 0.022f, kCharcoal);
@@ -219,8 +227,8 @@ Doll Robot() {
                    {.at = {side * 0.12f, 0.66f, -0.52f}, .color = kCoin, .turn = kFacingForward, .sides = 8});
   }
   doll.tail.Rod({0, 0.66f, -0.24f}, {0, 0.66f, -0.54f}, 0.04f, kCoin);
-  doll.torso.Box({0.68f, 0.44f, 0.58f}, {.at = {0, 0.84f, 0}, .color = kBlue}, 0.1f);
-  doll.torso.Dab({0, 0.86f, 0.3f}, Vec2(0.09f), glow);
+  doll.torso.Box({0.75f, 0.44f, 0.63f}, {.at = {0, 0.8f, 0}, .color = kBlue}, 0.1f);
+  doll.torso.Dab({0, 0.82f, 0.315f}, Vec2(0.09f), glow);
   return doll;
 }
 
