@@ -84,7 +84,8 @@ Button& AddTile(Parent parent, std::string name, const Spot& spot, Color color) 
 Button& AddButton(Parent parent, std::string text, const Spot& spot, Role role) {
   const auto [color, icon] = LookOf(role);
   Button& button = AddTile(parent, text, spot, color);
-  const float height = std::min(button.face->size().y, 130.0f), margin = 0.18f * height;
+  const float height = std::min({button.face->size().y, button.face->size().x * 0.42f, 130.0f}),
+              margin = 0.18f * height;
   const float iconSize = icon.empty() ? 0 : 0.8f * height;
   if (!icon.empty()) {
     // A gold coin would vanish on a gold button.

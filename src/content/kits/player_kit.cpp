@@ -55,7 +55,7 @@ ExampleCharacterCamera& AddOrbitCamera(Scene& scene) {
   orbit.DefaultDistance = 8;
   orbit.MaxDistance = 12;
   orbit.DistanceMovementSharpness = 6;
-  orbit.DefaultVerticalAngle = 24;
+  orbit.DefaultVerticalAngle = 17;
   orbit.MinVerticalAngle = -20;
   orbit.MaxVerticalAngle = 80;
   orbit.RotationSpeed = 1.8f;

@@ -33,7 +33,7 @@ void AddPurse(Scene& scene, MoneyManager& wallet) {
   wallet.Buckstxt = ui::AddCounter(screen, "Balance", "🪙", Spot::At(anchor::kTopRight, {0, -6}, {310, 96}));
 
   wallet.moneyplustxt =
-      ui::AddHeadline(screen, "", Spot::At(anchor::kTopRight, {-20, -106}, {260, 70}), 60, anchor::kRight);
+      ui::AddHeadline(screen, "", Spot::At(anchor::kTopRight, {-20, -156}, {260, 70}), 60, anchor::kRight);
   wallet.moneyplustxt->SetColor(kCoin);
   wallet.moneyplus = wallet.moneyplustxt->object();
   wallet.moneyplus->SetActive(false);
@@ -55,7 +55,7 @@ void AddPurse(Scene& scene, MoneyManager& wallet) {
 Object& AddGoods(Object& shelf, std::string name, std::string_view emoji, std::string_view caption, Color color) {
   Object& card = ui::AddCard(shelf, std::move(name), {.size = kGoodsSize}, Lighter(color, 0.72f)).object();
   ui::AddIcon(card, emoji, Spot::At(anchor::kTop, {0, -10}, {96, 96}));
-  ui::AddText(card, caption, Spot::At(anchor::kTop, {0, -104}, {164, 62}), 27);
+  ui::AddText(card, caption, Spot::At(anchor::kTop, {0, -104}, {140, 62}), 27);
   return card;
 }
 
@@ -114,6 +114,8 @@ ui::Panel AddCoinShop(ui::Parent screen, MoneyManager& wallet) {
   const Spot below = Spot::At(anchor::kBottom, {0, 8}, {164, 110});
 
   const ui::Panel shop = ui::AddPanel(screen, "Shop", {1370, 770}, {.band = kVip});
+  // Clear of the balance, which stays in view.
+  shop.close.rect().SetOffset(shop.close.rect().offset() + Vec2(0, -30));
   Object& shelf = shop.body.object();
   shelf.Add<CellGrid>(GridShape{.cell = kGoodsSize, .spacing = {8, 10}, .lanes = 7, .align = anchor::kCenter});
 

@@ -1,6 +1,7 @@
 #include "content/scenes/scene_table.h"
 
 #include "content/scenes/menu/menu.h"
+#include "content/scenes/spiral_spire.h"
 
 namespace tumble::scenes {
 
@@ -10,7 +11,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Plane"},
       {"Tsunami"},
       {"Slap"},
-      {"Hell"},
+      {"Hell", BuildSpiralSpire},
       {"Jump"},
       {"Rope"},
       {"Bridge"},

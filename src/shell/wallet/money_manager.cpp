@@ -1,5 +1,6 @@
 #include "shell/wallet/money_manager.h"
 
+#include "course/player/player_check.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
@@ -59,6 +60,7 @@ void MoneyManager::OnStart() {
 
 void MoneyManager::StartAsMenu() {
   dubinkapanel = trailspanel = handslapbutton = dubinkaslapbutton = noadsbutton = noadsbutton1 = nullptr;
+  PlayerCheck = nullptr;
 }
 
 void MoneyManager::StartAsMode() {
@@ -112,6 +114,10 @@ void MoneyManager::ShowReward(int rew) {
 void MoneyManager::GiveReward(int rewardid) {
   switch (rewardid) {
     case reward::kCoins: AddCurrency(300); return analytics::RewardGranted("money_300");
+    case reward::kSkipLevel:
+      if (!PlayerCheck) return;
+      PlayerCheck->ActivatePlayerToNext();
+      return analytics::RewardGranted("skip_level");
   }
 }
 

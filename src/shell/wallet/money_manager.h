@@ -9,6 +9,10 @@ class AudioSource;
 class Label;
 }  // namespace tumble
 
+namespace tumble::course {
+class PlayerCheck;
+}
+
 namespace tumble::shell {
 
 /// The wallet of the menu and of every mode on foot. It keeps the balance, grants what is bought or earned by an ad,
@@ -27,6 +31,8 @@ class MoneyManager : public Component {
   Ref<AudioSource> moneysound;
   Ref<Object> NotEnoughMoney;
   Ref<Object> adnotreadyWait;
+
+  Ref<course::PlayerCheck> PlayerCheck;  ///< Optional; the target of the skip.
 
   // Optional: the offer panels, the menu's offer badges, and buttons that go once they have nothing to sell.
   Ref<Object> kovrikpanel, speedpanel, jumppanel, dubinkapanel, rukapanel, trailspanel;

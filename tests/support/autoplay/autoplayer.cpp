@@ -1,5 +1,7 @@
 #include "support/autoplay/autoplayer.h"
 
+#include "content/kits/course/route.h"
+
 namespace tumble::support {
 namespace {
 
@@ -12,8 +14,18 @@ class Onlooker : public Autoplayer {
 
 }  // namespace
 
+bool Autoplayer::TapIfThere(Driver& game, std::string_view name) {
+  const auto buttons = game.Buttons();
+  const auto found = std::ranges::find(buttons, name, &PressableButton::name);
+  if (found == buttons.end()) return false;
+  game.Tap(found->point);
+  game.Wait(1);
+  return true;
+}
+
 std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene) {
   if (scene.name() == "Menu") return MakeMenuPlayer();
+  if (scene.Find<kits::CourseRoute>()) return MakeCoursePlayer();
   if (scene.name() == "ProvingGround") return std::make_unique<Onlooker>();
   throw std::runtime_error("no autoplayer knows the scene " + scene.name());
 }
@@ -24,7 +36,7 @@ AutoplayResult Autoplay(Driver& game, float seconds) {
   const double startedAt = Time::PreciseReal();
   const auto elapsed = [&] { return static_cast<float>(Time::PreciseReal() - startedAt); };
   while (!player->IsFinished() && elapsed() < seconds) player->Play(game);
-  game.Stick({});
+  player->Stop(game);
   return {player->IsFinished(), elapsed(), player->Deaths()};
 }
 

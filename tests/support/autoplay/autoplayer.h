@@ -17,9 +17,16 @@ class Autoplayer {
   /// The goal is reached and paid.
   virtual bool IsFinished() const = 0;
   virtual int Deaths() const { return 0; }
+  /// Lets go of whatever it holds.
+  virtual void Stop(Driver&) {}
+
+ protected:
+  /// Taps the button of that name if it can be pressed, and takes a moment to see what happens.
+  static bool TapIfThere(Driver& game, std::string_view name);
 };
 
 std::unique_ptr<Autoplayer> MakeMenuPlayer();
+std::unique_ptr<Autoplayer> MakeCoursePlayer();
 
 /// Throws for a scene that has none.
 std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene);

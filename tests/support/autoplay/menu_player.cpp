@@ -22,15 +22,6 @@ class MenuPlayer : public Autoplayer {
  private:
   static constexpr std::array kScreens{"Shop", "Settings"};
 
-  static bool TapIfThere(Driver& game, std::string_view name) {
-    const auto buttons = game.Buttons();
-    const auto found = std::ranges::find(buttons, name, &PressableButton::name);
-    if (found == buttons.end()) return false;
-    game.Tap(found->point);
-    game.Wait(1);
-    return true;
-  }
-
   size_t opened_ = 0;
   bool finished_ = false;
 };

@@ -1,0 +1,133 @@
+#include "content/kits/course/course_hud.h"
+
+#include "content/kits/wallet_kit.h"
+#include "course/checkpoints.h"
+#include "course/player/player_check.h"
+#include "course/player/rope_climbing.h"
+#include "platform/core/screen.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/group.h"
+
+namespace tumble::kits {
+namespace {
+
+using namespace art;
+using namespace art::palette;
+using course::CheckPoints_Manager;
+using course::PlayerCheck;
+using shell::MoneyManager;
+
+constexpr Vec2 kSmallButton{116, 116};
+
+Button& AddCornerButton(Rect& screen, std::string name, std::string_view emoji, float row, Color color = kPanel) {
+  return ui::AddRoundButton(screen, std::move(name), emoji, Spot::At(anchor::kTopLeft, {0, -128 * row}, kSmallButton),
+                            color);
+}
+
+void AddProgress(Rect& screen, PlayerCheck& player) {
+  CheckPoints_Manager& checkpoints = *player.checkPointsManager;
+  // Two parents, because climbing hides the outer one and one-checkpoint mode the inner.
+  Rect& outer = AddRect(screen.object(), "Progress", Spot::At(anchor::kTop, {-60, 0}, {760, 116}));
+  Rect& row = AddRect(outer.object(), "Checkpoints", Spot::Fill());
+  player.PlayerCubeController->UICheckPoints = outer.object();
+  checkpoints.checkpointsUI = row.object();
+
+  checkpoints.progressSlider = ui::AddBar(row, "Bar", Spot::Centered({45, 0}, {400, 52}));
+  Image& badge = ui::AddCard(row, "Number", Spot::Centered({-195, 0}, {104, 92}), kGo);
+  checkpoints.text_Checkpoints = ui::AddHeadline(badge, "", Spot::Fill(8), 58);
+  const auto step = [&](const char* name, const char* sign, Vec2 side, auto operation) {
+    Button& button = ui::AddTile(row, name, Spot::At(side, {}, {112, 112}), kBlue).Bind(checkpoints, operation);
+    ui::AddHeadline(*button.face, sign, Spot::Fill(), 70);
+  };
+  step("Back", "<", anchor::kLeft, &CheckPoints_Manager::ClickButtonMinus);
+  step("Forward", ">", anchor::kRight, &CheckPoints_Manager::ClickButtonPlus);
+}
+
+void AddHealth(Rect& screen, PlayerCheck& player) {
+  player.healthSlider = ui::AddBar(screen, "Health", Spot::At(anchor::kTopRight, {0, -116}, {250, 34}), kPink);
+  ui::AddIcon(*player.healthSlider, "💗", Spot::At(anchor::kLeft, {-40, 0}, {60, 60}));
+
+  Object& overlay = AddRect(*screen.object().parent(), "DamageOverlay", Spot::Fill()).object();
+  overlay.SetSiblingIndex(0);
+  player.damageOverlay = overlay.Add<Image>();
+  player.damageOverlay->SetColor(kHazard.WithAlpha(0));
+  player.damageOverlay->takesHits = false;
+}
+
+void AddGoal(Rect& screen, std::string_view goal) {
+  Rect& lines = AddRect(screen.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1060, 130}));
+  ui::AddHeadline(lines, goal, Spot::At(anchor::kTop, {}, {1060, 80}), 62);
+  if (!Screen::IsMobile()) {
+    ui::AddHeadline(lines, "WASD runs, Space jumps, drag on the right to look",
+                    Spot::At(anchor::kBottom, {}, {1060, 56}), 38);
+  }
+  Object& object = lines.object();
+  Group& group = object.Add<Group>();
+  Tween::Pause(object, 6).Then(Tween::Run(object, 0.6f, [&object, &group](float t) {
+    group.SetAlpha(1 - t);
+    object.SetActive(t < 1);
+  }));
+}
+
+/// It does not dim, so that the way to the menu stays open.
+ui::Panel AddReturnPanel(Rect& screen, const char* title, PlayerCheck& player) {
+  MoneyManager& wallet = *player.MoneyManager;
+  const ui::Panel panel = ui::AddPanel(screen, title, {720, 640}, {.dims = false});
+  const auto row = [](float index) { return Spot::At(anchor::kTop, {0, -8 - 146 * index}, {580, 130}); };
+  ui::AddButton(panel.body, "Continue", row(0))
+      .Bind(player, &PlayerCheck::ActivatePlayerToLast)
+      .Bind(wallet, &MoneyManager::ShowInterstitial);
+  ui::AddButton(panel.body, "Skip stage", row(1), ui::Role::Ad)
+      .Bind(wallet, &MoneyManager::ShowReward, shell::reward::kSkipLevel);
+  ui::AddButton(panel.body, "To the start", row(2), ui::Role::Plain)
+      .Bind(player, &PlayerCheck::ActivatePlayerToStart)
+      .Bind(wallet, &MoneyManager::ShowInterstitial);
+  return panel;
+}
+
+Object& AddPrizePanel(Rect& screen, const char* title, int coins, PlayerCheck& player, void (PlayerCheck::*claim)()) {
+  const ui::Panel panel = ui::AddPanel(screen, title, {760, 640}, {.band = kGo, .dims = false});
+  ui::AddIcon(panel.body, "🏆", Spot::At(anchor::kTop, {}, {190, 190}));
+  ui::AddHeadline(panel.body, fmt::format("+{} 🪙", coins), Spot::At(anchor::kTop, {0, -196}, {600, 100}), 84)
+      .SetColor(kCoin);
+  // Without the reset, the forward button would lead straight back to the prize.
+  ui::AddButton(panel.body, "Claim", Spot::At(anchor::kBottom, {0, 6}, ui::kButtonSize))
+      .Bind(player, claim)
+      .Bind(*player.checkPointsManager, &CheckPoints_Manager::SetZero)
+      .Bind(*player.MoneyManager, &MoneyManager::ShowInterstitial);
+  return panel.root;
+}
+
+void AddSettings(Rect& screen, CheckPoints_Manager& checkpoints) {
+  using enum course::CheckpointMode;
+  const ui::Panel panel = ui::AddPanel(screen, "Checkpoints", {820, 640}, {.band = kBlue});
+  float y = -8;
+  for (const auto& [text, mode] :
+       {std::pair{"Every one", All}, {"Every other", Half}, {"Only the first", OneCheckpoint}}) {
+    ui::AddButton(panel.body, text, Spot::At(anchor::kTop, {0, y}, {620, 130}),
+                  mode == All ? ui::Role::Confirm : ui::Role::Plain)
+        .Bind(checkpoints, &CheckPoints_Manager::SwitchCheckpointMode, mode)
+        .Bind(panel.root, &Object::SetActive, false);
+    y -= 146;
+  }
+  AddCornerButton(screen, "Settings", "⚙", 1).Bind(panel.Opener());
+}
+
+}  // namespace
+
+void AddCourseHud(Rect& screen, PlayerCheck& player, std::string_view goal) {
+  AddCornerButton(screen, "Menu", "🏠", 0).Bind(*player.MoneyManager, &MoneyManager::OpenMenu);
+  AddProgress(screen, player);
+  AddHealth(screen, player);
+  AddGoal(screen, goal);
+
+  player.CloseUI = AddPrizePanel(screen, "You made it!", player.MoneyFinish, player, &PlayerCheck::FinishLevel);
+  player.Rew_CloseUI = AddPrizePanel(screen, "Bonus prize!", player.Rew_Money, player, &PlayerCheck::RewardToStart);
+  player.PanelMenu = player.checkPointsManager->PanelMenu = AddReturnPanel(screen, "Whoa, a long fall!", player).root;
+  const ui::Panel oops = AddReturnPanel(screen, "Oops!", player);
+  oops.close.Bind(player, &PlayerCheck::ActivatePlayerToLast);
+  player.UiReturn = oops.root;
+  AddSettings(screen, *player.checkPointsManager);
+}
+
+}  // namespace tumble::kits

@@ -1,0 +1,215 @@
+#include "content/kits/course/course_kit.h"
+
+#include "content/art/props.h"
+#include "content/art/scenery.h"
+#include "content/art/sounds.h"
+#include "content/kits/bot_kit.h"
+#include "content/kits/course/course_hud.h"
+#include "content/kits/course/course_props.h"
+#include "content/kits/player_kit.h"
+#include "content/kits/screen_order.h"
+#include "content/kits/sound_kit.h"
+#include "content/kits/wallet_kit.h"
+#include "course/bots/bot_managers.h"
+#include "course/checkpoints.h"
+#include "course/kill_zones.h"
+#include "course/player/player_check.h"
+#include "course/trigger_props.h"
+#include "platform/effects/particle_emitter.h"
+#include "platform/navigation/navigation.h"
+#include "rendering/mesh_combiner.h"
+#include "shell/menu/scene_loader.h"
+#include "shell/sound.h"
+
+namespace tumble::kits {
+namespace {
+
+using namespace art;
+using namespace art::palette;
+using namespace course;
+using enum RouteStep::Move;
+
+constexpr Vec3 kCheckpointZone{CourseKit::kPadSize, 3, CourseKit::kPadSize};
+/// To the right of a pad, which on a tower is outside.
+constexpr Vec3 kSideLedge{6, 0, 0};
+
+}  // namespace
+
+CourseKit::CourseKit(Scene& scene, CourseOptions options) : scene_(scene), options_(std::move(options)) {
+  shell::MoneyManager& wallet = AddWallet(scene);
+  AddMusicAndClicks(scene);
+  scene.Add("Shortcuts").Add<shell::BuildManager>();
+
+  course_ = scene.Add("Course");
+  route_ = course_->Add<CourseRoute>();
+  checkpoints_ = course_->Add<CheckPoints_Manager>();
+  checkpoints_->saves = wallet.savesData;
+  checkpoints_->moneyManager = wallet;
+  checkpoints_->SoundManager = scene.Add("Sound").Add<shell::SoundManager>();
+  checkpoints_->CheckPointSound = sounds::Checkpoint();
+  checkpoints_->confettiObject = AddConfetti(*course_);
+  checkpoints_->confettiEffects = checkpoints_->confettiObject->GetAllBelow<ParticleEmitter>(Search::IncludeInactive);
+
+  AddPlayerAndHud();
+  AddPlaza();
+  AddCheckpoint();
+}
+
+void CourseKit::AddPlayerAndHud() {
+  hud_ = ui::AddScreen(scene_, "Hud", order::kScene);
+  const PlayerRig rig = AddPlayer(scene_, *hud_, at_);
+  checkpoints_->kcm = rig.motor;
+
+  player_ = rig.root.Add<PlayerCheck>();
+  player_->kcm = rig.motor;
+  player_->controller = rig.controller;
+  player_->PlayerCubeController = rig.climber;
+  player_->MeshPlayer = rig.meshPlayer;
+  player_->checkPointsManager = checkpoints_;
+  player_->MoneyManager = checkpoints_->moneyManager;
+  player_->SoundManager = checkpoints_->SoundManager;
+  player_->AudioClipDeath = sounds::Death();
+  player_->startRotation = player_->initialRotation = Euler(0, yaw_, 0);
+  player_->isVerticalGame = player_->BaseVelocity = options_.stageRise > 0;
+  // Inside the first checkpoint, whose touch brings the first sections back.
+  player_->StartPoint = AddFrame(*course_, "StartPoint");
+  player_->MoneyManager->PlayerCheck = player_;
+  AddCourseHud(*hud_, *player_, options_.goal);
+}
+
+void CourseKit::AddPlaza() {
+  Object& plaza = course_->AddChild("Plaza");
+  AddPlatform(plaza, kPlazaCenter, kPlazaSize, options_.plaza, 3).AppendTriangles(walkable_);
+  // Behind the camera of a player on the first checkpoint.
+  Object& start = AddFrame(plaza, "Start");
+  AddGate(start, {0, 0, -14}, 8, "START", kPink);
+  AddSignpost(start, {3.8f, 0, 1.8f}, 15, "This way!", kBlue);
+}
+
+void CourseKit::AddCheckpoint() {
+  const auto index = static_cast<int>(checkpoints_->CheckPoints.size());
+  auto& checkpoint = AddZone(*course_, fmt::format("Checkpoint{}", index), at_, kCheckpointZone).Add<CheckPoint>();
+  checkpoint.checkPoints_Manager = checkpoints_;
+  checkpoints_->CheckPoints.push_back(checkpoint);
+  checkpoints_->MaxLevelIndex = index;
+
+  Object& section = course_->AddChild(fmt::format("Section{}", index));
+  checkpoints_->Level_Platforms.push_back(section);
+  Object& scenery = section.AddChild("Scenery");
+  scenery.Add<rendering::MeshCombiner>().combineAtRuntime = true;
+
+  // The first one lies on the plaza, which is never streamed.
+  Object& pad = AddFrame(index == 0 ? *course_ : scenery, "Pad");
+  if (index > 0) AddPlatform(pad, {}, Vec2(kPadSize), kPanel, 1.2f).AppendTriangles(walkable_);
+  AddModel(pad, "Mat", CheckpointMat(kPadSize));
+}
+
+StageSite CourseKit::BeginStage() {
+  constexpr float kToEdge = kPadSize / 2;
+  StageSite site{.span = options_.stageLength - kPadSize,
+                 .rise = options_.stageRise,
+                 .color = LatestColor(),
+                 .scenery = AddFrame(*LatestSection().Find("Scenery"), "Stage", kToEdge),
+                 .moving = AddFrame(LatestSection(), "Moving", kToEdge),
+                 .lasting = AddFrame(*course_, "Links", kToEdge),
+                 .route = route_->stages.emplace_back(),
+                 .walkable = walkable_};
+  site.Go(Walk, site.takeOff);
+  return site;
+}
+
+void CourseKit::EndStage(StageSite& site) {
+  const Vec3 edge{0, site.rise, site.span};
+  const Vec3 middle = edge + kForward * (kPadSize / 2);
+  site.Cross(Jump, edge + kForward * StageSite::kMargin, middle);
+  at_ = site.lasting.transform().ToWorld(middle);
+  yaw_ += options_.turn;
+  AddCheckpoint();
+}
+
+void CourseKit::AddShortCut() {
+  Object& frame = AddFrame(LatestSection(), "ShortCut");
+  AddPlatform(frame, kSideLedge + kForward * 6.0f, {3, 4}, kVip);
+  AddPlatform(frame, kSideLedge, {2, 2}, kVip);
+  AddPortal(frame, kSideLedge + kForward * 7.0f, "Short cut", kGo).Add<TransportTo>().checkPoints_Manager =
+      checkpoints_;
+}
+
+void CourseKit::AddKickButton() {
+  Object& frame = AddFrame(LatestSection(), "KickButton");
+  AddPlatform(frame, kSideLedge, {4, 4}, kStone);
+  AddSignpost(frame, kSideLedge + Vec3(0, 0, 1.7f), 0, "Kick the bots!", kBlue);
+
+  Object& plate = AddZone(frame, "Plate", kSideLedge, {2.4f, 0.6f, 2.4f});
+  Show(plate, Model().Cylinder(1.1f, 0.5f, {.color = kBlue, .sides = 24}, 0.12f));
+  auto& button = plate.Add<CapsuleButton3D>();
+  button.targetY = plate.transform().position().y - 0.195f;
+  button.buttonSound = sounds::Whoosh();
+  button.soundManager = checkpoints_->SoundManager;
+
+  Object& capsule = frame.AddChild("Kick", kSideLedge + kUp * 0.5f);
+  capsule.Add<CapsuleCollider>(0.3f, 1.0f).SetTrigger(true);
+  kickButtons_.emplace_back(capsule);
+}
+
+void CourseKit::Finish() {
+  constexpr Vec3 kPrize{0, 0, 8};
+  Object& summit = AddFrame(LatestSection(), "Summit");
+  AddPlatform(summit, {0, 0, 7.5f}, {12, 10}, Lighter(kCoin, 0.3f), 1.6f);
+  AddGate(summit, {0, 0, 3.4f}, 7, "FINISH", kGo);
+  auto& offer = AddTrophy(summit, kPrize).Add<OnOffUIPanel>();
+  offer.uipanel = player_->CloseUI;
+  offer.Autoclose = true;
+  AddPortal(summit, {4.2f, 0, 11}, "Start again", kBlue).Add<Restart>().manager = checkpoints_;
+  AddBonus(summit);
+  route_->stages.push_back({{Walk, at_, summit.transform().ToWorld(kPrize)}});
+}
+
+void CourseKit::AddBonus(Object& summit) {
+  constexpr int kPosts = 8;
+  constexpr float kPitch = 4.5f;
+  Vec3 post{-4, 0, 11.5f};
+  AddSignpost(summit, post + Vec3(-1.5f, 0, 0.4f), 0, fmt::format("Bonus {}", player_->Rew_Money), kVip);
+  for (int i = 0; i < kPosts; ++i) AddPlatform(summit, post += kForward * kPitch, {1.5f, 1.5f}, props::Festive(i), 3);
+  post += kForward * (kPitch + 2);
+  AddPlatform(summit, post, {6, 6}, kVip, 1.6f);
+  auto& offer = AddTrophy(summit, post).Add<OnOffUIPanel>();
+  offer.uipanel = player_->Rew_CloseUI;
+  offer.Autoclose = true;
+}
+
+void CourseKit::AddRunners(int count) {
+  Navigation::Bake(walkable_, {.margin = 0.4f});
+  BotManagerInPoints& runners = kits::AddRunners(scene_, {.checkpoints = checkpoints_,
+                                                          .player = player_->object(),
+                                                          .start = player_->StartPoint,
+                                                          .hud = hud_,
+                                                          .count = count});
+  checkpoints_->BotsOnAMap = runners.object();
+  AddZone(*course_, "RunnersFinish", at_, kCheckpointZone).Add<ResetBots>().checkpointsManager = checkpoints_;
+  for (const auto& button : kickButtons_) {
+    auto& kick = button->Add<KickAllBots>();
+    kick._botManagerInPoints = runners;
+    kick._capsuleCollider = button->Get<CapsuleCollider>();
+  }
+}
+
+void CourseKit::AddDeadlyFloor(Object& surface, float top) {
+  constexpr Vec3 kSize{600, 4, 600};
+  AddZone(surface, "Deadly", kUp * (top - kSize.y - surface.transform().position().y), kSize).Add<course::kill>();
+}
+
+Object& CourseKit::AddFrame(Object& parent, std::string name, float ahead) const {
+  Object& frame = parent.AddChild(std::move(name));
+  const Quat heading = Euler(0, yaw_, 0);
+  frame.transform().SetPose(at_ + heading * kForward * ahead, heading);
+  return frame;
+}
+
+Object& CourseKit::LatestSection() const { return *checkpoints_->Level_Platforms.back(); }
+
+Color CourseKit::LatestColor() const {
+  return options_.colors.at(checkpoints_->MaxLevelIndex % options_.colors.size());
+}
+
+}  // namespace tumble::kits

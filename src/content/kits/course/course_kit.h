@@ -1,0 +1,80 @@
+#pragma once
+
+#include "content/kits/course/stages.h"
+#include "platform/scene/scene.h"
+
+namespace tumble {
+class Rect;
+}
+namespace tumble::course {
+class BotManagerInPoints;
+class CheckPoints_Manager;
+class PlayerCheck;
+}  // namespace tumble::course
+
+namespace tumble::kits {
+
+struct CourseOptions {
+  std::string goal;        ///< One line that says what to do.
+  float stageLength = 28;  ///< Metres from one checkpoint to the next.
+  float stageRise = 0;
+  float turn = 0;             ///< Degrees at each checkpoint; -90 winds a square tower to the left.
+  std::vector<Color> colors;  ///< Of the stages, in turn.
+  Color plaza;
+};
+
+/// Builds a checkpoint course: wallet, player, HUD and plaza at once, then a stage a line. The first stage leaves the
+/// plaza along +x. The scene's name is the map id.
+class CourseKit {
+ public:
+  static constexpr float kPadSize = 5;
+  static constexpr Vec3 kPlazaCenter{-20, 0, 0};
+  static constexpr Vec2 kPlazaSize{40, 30};
+
+  CourseKit(Scene& scene, CourseOptions options);
+
+  /// One of `stages::`, and the checkpoint after it.
+  template <class Design>
+  void Stage(const Design& design) {
+    StageSite site = BeginStage();
+    design.Build(site);
+    EndStage(site);
+  }
+  /// A ledge beside the latest checkpoint, with a portal to the next.
+  void AddShortCut();
+  /// A button beside the latest checkpoint that sends every runner flying.
+  void AddKickButton();
+  /// The prize, a bonus beyond it, and the way down. No stage follows.
+  void Finish();
+  /// After `Finish`.
+  void AddRunners(int count);
+
+  /// A trigger that kills all that falls below `top`.
+  void AddDeadlyFloor(Object& surface, float top);
+
+ private:
+  /// A child whose origin is on the latest checkpoint and whose z runs along the stage that leaves it.
+  Object& AddFrame(Object& parent, std::string name, float ahead = 0) const;
+  Object& LatestSection() const;
+  Color LatestColor() const;
+  void AddPlayerAndHud();
+  void AddPlaza();
+  void AddCheckpoint();
+  void AddBonus(Object& summit);
+  StageSite BeginStage();
+  void EndStage(StageSite& site);
+
+  Scene& scene_;
+  CourseOptions options_;
+  Ref<Object> course_;
+  Ref<Rect> hud_;
+  Ref<course::CheckPoints_Manager> checkpoints_;
+  Ref<course::PlayerCheck> player_;
+  Ref<CourseRoute> route_;
+  std::vector<Ref<Object>> kickButtons_;
+  std::vector<Vec3> walkable_;
+  Vec3 at_{-kPadSize / 2, 0, 0};
+  float yaw_ = 90;
+};
+
+}  // namespace tumble::kits

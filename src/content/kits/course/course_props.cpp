@@ -1,0 +1,95 @@
+#include "content/kits/course/course_props.h"
+
+#include "content/art/props.h"
+#include "content/art/scenery.h"
+#include "content/art/ui_theme.h"
+#include "content/kits/course/solids.h"
+#include "platform/effects/particle_emitter.h"
+#include "shell/widgets/motion.h"
+
+namespace tumble::kits {
+
+using namespace art;
+using namespace art::palette;
+
+Model CheckpointMat(float size) {
+  Model mat;
+  mat.Cylinder(size * 0.4f, 0.06f, {.color = kGo, .sides = 24}, 0.02f)
+      .Ring(size * 0.4f, 0.14f, {.color = Lighter(kGo, 0.5f), .sides = 24})
+      .Add(props::Flag(kGo), {.at = {-size / 2 + 0.35f, 0, size / 2 - 0.35f}, .turn = {0, 180, 0}});
+  for (const float z : {-0.5f, 0.5f}) {
+    for (const float side : {-1.0f, 1.0f}) {
+      mat.Box({0.3f, 0.1f, 1.15f}, {.at = {0.32f * side, 0.02f, z}, .color = kPanel, .turn = {0, -45 * side, 0}},
+              0.03f);
+    }
+  }
+  return mat;
+}
+
+Object& AddGate(Object& parent, Vec3 foot, float width, std::string_view text, Color color) {
+  constexpr float kHeight = 7;
+  Model arch;
+  for (const float x : {-width / 2, width / 2}) {
+    arch.Cylinder(0.35f, kHeight, {.at = {x, kHeight / 2, 0}, .color = color})
+        .Striped(kPanel, 8)
+        .Sphere(0.6f, {.at = {x, kHeight + 0.9f, 0}, .color = kCoin});
+  }
+  arch.Box({width + 1, 1.4f, 0.8f}, {.at = {0, kHeight, 0}, .color = color}, 0.25f);
+  Object& gate = AddModel(parent, "Gate", arch, foot);
+  for (const float x : {-width / 2, width / 2}) AddSolidBox(gate, {0.6f, kHeight, 0.6f}, {x, kHeight / 2, 0});
+  ui::AddHeadline(ui::AddSign(gate, "Sign", {0, kHeight, -0.45f}, {width * 100, 130}), text, Spot::Fill(), 100);
+  return gate;
+}
+
+Object& AddPortal(Object& parent, Vec3 foot, std::string_view text, Color color) {
+  constexpr Vec3 kUpright{90, 0, 0};
+  Object& portal = AddZone(parent, "Portal", foot, {1.6f, 2.6f, 0.6f});
+  const Model ring = Model()
+                         .Ring(1.3f, 0.36f, {.color = color, .turn = kUpright, .sides = 24})
+                         .Cylinder(1.2f, 0.08f, {.color = Lighter(color, 0.45f), .turn = kUpright, .sides = 24})
+                         .Striped(kPanel, 8);
+  AddModel(portal, "Ring", ring, {0, 1.45f, 0}, materials::Glowing()).Add<shell::XYZRotate>().Z = 1;
+  ui::AddHeadline(ui::AddSign(portal, "Sign", {0, 3.4f, 0}, {400, 80}), text, Spot::Fill(), 64);
+  return portal;
+}
+
+Object& AddTrophy(Object& parent, Vec3 foot) {
+  Model cup;
+  cup.Cone(0.6f, 0.5f, {.at = {0, 0.25f, 0}, .color = kCoin}, 0.14f)
+      .Cone(0.14f, 0.5f, {.at = {0, 0.7f, 0}, .color = kCoin}, 0.55f)
+      .Cone(0.55f, 0.9f, {.at = {0, 1.4f, 0}, .color = kCoin}, 0.8f)
+      .Ring(0.8f, 0.16f, {.at = {0, 1.85f, 0}, .color = Lighter(kCoin, 0.4f)});
+  for (const float x : {-0.85f, 0.85f})
+    cup.Ring(0.33f, 0.13f, {.at = {x, 1.35f, 0}, .color = kCoin, .turn = {90, 0, 0}});
+
+  Object& zone = AddZone(parent, "Prize", foot, {4.5f, 4, 4.5f});
+  AddModel(zone, "Plinth", Model().Cylinder(2.2f, 0.1f, {.color = kCoin, .sides = 24}, 0.03f).Striped(kPanel, 12));
+  auto& spin = AddModel(zone, "Cup", cup, {0, 2.3f, 1.2f}).Add<shell::RotateObject>();
+  spin.Y = 1;
+  spin.rotationSpeed = 60;
+  return zone;
+}
+
+Object& AddConfetti(Object& parent) {
+  Object& confetti = parent.AddChild("Confetti");
+  confetti.SetActive(false);
+  for (const ParticleShape shape : {ParticleShape::Square, ParticleShape::Star}) {
+    auto& burst = confetti.Add<ParticleEmitter>();
+    burst.shape = shape;
+    burst.playsOnEnable = false;
+    burst.duration = 0.1f;
+    burst.lifetime = 1.8f;
+    burst.burst = shape == ParticleShape::Square ? 70 : 16;
+    burst.colors = {kPink, kCoin, kWater, kGo, kPanel};
+    burst.spread = 85;
+    burst.speed = 9;
+    burst.gravity = 6;
+    burst.drag = 2;
+    burst.size = shape == ParticleShape::Square ? 0.24f : 0.5f;
+    burst.spin = 300;
+    burst.flutters = shape == ParticleShape::Square;
+  }
+  return confetti;
+}
+
+}  // namespace tumble::kits

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/art/shapes.h"
+#include "platform/scene/object.h"
+
+// The furniture of every course. All face a runner who looks along +z.
+namespace tumble::kits {
+
+/// A green mat with a flag at one corner and arrows that point on, lying on the floor at the origin.
+art::Model CheckpointMat(float size);
+/// An arch to run through, with a word on it.
+Object& AddGate(Object& parent, Vec3 foot, float width, std::string_view text, Color color);
+/// An upright, turning ring with a sign. Returns its trigger.
+Object& AddPortal(Object& parent, Vec3 foot, std::string_view text, Color color);
+/// A turning cup on a plinth. Returns the trigger round it.
+Object& AddTrophy(Object& parent, Vec3 foot);
+/// An inactive object with two bursts of paper.
+Object& AddConfetti(Object& parent);
+
+}  // namespace tumble::kits

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/object.h"
+
+namespace tumble::kits {
+
+/// One move on the way through a course. Points are on the floor, in the world.
+struct RouteStep {
+  enum class Move {
+    Walk,
+    Jump,
+    Board,   ///< Jump onto `subject`, a ferry, while it waits at `to`.
+    Alight,  ///< Ride `subject` until it waits at `from`, then jump.
+    Dodge,   ///< Jump when the turning bar `subject` will have just passed `to`.
+    Climb,   ///< Walk into the rope at `from`, climb, and step off to `to`.
+  };
+
+  Move move;
+  Vec3 from;
+  Vec3 to;
+  Ref<Object> subject;
+};
+
+/// The way through a course, written down by the same code that builds it. Nothing in play reads it: it is there for
+/// tools that check that the course can be finished.
+class CourseRoute : public Component {
+ public:
+  std::vector<std::vector<RouteStep>> stages;  ///< From each checkpoint to the next, and from the last to the finish.
+};
+
+}  // namespace tumble::kits

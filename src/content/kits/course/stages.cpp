@@ -1,0 +1,147 @@
+#include "content/kits/course/stages.h"
+
+#include "content/art/palette.h"
+#include "content/art/scenery.h"
+#include "content/kits/climbing_kit.h"
+#include "course/kill_zones.h"
+#include "course/trigger_props.h"
+#include "shell/widgets/motion.h"
+
+namespace tumble::kits::stages {
+namespace {
+
+using namespace art;
+using namespace art::palette;
+using enum RouteStep::Move;
+
+/// A glowing trigger in the hazard's colour. It is a little smaller than it looks, so that a near miss is a miss.
+Object& AddHazard(Object& parent, std::string name, Vec3 foot, Vec3 size) {
+  Object& hazard = AddZone(parent, std::move(name), foot, size - Vec3(0.1f));
+  Show(hazard, Model().Box(size, {.at = kUp * (size.y / 2), .color = kHazard}, 0.1f), materials::Glowing());
+  return hazard;
+}
+
+void AddSweptDisc(StageSite& site, Vec3 top) {
+  constexpr float kRadius = 3;
+  constexpr float kThickness = 0.7f;
+  const Part below{.at = kDown * (kThickness / 2), .color = site.color, .sides = 24};
+  Object& disc = AddModel(site.scenery, "Disc", Model().Cylinder(kRadius, kThickness, below, 0.14f).Striped(kPanel, 8),
+                          top, materials::Patterned());
+  auto& floor = disc.Add<MeshCollider>(Model().Cone(kRadius, kThickness, below, kRadius).ToMesh());
+  floor.AppendTriangles(site.walkable);
+
+  Object& bar = AddHazard(site.moving, "Bar", top, {0.36f, 0.4f, 2 * kRadius});
+  bar.Add<course::kill_palka>();
+  auto& spin = bar.Add<shell::RotateObject>();
+  spin.Y = 1;
+  spin.rotationSpeed = Sweepers::kDegreesPerSecond;
+
+  // In two hops, over the hub.
+  site.Go(Dodge, top - kForward * 2.0f, bar);
+  site.Go(Jump, top + kForward * 2.0f);
+  site.LinkBots(top - kForward * 2.3f, top + kForward * 2.3f);
+}
+
+}  // namespace
+
+void Blocks::Build(StageSite& site) const {
+  const auto jumps = static_cast<float>(count + 1);
+  const float gap = (site.span - size * static_cast<float>(count)) / jumps;
+  for (int i = 1; i <= count; ++i) {
+    const auto nth = static_cast<float>(i);
+    site.Block({i % 2 ? zigzag : -zigzag, site.rise * nth / jumps, nth * (gap + size) - size / 2}, Vec2(size));
+  }
+}
+
+void StripedRamp::Build(StageSite& site) const {
+  constexpr float kStrip = 0.8f;
+  constexpr float kClearance = 2;
+  constexpr float kThickness = 0.7f;
+  const Vec3 end{0, site.rise, site.span};
+  const Quat slope = LookRotation(end);
+  const float length = Length(end);
+  const auto along = [&](float metres) { return slope * kForward * metres; };
+
+  Object& ramp = AddPlatform(site.scenery, end / 2.0f, {width, length + 0.2f}, site.color, kThickness).object();
+  ramp.transform().SetLocalRotation(slope);
+
+  // Bots get the stretches between the strips, and links over them.
+  const auto stretch = [&](float from, float to) {
+    const MeshData floor =
+        Model().Sheet({width, to - from}, {.at = along((from + to) / 2), .turn = EulerAngles(slope)}).data();
+    for (const uint32_t index : floor.submeshes[0]) {
+      site.walkable.push_back(site.lasting.transform().ToWorld(floor.vertices[index].position));
+    }
+  };
+  float from = -0.2f;
+  for (int i = 1; i <= strips; ++i) {
+    const float middle = length * static_cast<float>(i) / static_cast<float>(strips + 1);
+    Object& strip = AddHazard(site.moving, "Strip", along(middle), {width + 0.3f, 0.3f, kStrip});
+    strip.transform().SetLocalRotation(slope);
+    strip.Add<course::kill1>();
+    stretch(std::exchange(from, middle + 1.1f), middle - 1.1f);
+
+    site.Go(Walk, along(middle - kClearance));
+    site.Go(Jump, along(middle + kClearance));
+    site.botsTakeOff = along(middle - 1.7f);
+    site.LinkBots(along(middle + 1.7f), along(length - 1));
+  }
+  stretch(from, length + 0.2f);
+  site.Go(Walk, along(length - 1));
+}
+
+void Ferry::Build(StageSite& site) const {
+  constexpr float kSize = 3;
+  const Vec3 nearQuay{0, site.rise * 0.25f, 3};
+  const Vec3 farQuay{0, site.rise * 0.75f, site.span - 3};
+  const Vec3 start = nearQuay + kForward * (kSize + 0.5f);
+  const Vec3 stop = farQuay - kForward * (kSize + 0.5f);
+
+  Model rails;
+  for (const float x : {-0.9f, 0.9f})
+    rails.Rod(start + Vec3(x, -0.8f, -2.2f), stop + Vec3(x, -0.5f, 2.2f), 0.07f, kPanel);
+  AddModel(site.scenery, "Rails", rails, {}, materials::Patterned());
+  Object& raft = AddPlatform(site.moving, start, Vec2(kSize), kPanel).object();
+  auto& mover = raft.Add<course::PlatformMover>();
+  mover.pointA = site.moving.AddChild("PointA", start);
+  mover.pointB = site.moving.AddChild("PointB", stop);
+  mover.moveDuration = seconds;
+  mover.waitDuration = 1.2f;
+
+  site.Block(nearQuay, Vec2(kSize));
+  site.Go(Board, start, raft);
+  site.takeOff = stop;
+  site.Block(farQuay, Vec2(kSize), Alight, raft);
+}
+
+void RopeWall::Build(StageSite& site) const {
+  constexpr float kWidth = 5;
+  constexpr float kDepth = 4;
+  const Vec3 foot{0, 0, site.span / 2};
+  const Vec3 ledge = foot + kUp * site.rise;
+
+  site.Block({0, 0, (foot.z - kDepth) / 2}, {3, 3});
+  site.Floor(foot - kForward * (kDepth / 2), {kWidth, kDepth});
+  site.Cross(Jump, foot - kForward * (kDepth - StageSite::kMargin), foot - kForward * 1.3f);
+  site.Floor(ledge + kForward * (kDepth / 2), {kWidth, kDepth}, site.rise + 0.9f);
+  site.Cross(Climb, ledge + kForward * 1.2f, ledge + kForward * (kDepth - StageSite::kMargin));
+  site.Block({0, site.rise, (foot.z + kDepth + site.span) / 2}, {3, 3});
+
+  AddRope(site.lasting, foot, site.rise);
+  Model gear;
+  gear.Add(RopeModel(site.rise), {.at = foot});
+  if (ladder) {
+    AddLadder(site.lasting, foot + kRight * 1.7f, site.rise);
+    gear.Add(LadderModel(site.rise), {.at = foot + kRight * 1.7f});
+  }
+  AddModel(site.scenery, "ClimbingGear", gear);
+}
+
+void Sweepers::Build(StageSite& site) const {
+  const auto at = [&](float share, float z) { return Vec3(0, site.rise * share, z); };
+  AddSweptDisc(site, at(0.25f, 5));
+  site.Block(at(0.5f, site.span / 2), {3, 3});
+  AddSweptDisc(site, at(0.75f, site.span - 5));
+}
+
+}  // namespace tumble::kits::stages

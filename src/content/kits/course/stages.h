@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/kits/course/stage_site.h"
+
+// The stages that courses are made of. Each fills whatever span and rise its site has.
+// A running jump of 7 and 13 m/s safely clears 4 m onto a floor 1 m higher.
+namespace tumble::kits::stages {
+
+/// Square blocks, evenly spread.
+struct Blocks {
+  int count = 4;
+  float size = 3;    ///< Metres.
+  float zigzag = 0;  ///< Metres to either side, in turn.
+
+  void Build(StageSite& site) const;
+};
+
+/// A narrow ramp crossed by burning strips.
+struct StripedRamp {
+  int strips = 3;
+  float width = 1.6f;
+
+  void Build(StageSite& site) const;
+};
+
+/// A raft that shuttles over a long gap.
+struct Ferry {
+  float seconds = 3;  ///< One way.
+
+  void Build(StageSite& site) const;
+};
+
+/// Level blocks, and one wall with a rope that makes the whole rise.
+struct RopeWall {
+  bool ladder = false;  ///< A ladder as well, beside the rope.
+
+  void Build(StageSite& site) const;
+};
+
+/// Two discs, each swept by a burning bar, with a safe block between them.
+struct Sweepers {
+  static constexpr float kDegreesPerSecond = 90;
+
+  void Build(StageSite& site) const;
+};
+
+}  // namespace tumble::kits::stages

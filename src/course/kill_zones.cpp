@@ -1,0 +1,21 @@
+#include "course/kill_zones.h"
+
+#include "course/bots/bot_controller.h"
+#include "course/player/player_check.h"
+#include "course/tags.h"
+
+namespace tumble::course {
+
+void KillZone::OnTriggerEnter(Collider& other) {
+  constexpr float kBusySeconds = 2;
+  if (IsPlayer(other) && Time::Precise() >= busyUntil_) {
+    busyUntil_ = Time::Precise() + kBusySeconds;
+    // Together more than anyone's health.
+    for (const int damage : {70, 40}) other.object().Get<PlayerCheck>()->DeathAnim(damage);
+  } else if (IsBot(other) && !KillOnlyPlayer) {
+    const auto bot = other.object().Get<BotConntrollerMovingToPoints>();
+    if (bot && !bot->IsKilled) bot->DeathAnim();
+  }
+}
+
+}  // namespace tumble::course

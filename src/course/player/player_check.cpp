@@ -1,0 +1,184 @@
+#include "course/player/player_check.h"
+
+#include "course/checkpoints.h"
+#include "course/player/rope_climbing.h"
+#include "course/player/walking_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/core/random.h"
+#include "platform/physics/character_motor.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/image.h"
+#include "shell/sound.h"
+#include "shell/wallet/money_manager.h"
+
+namespace tumble::course {
+namespace {
+
+constexpr float kFastestSpin = 1800;
+constexpr float kSecondsBetweenOffers = 2;
+
+void Hide(std::initializer_list<Ref<Object>> panels) {
+  for (const auto& panel : panels) {
+    if (panel) panel->SetActive(false);
+  }
+}
+
+}  // namespace
+
+void PlayerCheck::OnEnable() {
+  isDead_ = false;
+  lastDamageTime_ = -regenDelay;
+  SetHealth(maxHealth);
+  if (damageOverlay) damageOverlay->SetAlpha(0);
+  if (!watch_.IsRunning()) watch_ = StartRoutine(WatchForFalls());
+}
+
+void PlayerCheck::OnStart() {
+  Require(kcm && controller && checkPointsManager, "kcm, controller or checkPointsManager");
+  Require(MoneyManager && StartPoint && UiReturn, "MoneyManager, StartPoint or UiReturn");
+  if (Require(MeshPlayer, "MeshPlayer")) meshRestPosition_ = MeshPlayer->transform().localPosition();
+}
+
+void PlayerCheck::OnFrame() {
+  if (isDead_ || currentHealth_ >= maxHealth || Time::Now() - lastDamageTime_ < regenDelay) return;
+  SetHealth(currentHealth_ + healthRegenRate * Time::Delta());
+}
+
+void PlayerCheck::DeathAnim(int damage) {
+  if (isDead_ || (PlayerCubeController && PlayerCubeController->enabled())) return;
+  if (SoundManager) SoundManager->PlaySound(damageSound);
+  flash_.Stop();
+  if (damageOverlay) flash_ = StartRoutine(Flash());
+  lastDamageTime_ = Time::Now();
+  SetHealth(currentHealth_ - static_cast<float>(damage));
+  if (currentHealth_ <= 0) Die();
+}
+
+void PlayerCheck::MoveToCheck() { checkPointsManager->MoveToCurPoint(); }
+
+void PlayerCheck::GoStartPoint() {
+  Log::Info("[PlayerCheck] GoStartPoint called");
+  Respawn(Road::StartPoint);
+}
+
+void PlayerCheck::SetHealth(float health) {
+  currentHealth_ = Clamp(health, 0, maxHealth);
+  if (healthSlider) healthSlider->SetValue(currentHealth_ / maxHealth);
+}
+
+void PlayerCheck::Die() {
+  isDead_ = true;
+  kcm->SetEnabled(false);
+  if (const auto animator = controller->_animator) {
+    animator->Rebind();
+    animator->SetFloat("forward", 0);
+  }
+  Hide({PanelMenu});
+  deathFall_ = StartRoutine(FlyAway());
+}
+
+void PlayerCheck::Finish(Ref<Object> panel, int coins) {
+  Hide({panel});
+  if (IsRespawning() && road_ == Road::StartPoint) return;
+  MoneyManager->AddCurrency(coins);
+  GoStartPoint();
+}
+
+void PlayerCheck::Choose(Road road) {
+  Hide({UiReturn, PanelMenu});
+  Respawn(road);
+}
+
+void PlayerCheck::Respawn(Road road) {
+  // A player who has been paid goes to the start point, whatever is pressed on the way.
+  if (IsRespawning() && road_ == Road::StartPoint) return;
+  respawn_.Stop();
+  road_ = road;
+  respawn_ = StartRoutine(TurnAndReturn(road));
+}
+
+void PlayerCheck::Move(Road road) {
+  switch (road) {
+    case Road::Last: return isVerticalGame ? checkPointsManager->MoveToCurPointFall() : MoveToCheck();
+    case Road::Next: return checkPointsManager->ClickButtonPlusReward();
+    case Road::Start: return checkPointsManager->MoveToStartPoint();
+    case Road::StartPoint: return kcm->SetPose(StartPoint->transform().position(), StartPoint->transform().rotation());
+  }
+}
+
+void PlayerCheck::RestoreMesh() {
+  MeshPlayer->transform().SetLocalPosition(meshRestPosition_);
+  MeshPlayer->transform().SetLocalRotation({});
+}
+
+void PlayerCheck::FollowNearestCheckpoint() {
+  const auto& checkpoints = checkPointsManager->CheckPoints;
+  const auto nearest = std::ranges::min_element(checkpoints, {}, [this](const auto& checkpoint) {
+    return Distance(checkpoint->transform().position(), transform().position());
+  });
+  if (nearest != checkpoints.end())
+    checkPointsManager->CheckLevels(static_cast<int>(nearest - checkpoints.begin()), false);
+}
+
+Routine PlayerCheck::Flash() {
+  for (float elapsed = 0; elapsed < overlayFadeDuration; elapsed += Time::Delta()) {
+    damageOverlay->SetAlpha(maxOverlayAlpha * PingPong(2 * elapsed / overlayFadeDuration, 1));
+    co_await NextFrame();
+  }
+  damageOverlay->SetAlpha(0);
+}
+
+Routine PlayerCheck::FlyAway() {
+  const Vec3 start = MeshPlayer->transform().position();
+  const Vec3 target = start + Euler(0, Random::Range(0, 360), 0) * kForward * fallRadius;
+  Vec3 spin;
+  for (int axis = 0; axis < 3; ++axis) spin[axis] = Random::Range(-kFastestSpin, kFastestSpin);
+  if (SoundManager) SoundManager->PlaySound(AudioClipDeath);
+
+  for (float elapsed = 0; elapsed < fallDuration; elapsed += Time::Delta()) {
+    const float t = elapsed / fallDuration;
+    MeshPlayer->transform().SetPosition(Lerp(start, target, t) + kUp * (4 * peakHeight * t * (1 - t)));
+    MeshPlayer->transform().SetLocalRotation(Euler(spin * elapsed));
+    co_await NextFrame();
+  }
+  MeshPlayer->SetActive(false);
+  RestoreMesh();
+  if (!IsRespawning()) UiReturn->SetActive(true);
+}
+
+Routine PlayerCheck::TurnAndReturn(Road road) {
+  for (float elapsed = 0; elapsed < returnDuration; elapsed += Time::Delta()) {
+    transform().SetRotation(Slerp(startRotation, initialRotation, elapsed / returnDuration));
+    co_await NextFrame();
+  }
+  transform().SetRotation(initialRotation);
+  deathFall_.Stop();
+  RestoreMesh();
+  MeshPlayer->SetActive(true);
+  kcm->SetEnabled(true);
+  isDead_ = false;
+  SetHealth(maxHealth);
+  Move(road);
+
+  // One road keeps the velocity of the fall, which must not count as a new one before the player lands.
+  watchFrom_ = Time::Now() + 0.1f;
+  Hide({UiReturn, PanelMenu});
+  if (road == Road::StartPoint) Hide({CloseUI, Rew_CloseUI});
+}
+
+Routine PlayerCheck::WatchForFalls() {
+  while (true) {
+    co_await NextFrame();
+    if (isDead_ || IsRespawning() || Time::Now() < watchFrom_) continue;
+    if (transform().position().y < thresholdY && Time::Now() >= nextOfferTime_) {
+      nextOfferTime_ = Time::Now() + kSecondsBetweenOffers;
+      IsPlusJump ? ActivatePlayerToStart() : UiReturn->SetActive(true);
+    }
+    if (BaseVelocity && kcm->baseVelocity.y < CheckPoints_Manager::kFastFall) {
+      FollowNearestCheckpoint();
+      if (PanelMenu) PanelMenu->SetActive(true);
+    }
+  }
+}
+
+}  // namespace tumble::course

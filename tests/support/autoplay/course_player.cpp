@@ -1,0 +1,170 @@
+#include "content/kits/course/stages.h"
+#include "course/checkpoints.h"
+#include "course/player/player_check.h"
+#include "course/player/rope_climbing.h"
+#include "course/player/walking_controller.h"
+#include "platform/game/application.h"
+#include "platform/physics/character_motor.h"
+#include "shell/wallet/money_manager.h"
+#include "support/autoplay/autoplayer.h"
+#include "support/autoplay/hands.h"
+
+namespace tumble::support {
+namespace {
+
+using kits::RouteStep;
+using enum RouteStep::Move;
+
+/// Follows a checkpoint course's route, and claims the prize.
+class CoursePlayer : public Autoplayer {
+ public:
+  void Play(Driver& game) override {
+    deaths_ += state_->isDead() && !std::exchange(wasDead_, true);
+    wasDead_ = state_->isDead();
+    if (Application::IsCovered() || state_->UiReturn->IsActive() || state_->PanelMenu->IsActive() ||
+        state_->CloseUI->IsActive()) {
+      return AnswerPanel(game);
+    }
+    if (state_->isDead() || state_->IsRespawning() || Time::Scale() == 0) {
+      stage_ = -1;
+      return hands_.LetGo(game);
+    }
+    if (stage_ < 0) PickUpTheRoute();
+    if (Follow(game, route_->stages[stage_][step_])) NextStep();
+    game.Frames();
+  }
+
+  bool IsFinished() const override { return paid_ && !state_->IsRespawning(); }
+  int Deaths() const override { return deaths_; }
+  void Stop(Driver& game) override { hands_.LetGo(game); }
+
+ private:
+  static constexpr float kPatience = 15;  ///< Seconds for one step.
+
+  const course::CheckPoints_Manager& checkpoints() const { return *state_->checkPointsManager; }
+  const course::MyCharacterController& legs() const { return *state_->controller; }
+  Vec3 Position() const { return state_->kcm->position(); }
+  bool IsOnGround() const { return state_->kcm->ground().stable; }
+
+  void AnswerPanel(Driver& game) {
+    hands_.LetGo(game);
+    game.Wait(0.4f);
+    const int coins = state_->MoneyManager->Bucks;
+    for (const char* answer : {"Claim", "Continue", "Close"}) {
+      if (TapIfThere(game, answer)) break;
+    }
+    paid_ |= state_->MoneyManager->Bucks == coins + state_->MoneyFinish;
+  }
+
+  /// At the step of the current stage that begins nearest.
+  void PickUpTheRoute() {
+    BeginStage(checkpoints().level);
+    const auto& steps = route_->stages[stage_];
+    const auto nearest = std::ranges::min_element(steps, {}, [this](const RouteStep& step) {
+      const bool climbing = state_->PlayerCubeController->enabled();
+      return climbing && step.move == Climb ? 0 : Distance(step.from, Position());
+    });
+    BeginStep(nearest - steps.begin());
+    underWay_ = !IsOnGround();
+    if (Distance(Position(), checkpoints().CheckPoints[stage_]->transform().position()) < 1) BeginStep(0);
+  }
+  void BeginStage(int stage) {
+    stage_ = stage;
+    BeginStep(0);
+  }
+  void BeginStep(size_t step) {
+    step_ = step;
+    underWay_ = false;
+    stepBegan_ = Time::Now();
+  }
+  void NextStep() {
+    if (step_ + 1 < route_->stages[stage_].size()) return BeginStep(step_ + 1);
+    if (stage_ + 1 < std::ssize(route_->stages)) BeginStage(stage_ + 1);
+  }
+
+  /// True when the step is done.
+  bool Follow(Driver& game, const RouteStep& step) {
+    const auto& steps = route_->stages[stage_];
+    hands_.Look(steps.back().to - steps.front().from);
+    const bool fellOff = IsOnGround() && Position().y < std::min(step.from.y, step.to.y) - 2;
+    if (fellOff || Time::Now() - stepBegan_ > kPatience) return GoBackToCheckpoint(game), false;
+
+    if (step.move == Walk) return WalkTo(game, step);
+    if (step.move == Climb) return ClimbTo(game, step.to);
+    if (underWay_) return FlyTo(game, step.to);
+    if (!IsTimeToJump(step)) return hands_.Run(game, {}), false;
+    hands_.Run(game, Normalized(Flat(step.to - Position())));
+    hands_.Jump(game);
+    game.Frames(2);
+    underWay_ = !IsOnGround();
+    return false;
+  }
+
+  void GoBackToCheckpoint(Driver& game) {
+    hands_.LetGo(game);
+    TapIfThere(game, "Forward");
+    stage_ = -1;
+  }
+
+  bool WalkTo(Driver& game, const RouteStep& step) {
+    const Vec3 left = Flat(step.to - Position());
+    const auto& steps = route_->stages[stage_];
+    // Before a wait it has to come to rest; before a jump it keeps its speed.
+    const bool waitsNext = step_ + 1 < steps.size() && steps[step_ + 1].subject;
+    hands_.Run(game, waitsNext ? left * 1.2f : Normalized(left));
+    const bool passed = Dot(left, Flat(step.to - step.from)) < 0 && Length(left) < 1;
+    return Length(left) < 0.25f || passed;
+  }
+
+  bool ClimbTo(Driver& game, Vec3 ledge) {
+    if (state_->PlayerCubeController->enabled()) return hands_.Tilt(game, {0, 1}), false;
+    hands_.Run(game, Normalized(Flat(ledge - Position())));
+    return IsOnGround() && Position().y > ledge.y - 0.2f;
+  }
+
+  bool FlyTo(Driver& game, Vec3 target) {
+    const Vec3 velocity = state_->kcm->baseVelocity;
+    const Vec3 wanted = Flat(target - Position()) / std::max(SecondsUntil(target.y, velocity.y), 0.1f);
+    hands_.Run(game, (wanted + (wanted - Flat(velocity)) * 2.5f) / legs().MaxStableMoveSpeed);
+    return IsOnGround();
+  }
+
+  /// Until a flight comes down to that height.
+  float SecondsUntil(float height, float upwardSpeed) const {
+    const float gravity = -legs().Gravity.y;
+    const float squared = upwardSpeed * upwardSpeed + 2 * gravity * (Position().y - height);
+    return (upwardSpeed + std::sqrt(std::max(squared, 0.0f))) / gravity;
+  }
+
+  bool IsTimeToJump(const RouteStep& step) {
+    if (!step.subject) return IsOnGround();
+    const Transform& subject = step.subject->transform();
+    if (step.move == Dodge) {
+      const float turned = kits::stages::Sweepers::kDegreesPerSecond * SecondsUntil(step.to.y, legs().JumpSpeed);
+      const float past = Repeat(SignedAngle(Flat(step.to - step.from), subject.forward(), kUp) + turned, 180);
+      return past > 35 && past < 50;
+    }
+    if (step.move == Alight) return Distance(subject.position(), step.from) < 0.05f;
+    // A ferry that is already waiting may leave at any moment: it has to be seen arriving.
+    const bool near = Distance(subject.position(), step.to) < 0.5f;
+    return !std::exchange(ferryWasNear_, near) && near && Time::Now() - stepBegan_ > 0.1f;
+  }
+
+  Ref<course::PlayerCheck> state_ = Scene::Active().Find<course::PlayerCheck>();
+  Ref<kits::CourseRoute> route_ = Scene::Active().Find<kits::CourseRoute>();
+  Hands hands_;
+  int stage_ = -1;
+  size_t step_ = 0;
+  float stepBegan_ = 0;
+  bool underWay_ = false;
+  bool ferryWasNear_ = true;
+  bool wasDead_ = false;
+  bool paid_ = false;
+  int deaths_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Autoplayer> MakeCoursePlayer() { return std::make_unique<CoursePlayer>(); }
+
+}  // namespace tumble::support
