@@ -41,6 +41,13 @@ void CheckPoints_Manager::Resume() {
   MoveToCurPoint();
 }
 
+int CheckPoints_Manager::NearestTo(Vec3 point, Vec3 axes) const {
+  const auto nearest = std::ranges::min_element(CheckPoints, {}, [&](const auto& checkpoint) {
+    return LengthSquared((checkpoint->transform().position() - point) * axes);
+  });
+  return static_cast<int>(nearest - CheckPoints.begin());
+}
+
 void CheckPoints_Manager::Check(int level1) {
   if (SoundManager) SoundManager->PlaySound(CheckPointSound);
   if (oneCheckpoint) return StreamAround(level1);

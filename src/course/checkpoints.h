@@ -69,6 +69,9 @@ class CheckPoints_Manager : public Component {
 
   int level = 0;  ///< The current checkpoint, which may lie behind the saved one.
 
+  /// The nearest checkpoint, measured along those axes that are 1. The first of equals wins.
+  int NearestTo(Vec3 point, Vec3 axes = Vec3(1)) const;
+
   /// The player has touched this checkpoint.
   void Check(int level1);
   /// The player is nearest to this one, falling or flying. Nothing is saved or paid.

@@ -95,14 +95,10 @@ void PlatformMover::OnTriggerEnter(Collider& other) {
 void PlatformMover::OnCollisionEnter(const Collision& collision) { OnTriggerEnter(*collision.other); }
 
 Routine HelicopterCheck::Track() {
-  const auto axis = static_cast<int>(searchAxis);
+  Vec3 axis;
+  axis[static_cast<int>(searchAxis)] = 1;
   while (true) {
-    const auto& checkpoints = checkPointsManager->CheckPoints;
-    const auto nearest = std::ranges::min_element(checkpoints, {}, [&](const auto& checkpoint) {
-      return std::abs((checkpoint->transform().position() - transform().position())[axis]);
-    });
-    if (nearest != checkpoints.end())
-      checkPointsManager->CheckLevels(static_cast<int>(nearest - checkpoints.begin()), true);
+    checkPointsManager->CheckLevels(checkPointsManager->NearestTo(transform().position(), axis), true);
     co_await Seconds(1);
     co_await NextFrame();
   }

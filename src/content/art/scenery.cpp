@@ -23,7 +23,9 @@ Material& materials::Glowing() { return Lasting("Glowing", kWhite, Surface::Pain
 Material& materials::Water() {
   return Lasting("Water", palette::kWater, Surface::Water, kAccentColor, palette::Lighter(palette::kWater, 0.55f));
 }
-Material& materials::Lava() { return Lasting("Lava", palette::kHazard, Surface::Lava, kAccentColor, Color::Hex(0xFF9A30)); }
+Material& materials::Lava() {
+  return Lasting("Lava", palette::kHazard, Surface::Lava, kAccentColor, Color::Hex(0xFF9A30));
+}
 
 MeshRenderer& Show(Object& object, const Model& model, Ref<Material> material) {
   return object.Add<MeshRenderer>(model.ToMesh(object.name), material);

@@ -3,8 +3,8 @@
 #include "course/checkpoints.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
+#include "course/tumbling.h"
 #include "platform/animation/animator.h"
-#include "platform/core/random.h"
 #include "platform/physics/character_motor.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
@@ -14,7 +14,6 @@
 namespace tumble::course {
 namespace {
 
-constexpr float kFastestSpin = 1800;
 constexpr float kSecondsBetweenOffers = 2;
 
 void Hide(std::initializer_list<Ref<Object>> panels) {
@@ -111,15 +110,6 @@ void PlayerCheck::RestoreMesh() {
   MeshPlayer->transform().SetLocalRotation({});
 }
 
-void PlayerCheck::FollowNearestCheckpoint() {
-  const auto& checkpoints = checkPointsManager->CheckPoints;
-  const auto nearest = std::ranges::min_element(checkpoints, {}, [this](const auto& checkpoint) {
-    return Distance(checkpoint->transform().position(), transform().position());
-  });
-  if (nearest != checkpoints.end())
-    checkPointsManager->CheckLevels(static_cast<int>(nearest - checkpoints.begin()), false);
-}
-
 Routine PlayerCheck::Flash() {
   for (float elapsed = 0; elapsed < overlayFadeDuration; elapsed += Time::Delta()) {
     damageOverlay->SetAlpha(maxOverlayAlpha * PingPong(2 * elapsed / overlayFadeDuration, 1));
@@ -129,29 +119,17 @@ Routine PlayerCheck::Flash() {
 }
 
 Routine PlayerCheck::FlyAway() {
-  const Vec3 start = MeshPlayer->transform().position();
-  const Vec3 target = start + Euler(0, Random::Range(0, 360), 0) * kForward * fallRadius;
-  Vec3 spin;
-  for (int axis = 0; axis < 3; ++axis) spin[axis] = Random::Range(-kFastestSpin, kFastestSpin);
   if (SoundManager) SoundManager->PlaySound(AudioClipDeath);
-
-  for (float elapsed = 0; elapsed < fallDuration; elapsed += Time::Delta()) {
-    const float t = elapsed / fallDuration;
-    MeshPlayer->transform().SetPosition(Lerp(start, target, t) + kUp * (4 * peakHeight * t * (1 - t)));
-    MeshPlayer->transform().SetLocalRotation(Euler(spin * elapsed));
-    co_await NextFrame();
-  }
+  const Flight flight{.seconds = fallDuration, .distance = fallRadius, .height = peakHeight};
+  co_await FlyAndSpin(MeshPlayer, flight);
   MeshPlayer->SetActive(false);
   RestoreMesh();
   if (!IsRespawning()) UiReturn->SetActive(true);
 }
 
 Routine PlayerCheck::TurnAndReturn(Road road) {
-  for (float elapsed = 0; elapsed < returnDuration; elapsed += Time::Delta()) {
-    transform().SetRotation(Slerp(startRotation, initialRotation, elapsed / returnDuration));
-    co_await NextFrame();
-  }
-  transform().SetRotation(initialRotation);
+  transform().SetRotation(startRotation);
+  co_await TurnTo(object(), initialRotation, returnDuration);
   deathFall_.Stop();
   RestoreMesh();
   MeshPlayer->SetActive(true);
@@ -175,7 +153,7 @@ Routine PlayerCheck::WatchForFalls() {
       IsPlusJump ? ActivatePlayerToStart() : UiReturn->SetActive(true);
     }
     if (BaseVelocity && kcm->baseVelocity.y < CheckPoints_Manager::kFastFall) {
-      FollowNearestCheckpoint();
+      checkPointsManager->CheckLevels(checkPointsManager->NearestTo(transform().position()), false);
       if (PanelMenu) PanelMenu->SetActive(true);
     }
   }

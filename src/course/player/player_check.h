@@ -100,7 +100,6 @@ class PlayerCheck : public Component {
   void Respawn(Road road);
   void Move(Road road);
   void RestoreMesh();
-  void FollowNearestCheckpoint();
   Routine Flash();
   Routine FlyAway();
   Routine TurnAndReturn(Road road);

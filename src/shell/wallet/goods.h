@@ -61,7 +61,7 @@ inline constexpr std::array kAdFreeModes{kAdFreeSlap, kAdFreeTower, kAdFreeRope,
 namespace reward {
 inline constexpr int kCoins = 1;
 inline constexpr int kSkipLevel = 2;
-}
+}  // namespace reward
 
 std::string SkinKey(int skin);
 std::string AccessoryKey(int accessory);

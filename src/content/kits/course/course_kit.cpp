@@ -6,6 +6,7 @@
 #include "content/kits/bot_kit.h"
 #include "content/kits/course/course_hud.h"
 #include "content/kits/course/course_props.h"
+#include "content/kits/course/plaza.h"
 #include "content/kits/player_kit.h"
 #include "content/kits/screen_order.h"
 #include "content/kits/sound_kit.h"
@@ -84,6 +85,8 @@ void CourseKit::AddPlaza() {
   Object& start = AddFrame(plaza, "Start");
   AddGate(start, {0, 0, -14}, 8, "START", kPink);
   AddSignpost(start, {3.8f, 0, 1.8f}, 15, "This way!", kBlue);
+  AddSkinPads(plaza, {-26, 0, 10}, player_->object(), *player_->MoneyManager);
+  AddMannequin(plaza, {-6, 0, 12});
 }
 
 void CourseKit::AddCheckpoint() {

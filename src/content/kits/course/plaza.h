@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+// What stands in the plaza at the start of a course.
+namespace tumble::shell {
+class MoneyManager;
+}
+
+namespace tumble::kits {
+
+/// A row of pads along +x, each behind a statue of its skin: two that are free and three that the store sells.
+void AddSkinPads(Object& plaza, Vec3 first, Object& player, shell::MoneyManager& wallet);
+/// A tailor's dummy that faces -z.
+void AddMannequin(Object& plaza, Vec3 foot);
+
+}  // namespace tumble::kits

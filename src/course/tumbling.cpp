@@ -1,0 +1,31 @@
+#include "course/tumbling.h"
+
+#include "platform/core/random.h"
+
+namespace tumble::course {
+
+Routine FlyAndSpin(Ref<Object> body, Flight flight) {
+  constexpr float kFastestSpin = 1800;
+  const Vec3 start = body->transform().position();
+  const Vec3 goal = start + Euler(0, Random::Range(0, 360), 0) * kForward * flight.distance;
+  Vec3 spin;
+  for (int axis = 0; axis < 3; ++axis) spin[axis] = Random::Range(-kFastestSpin, kFastestSpin);
+
+  for (float elapsed = 0; elapsed < flight.seconds; elapsed += Time::Delta()) {
+    const float t = elapsed / flight.seconds;
+    body->transform().SetPosition(Lerp(start, goal, t) + kUp * (flight.height * Arc(t)));
+    body->transform().SetLocalRotation(Euler(spin * elapsed));
+    co_await NextFrame();
+  }
+}
+
+Routine TurnTo(Ref<Object> object, Quat rotation, float seconds) {
+  const Quat start = object->transform().rotation();
+  for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+    object->transform().SetRotation(Slerp(start, rotation, elapsed / seconds));
+    co_await NextFrame();
+  }
+  object->transform().SetRotation(rotation);
+}
+
+}  // namespace tumble::course
