@@ -95,8 +95,7 @@ class CoursePlayer : public Autoplayer {
     if (!IsTimeToJump(step)) return hands_.Run(game, {}), false;
     hands_.Run(game, Normalized(Flat(step.to - Position())));
     hands_.Jump(game);
-    game.Frames(2);
-    underWay_ = !IsOnGround();
+    underWay_ = game.WaitUntil([this] { return !IsOnGround(); }, 0.15f);
     return false;
   }
 
