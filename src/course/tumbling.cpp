@@ -17,6 +17,7 @@ Routine FlyAndSpin(Ref<Object> body, Flight flight) {
     body->transform().SetLocalRotation(Euler(spin * elapsed));
     co_await NextFrame();
   }
+  body->transform().SetPosition(goal);
 }
 
 Routine TurnTo(Ref<Object> object, Quat rotation, float seconds) {

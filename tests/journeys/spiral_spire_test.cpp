@@ -121,7 +121,7 @@ TEST(SpiralSpire, EachModeCountsItsOwnCheckpointsAndAllOfThemStream) {
     for (const int index : {6, 7, 6, 7}) game.Visit(game.Checkpoint(index));
     EXPECT_EQ(Preferences::GetInt("Helllevel"), saved);
     EXPECT_EQ(game.coins(), coins);
-    EXPECT_EQ(game.ActiveSections(), saved == 6 ? "4 5 6 7 8 9 " : "5 6 7 8 9 10 ");
+    EXPECT_EQ(game.ActiveSections(), saved == 6 ? "3 4 5 6 7 8 9 " : "4 5 6 7 8 9 10 ");
   }
 }
 
@@ -177,7 +177,7 @@ TEST(SpiralSpire, ARideIsTrackedByItsHeight) {
     Scene::Active().Add("Ride", {100, 33, 0}).Add<HelicopterCheck>().checkPointsManager = game.checkpoints();
   }
   game.Wait(1.5f);
-  EXPECT_EQ(game.ActiveSections(), "6 7 8 9 10 11 ");
+  EXPECT_EQ(game.ActiveSections(), "5 6 7 8 9 10 11 ");
   EXPECT_EQ(Preferences::GetInt("Helllevel"), 0);
 }
 

@@ -1,161 +1,189 @@
 #include "content/kits/bot_kit.h"
 
-#include "content/art/characters/character.h"
-#include "content/art/props.h"
+#include "content/art/shapes.h"
 #include "content/art/sounds.h"
 #include "content/art/ui_theme.h"
 #include "content/kits/character_kit.h"
-#include "course/bots/emojis.h"
 #include "course/bots/link_movers.h"
-#include "course/bots/random_looks.h"
+#include "course/bots/overhead_signs.h"
+#include "course/bots/random_outfits.h"
 #include "course/tags.h"
 #include "platform/audio/audio_source.h"
-#include "platform/effects/particle_emitter.h"
 #include "platform/effects/ribbons.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/shadow_spot.h"
 
 namespace tumble::kits {
 namespace {
 
 using namespace art;
+using namespace art::palette;
 using namespace course;
-using Emojis = EmojiAnimationController;
 
-constexpr std::array<const char*, Emojis::kEmojis> kEmojis{"😀", "😎", "😱", "💖", "👍"};
-constexpr int kSkinsOfABot = 6;
+constexpr int kSkinsPerBot = 6;
+constexpr std::array kRunnerStyles{0, 0, 0, 1, 2};
+constexpr std::array kEmojis{"😀", "😂", "😎", "😍", "😭"};
 
-void AddLinkMover(Object& bot, int number) {
-  const bool hopsFirst = number % 5 == 0;
-  AgentLinkMover& mover = hopsFirst ? bot.Add<AgentJumpOnLink>() : bot.Add<AgentLinkMover>();
-  if (hopsFirst) static_cast<AgentJumpOnLink&>(mover).trainingJumpCount = 1;
-  mover.m_Method = number % 5 == 4 ? OffMeshLinkMoveMethod::Parabola : OffMeshLinkMoveMethod::Curve;
-  mover.m_Curve = {{0, 0}, {0.5f, 1.8f}, {1, 0}};
-  mover.moveSpeed = 0.7f;
-  mover.shortJumpProbability = 0;
+void AddLinkMover(Object& root, int index) {
+  LinkMover* mover = nullptr;
+  if (index == 4) {
+    auto& hopper = root.Add<AgentJumpOnLink>();
+    hopper.trainingJumpCount = 1;
+    mover = &hopper;
+  } else {
+    mover = &root.Add<AgentLinkMover>();
+  }
+  mover->m_Method = index == 3 ? OffMeshLinkMoveMethod::Parabola : OffMeshLinkMoveMethod::Curve;
+  mover->m_Curve = {{0, 0}, {0.5f, 1.8f}, {1, 0}};
+  mover->moveSpeed = 0.7f;
+  mover->shortJumpProbability = 0;
 }
 
-Object& AddTrails(Object& bot) {
-  Object& trails = bot.AddChild("Trails");
-  for (int i = 0; i < 4; ++i) {
-    Object& trail = trails.AddChild("Trail", {0, 0.7f, -0.2f});
+Object& AddTrails(Object& root) {
+  const std::array<std::vector<Color>, 4> looks{{{kPink, kCoin, kGo, kBlue.WithAlpha(0)},
+                                                 {kWhite, kWater, kBlue.WithAlpha(0)},
+                                                 {kWhite, kCoin, kCoin.WithAlpha(0)},
+                                                 {kPink, kVip, kVip.WithAlpha(0)}}};
+  Object& trails = root.AddChild("Trails");
+  for (const auto& colors : looks) {
+    Object& trail = trails.AddChild("Trail", kUp * 0.6f);
     trail.SetActive(false);
-    trail.Add<RibbonTrail>().colors = {props::Festive(i).WithAlpha(0.8f), props::Festive(i + 1).WithAlpha(0)};
+    auto& ribbon = trail.Add<RibbonTrail>();
+    ribbon.colors = colors;
+    ribbon.startWidth = 0.35f;
   }
   return trails;
 }
 
-Object& AddSparkle(Object& bot, std::string name, Color color) {
-  Object& sparkle = bot.AddChild(std::move(name), kUp * 0.2f);
-  sparkle.SetActive(false);
-  auto& stars = sparkle.Add<ParticleEmitter>();
-  stars.shape = ParticleShape::Star;
-  stars.colors = {color};
-  stars.loops = true;
-  stars.rate = 5;
-  stars.lifetime = 0.6f;
-  stars.speed = 1;
-  return sparkle;
+/// A hoop round the feet.
+Object& AddBuff(Object& root, std::string name, float radius, Color color) {
+  Object& buff = root.AddChild(std::move(name), kUp * 0.06f);
+  buff.SetActive(false);
+  Mesh& hoop = Assets::Cached("Bot" + buff.name, [&]() -> Mesh& {
+    return Model().Ring(radius, 0.035f, {.color = color, .sides = 24}).ToMesh();
+  });
+  buff.Add<MeshRenderer>(hoop).castsShadow = false;
+  return buff;
 }
 
-void AddNameTag(Object& bot) {
-  Rect& tag = ui::AddSign(bot, "Name", kUp * 2.65f, {260, 50});
-  auto& facing = tag.object().Add<LookAtCamera>();
-  facing.textnick = ui::AddHeadline(tag, "", Spot::Fill(), 34);
-  facing.mainCamera = Scene::Active().Find<Camera>();
+void AddLooks(CourseBot& bot, int index) {
+  Object& root = bot.object();
+  bot.MeshBot = bot.skinsParent = root.AddChild("MeshBot", CourseBot::MESH_LOCAL_POS_DEFAULT);
+  for (int i = 0; i < kSkinsPerBot; ++i) {
+    Object& skin = AddDressedSkin(*bot.MeshBot, (2 * index + i) % kSkinCount, -CourseBot::MESH_LOCAL_POS_DEFAULT);
+    skin.Add<ShadowSpot>();
+    skin.SetActive(false);
+  }
+  bot.Trails = AddTrails(root);
+
+  auto& outfit = root.Add<Activator>();
+  outfit.skinsParent = bot.skinsParent;
+  outfit.trailsParent = bot.Trails;
+  outfit.navMeshAgent = root.Get<NavAgent>();
+  outfit.speedBuff = AddBuff(root, "SpeedBuff", 0.62f, kWater);
+  outfit.jumpBuff = AddBuff(root, "JumpBuff", 0.5f, kPink);
+  outfit.fastSpeed = 8;
+  bot.activator = outfit;
 }
 
-std::array<Ref<Object>, Emojis::kEmojis> AddEmojis(Object& character) {
-  Object& above = character.AddChild("Emojis", kUp * 3.4f);
-  std::array<Ref<Object>, Emojis::kEmojis> emojis;
-  for (size_t i = 0; i < emojis.size(); ++i) {
-    emojis[i] = above.AddChild("Emoji");
-    emojis[i]->SetActive(false);
-    Rect& sign = ui::AddSign(*emojis[i], "Picture", {}, {110, 110});
-    sign.transform().Rotate({0, 180, 0});
-    ui::AddIcon(sign, kEmojis[i], Spot::Fill());
+void AddNameTag(Object& root) {
+  Rect& sign = ui::AddSign(root, "Name", kUp * 2.65f, {220, 50});
+  auto& tag = sign.object().Add<LookAtCamera>();
+  tag.textnick = ui::AddHeadline(sign, "", Spot::Fill(), 32);
+  tag.mainCamera = Scene::Active().Find<Camera>();
+}
+
+std::vector<Ref<Object>> AddEmojis(Object& character, float height) {
+  Object& overhead = character.AddChild("Emojis", kUp * height);
+  std::vector<Ref<Object>> emojis;
+  for (const char* picture : kEmojis) {
+    Object& emoji = overhead.AddChild("Emoji");
+    emoji.SetActive(false);
+    Rect& sign = ui::AddSign(emoji, "Picture", kUp * 0.4f, {90, 90});
+    // The emoji points at the camera, and a sign is read from behind.
+    sign.transform().SetLocalRotation(Euler(0, 180, 0));
+    ui::AddIcon(sign, picture, Spot::Fill());
+    emojis.emplace_back(emoji);
   }
   return emojis;
 }
 
-/// Folded away behind one button, so that the screen stays clear.
-void AddEmojiButtons(Rect& hud, Emojis& emojis) {
-  const auto place = [](size_t column) { return Spot::At(anchor::kTopLeft, {124 * column, -256}, {116, 116}); };
-  Object& row = AddRect(hud.object(), "EmojiRow", Spot::Fill()).object();
-  row.SetActive(false);
-  ui::AddRoundButton(hud, "Emojis", "💬", place(0)).Bind([&row] { row.SetActive(!row.activeSelf()); });
+/// A row that folds away behind one button.
+std::vector<Ref<Button>> AddEmojiButtons(Rect& hud) {
+  constexpr Vec2 kSize{116, 116}, kCorner{0, -256};
+  constexpr float kPitch = 124;
+  Rect& row = AddRect(hud.object(), "EmojiButtons",
+                      Spot::At(anchor::kTopLeft, kCorner + Vec2(kPitch, 0), {kPitch * kEmojis.size(), kSize.y}));
+  Object& folded = row.object();
+  folded.SetActive(false);
+  ui::AddRoundButton(hud, "Emojis", "💬", Spot::At(anchor::kTopLeft, kCorner, kSize)).Bind([row = Ref(folded)] {
+    row->SetActive(!row->activeSelf());
+  });
+
+  std::vector<Ref<Button>> buttons;
   for (size_t i = 0; i < kEmojis.size(); ++i) {
-    emojis.emojiButtons[i] =
-        ui::AddRoundButton(row, kEmojis[i], kEmojis[i], place(i + 1)).Bind(row, &Object::SetActive, false);
+    const Spot spot = Spot::At(anchor::kLeft, {kPitch * static_cast<float>(i), 0}, kSize);
+    buttons.emplace_back(ui::AddRoundButton(row, fmt::format("Emoji{}", i + 1), kEmojis[i], spot));
   }
+  return buttons;
 }
 
 }  // namespace
 
-BotConntrollerMovingToPoints& AddBot(Object& parent, int number, Object& player, Object& start) {
+CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start) {
   const Authoring authoring;
-  Object& root = parent.AddChild(fmt::format("Bot{}", number));
+  Object& root = parent.AddChild(fmt::format("Bot{}", index + 1));
+  root.SetActive(false);
   root.tag = kBotTag;
   root.SetLayer(Layer::Named("Bot"));
   root.Add<CapsuleCollider>(0.5f, 2.0f, kUp);
+
   auto& agent = root.Add<NavAgent>();
   agent.radius = 0.4f;
   agent.speed = 6;
   agent.acceleration = 30;
 
-  Object& body = root.AddChild("MeshBot", kUp);
-  for (int i = 0; i < kSkinsOfABot; ++i) {
-    Object& skin = AddDressedSkin(body, (2 * number + i) % kSkinCount, kDown);
-    skin.Add<ShadowSpot>();
-    skin.SetActive(false);
-  }
-  AddNameTag(root);
+  auto& cry = root.Add<AudioSource>();
+  cry.clip = sounds::Death();
+  cry.positional = true;
+  cry.volume = 0.5f;
 
-  auto& looks = root.Add<Activator>();
-  looks.skinsParent = body;
-  looks.trailsParent = AddTrails(root);
-  looks.navMeshAgent = agent;
-  looks.speedBuff = AddSparkle(root, "SpeedBuff", palette::kWater);
-  looks.jumpBuff = AddSparkle(root, "JumpBuff", palette::kPink);
-  looks.fastSpeed = 8;
-
-  AddLinkMover(root, number);
-  auto& bot = root.Add<BotConntrollerMovingToPoints>();
-  bot.MeshBot = bot.skinsParent = body;
-  bot.Trails = looks.trailsParent;
-  bot.activator = looks;
+  auto& bot = root.Add<CourseBot>();
   bot.player = player;
   bot.StartPos = start;
+  bot.DeathSound = cry;
   bot.optimizeDistanceChecks = true;
+  // Any more sociable, and the bots mostly stand about.
   bot.botReactionRadius = 2.5f;
   bot.botReactionCooldown = 15;
-  bot.DeathSound = root.Add<AudioSource>();
-  bot.DeathSound->clip = sounds::Death();
-  bot.DeathSound->positional = true;
-  bot.DeathSound->volume = 0.5f;
+
+  AddLinkMover(root, index);
+  AddLooks(bot, index);
+  AddNameTag(root);
   return bot;
 }
 
 BotManagerInPoints& AddRunners(Scene& scene, const RunnerOptions& options) {
-  constexpr std::array kStyles{0, 0, 0, 1, 2};
   const Authoring authoring;
-  auto& emojis = scene.Add("Emojis").Add<Emojis>();
-  emojis.emojiObjects[0] = AddEmojis(*options.player);
-  AddEmojiButtons(*options.hud, emojis);
+  auto& emojis = scene.Add("Emojis").Add<EmojiAnimationController>();
+  emojis.playerEmojiObjects = AddEmojis(*options.player, 2.6f);
+  emojis.emojiButtons = AddEmojiButtons(*options.hud);
 
   Object& group = scene.Add("BotsOnAMap");
   group.SetActive(false);
   auto& manager = group.Add<BotManagerInPoints>();
   auto& list = group.Add<BotListManager>();
-  for (int number = 1; number <= options.count; ++number) {
-    auto& bot = AddBot(group, number, *options.player, *options.start);
+  for (int index = 0; index < options.count; ++index) {
+    CourseBot& bot = AddBot(group, index, options.player, options.start);
     bot.useCheckpoints = true;
     bot.checkpointsManager = options.checkpoints;
-    bot.behaviorStyle = kStyles.at(number - 1);
-    bot.minValueLevel = 2;  // As far back as the sections are streamed.
+    bot.behaviorStyle = kRunnerStyles.at(index);
+    bot.minValueLevel = 2;  // Sections farther back are streamed out.
     bot.useCurvedMovement = false;
     bot.botListManager = list;
     bot.emojiController = emojis;
-    emojis.emojiObjects.at(number) = AddEmojis(bot.object());
+    emojis.EmojisOf(index + 1) = AddEmojis(bot.object(), 3.3f);
     manager.Bots.emplace_back(bot.object());
     list.bots.emplace_back(bot);
   }

@@ -7,19 +7,22 @@
 
 namespace tumble::kits {
 
-/// A bot with six skins, trails and a name tag, as a roamer with nowhere to go yet. `number`, from 1, decides how it
-/// crosses links. Call it once the scene has its camera.
-course::BotConntrollerMovingToPoints& AddBot(Object& parent, int number, Object& player, Object& start);
-
 struct RunnerOptions {
   Ref<course::CheckPoints_Manager> checkpoints;
   Ref<Object> player;
-  Ref<Object> start;  ///< On the mesh.
-  Ref<Rect> hud;      ///< For the player's emoji buttons.
-  int count = 5;      ///< At most five.
+  Ref<Object> start;  ///< On the navigation mesh; where a bot comes back after a death.
+  Ref<Rect> hud;
+  int count = 5;  ///< 3 to 5.
 };
 
-/// An inactive group of checkpoint runners, and the emojis that they and the player send.
+/// The inactive `BotsOnAMap` with its checkpoint runners, everybody's emojis, and the emoji buttons on the HUD.
+/// Call it once the scene has its camera.
 course::BotManagerInPoints& AddRunners(Scene& scene, const RunnerOptions& options);
+
+/// One inactive bot, which roams until told otherwise. Its `index`, from 0, decides its skins and how it jumps.
+course::CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start);
+
+/// A shop dummy on a stand, facing -z, whose hair and complexion an `ObjectManager` chooses.
+Object& AddMannequin(Object& parent, Vec3 foot);
 
 }  // namespace tumble::kits

@@ -27,7 +27,7 @@ void AddSunset(Scene& scene) {
   sunset.lighting.sun = Color::Hex(0xE2C79F);
   sunset.lighting.fromSky = Color::Hex(0xAEA9DC);
   sunset.lighting.fromGround = Color::Hex(0xDBA99A);
-  sunset.fog = {.start = 30, .end = 380};
+  sunset.fog = {.start = 30, .end = 560};
 }
 
 void AddSpire(Scene& scene) {

@@ -1,231 +1,222 @@
-// What a bot decides. How it gets there is in bot_moves.cpp.
-
 #include "course/bots/bot_controller.h"
 
-#include "course/bots/bot_managers.h"
-#include "course/bots/emojis.h"
+#include "course/bots/sketch.h"
 #include "course/checkpoints.h"
 #include "platform/core/random.h"
-#include "platform/physics/collider.h"
 
 namespace tumble::course {
 namespace {
 
-using Bot = BotConntrollerMovingToPoints;
-
-constexpr float kStartDelay = 2.5f;
-constexpr float kCacheSeconds = 1;
-
-float DistanceBetween(const Component& bot, const Object& other) {
-  return Distance(bot.transform().position(), other.transform().position());
-}
+constexpr float kStartDelay = 2.5f;  // Seconds from its enabling to its first decision.
+constexpr int kEarlyCheckpoints = 3;
 
 }  // namespace
 
-void Bot::OnEnable() {
+void CourseBot::OnEnable() {
   agent = object().Get<NavAgent>();
-  CapsuleCollider = object().Get<Collider>();
-  if (!Require(agent && CapsuleCollider, "an agent and a capsule")) return SetEnabled(false);
-  if (!Require(MeshBot && skinsParent && activator, "MeshBot, skinsParent or activator")) return SetEnabled(false);
+  CapsuleCollider = object().Get<tumble::CapsuleCollider>();
+  if (!Require(agent && CapsuleCollider, "its agent or capsule")) return SetEnabled(false);
 
-  lastUpdateTime_ = Time::Now();
-  agent->turnsItself = true;
+  // It may have been switched off in the middle of a death or a fall.
+  IsKilled = isFalling = isRespawning = false;
   CapsuleCollider->SetEnabled(true);
-  isRespawning = IsKilled = isFalling = false;
-  ForgetErrands();
-  MoveToStartPosition();
+  agent->turnsItself = true;
+  route_.ForgetLevel();
+  looks_.CollectSkins();
+  looks_.RestoreMeshLocalPose();
 
+  MoveToStartPosition();
+  AnimationActivate();
+  VaryPace();
+  lastUpdateTime_ = Time::Now();
+  initialMoveDelay_ = useExternalTargetControl ? 0 : kStartDelay + Random::Range(0, startJitterMax);
+}
+
+void CourseBot::OnStart() {
+  Require(player, "player");
+  Require(activator, "activator");
+  Require(MeshBot, "MeshBot");
+  if (useCheckpoints) Require(checkpointsManager, "checkpointsManager");
+}
+
+void CourseBot::VaryPace() {
   const float factor = 1 + Random::Range(-speedJitterPct, speedJitterPct);
   agent->speed *= factor;
   agent->acceleration *= std::max(factor, 0.1f);
   agent->turnSpeed = navMeshAngularSpeed * factor;
   if (animator) animator->speed *= 1 + Random::Range(-speedJitterPct, speedJitterPct);
-  initialMoveDelay_ = useExternalTargetControl ? 0 : kStartDelay + Random::Range(0, startJitterMax);
-  looks_.RestorePose();
 }
 
-void Bot::OnStart() {
-  Require(player, "player");
-  Require(!useCheckpoints || checkpointsManager, "checkpointsManager");
-}
-
-void Bot::OnFrame() {
+void CourseBot::OnFrame() {
   if (isFalling || IsKilled || isRespawning || Time::Now() < nextUpdateTime_) return;
-  const bool far = useDistanceBasedLOD && DistanceBetween(*this, *player) > lodDistanceThreshold;
-  nextUpdateTime_ = Time::Now() + (optimizeUpdateFrequency ? optimizedUpdateInterval * (far ? 2 : 1) : updateInterval);
+  nextUpdateTime_ = Time::Now() + Cadence();
   BotUpdate();
 }
 
-void Bot::BotUpdate() {
+float CourseBot::Cadence() const {
+  if (!optimizeUpdateFrequency) return updateInterval;
+  const bool far =
+      useDistanceBasedLOD && Distance(transform().position(), player->transform().position()) > lodDistanceThreshold;
+  return far ? 2 * optimizedUpdateInterval : optimizedUpdateInterval;
+}
+
+void CourseBot::BotUpdate() {
   const float elapsed = Time::Now() - std::exchange(lastUpdateTime_, Time::Now());
   if (initialMoveDelay_ > 0) {
     initialMoveDelay_ -= elapsed;
     return;
   }
-  if (RunsCheckpoints()) {
-    if (!turn_.IsRunning()) agent->turnsItself = true;
-    if (IsOutsideWindow()) return UpdateBots();
-    if (!target) return MoveOn();
-  }
+  if (useCheckpoints && agent->enabled()) agent->turnsItself = true;
+  if (route_.IsOutsideWindow()) return UpdateBots();
 
   UpdateDistance();
-  if (isRespawning) return;
   if (isWaiting) {
     waitTimer_ -= elapsed;
     if (waitTimer_ <= 0) EndWait();
-  } else if (isNearBot_) {
-    waitAroundTimer_ -= elapsed;
-    if (waitAroundTimer_ > 0) return;
-    isNearBot_ = false;
-    lastBotReactionTime_ = Time::Now();
-    agent->SetStopped(false);
-    if (!StaysPut()) MoveOn();
-  } else if (!TryToChat()) {
-    KeepRunning();
+  } else if (!reactions_.TryMeeting() && reactions_.PassMeetingTime(elapsed)) {
+    MoveOn();
   }
 }
 
-void Bot::UpdateDistance() {
-  if (!target || !CanWalk()) {
-    if (!useExternalTargetControl && !PicksNoPoints() && !isWaiting && !isNearBot_) MoveOn();
+void CourseBot::UpdateDistance() {
+  const bool pausing = isWaiting || reactions_.isNearBot();
+  if (!target || !agent->IsOnMesh()) {
+    if (!useExternalTargetControl && !route_.IgnoresPoints() && !pausing) walker_.SetTargetAndMove();
     return;
   }
-  FacePath();
-  looks_.ShowRunning(isMovingToTarget && agent->HasPath() && !agent->stopped() && !isWaiting && !isNearBot_);
 
-  const bool there = DistanceBetween(*this, *target) <= distanceThreshold ||
-                     (agent->HasPath() && agent->RemainingDistance() <= distanceThreshold);
-  if (there && !isWaiting && (useCheckpoints || !disablePointMovement)) Arrive();
+  walker_.RotateToPath();
+  walker_.UpdateAnimationState();
+  if (isMovingToTarget && agent->HasPath() && !agent->stopped() && !pausing) walker_.SetRunAnimation();
+  if (isWaiting || (!useCheckpoints && disablePointMovement)) return;
+
+  // An agent drops its path at the end, which may lie short of a target that it can't reach.
+  const bool pathEnds =
+      agent->HasPath() ? agent->RemainingDistance() <= distanceThreshold : isMovingToTarget && !walker_.TargetContol();
+  if (pathEnds || Distance(transform().position(), target->transform().position()) <= distanceThreshold) Arrive();
 }
 
-void Bot::Arrive() {
-  Halt();
+void CourseBot::Arrive() {
+  walker_.Cancel();
+  walker_.Halt();
   isMovingToTarget = false;
-  if (RunsCheckpoints() && IsOutsideWindow()) return UpdateBots();
-
   isWaiting = true;
-  if (!RunsCheckpoints()) {
+  if (!route_.RunsCheckpoints()) {
     waitTimer_ = Random::Range(1, 2);
-    if (PicksNoPoints()) return;
-  } else if (disableOnFinish && Level() == checkpointsManager->MaxLevelIndex) {
+    if (!route_.IgnoresPoints()) delayedMove_ = StartRoutine(DelayedMoveAfterWait());
+  } else if (disableOnFinish && route_.GetBotLevelWithCache() == checkpointsManager->MaxLevelIndex) {
     waitTimer_ = Random::Range(minFinishWaitTime, maxFinishWaitTime);
     isAtFinish_ = true;
-    return;
+  } else {
+    waitTimer_ = 0;
   }
-  SetRandomTarget();
-  StartRoutine(DelayedMoveAfterWait());
 }
 
-void Bot::EndWait() {
-  if (isAtFinish_ && disableOnFinish) return object().SetActive(false);
-  isWaiting = isAtFinish_ = false;
-  if (!StaysPut()) MoveOn();
+Routine CourseBot::DelayedMoveAfterWait() {
+  co_await Seconds(waitTimer_);
+  if (isWaiting) EndWait();
 }
 
-void Bot::KeepRunning() {
-  // A path ends without an arrival when it led only part of the way.
-  const bool idle = !agent->HasPath() || !isMovingToTarget;
-  if (useCheckpoints && !useExternalTargetControl && idle && !move_.IsRunning()) MoveOn();
+void CourseBot::EndWait() {
+  if (isAtFinish_) return object().SetActive(false);
+  delayedMove_.Stop();
+  isWaiting = false;
+  MoveOn();
 }
 
-bool Bot::TryToChat() {
-  if (!enableBotReaction || disableBotReaction || Time::Now() < lastBotReactionTime_ + botReactionCooldown)
-    return false;
-  if (behaviorStyle == 1 && DistanceBetween(*this, *player) <= followDistanceThreshold) return false;
-  const Ref<Bot> other = FindNearestBot();
-  if (!other || DistanceBetween(*this, other->object()) > botReactionRadius) return false;
-
-  Halt();
-  isNearBot_ = true;
-  waitAroundTimer_ = Random::Range(minWaitAroundTime, maxWaitAroundTime);
-  if (emojiController) emojiController->StartRandomBotAnimations(1);
-  if (enableJumping && animator) animator->SetBool("isJump", true);
-  return true;
+void CourseBot::MoveOn() {
+  if (route_.MovesOnByItself()) walker_.SetTargetAndMove();
 }
 
-Ref<Bot> Bot::FindNearestBot() {
-  const auto isAbout = [this](const Ref<Bot>& bot) {
-    return bot && bot.Get() != this && bot->object().IsActive() && !bot->IsKilled && !bot->isRespawning;
-  };
-  if (!botListManager) return nullptr;
-  if (Time::Now() - nearestBotFoundAt_ < kCacheSeconds && isAbout(nearestBot_)) return nearestBot_;
+void CourseBot::StartExternalMovement() {
+  if (!target || !agent || !agent->IsOnMesh()) return;
+  walker_.Cancel();
+  walker_.RunToTarget();
+  isWaiting = false;
+}
 
-  nearestBot_ = nullptr;
-  nearestBotFoundAt_ = Time::Now();
-  float nearest = botReactionRadius;
-  for (const auto& bot : botListManager->bots) {
-    if (!isAbout(bot) || DistanceBetween(*this, bot->object()) >= nearest) continue;
-    nearest = DistanceBetween(*this, bot->object());
-    nearestBot_ = bot;
+void CourseBot::MoveToStartPosition() {
+  if (!agent) return;
+  Spawn();
+  UpdateBots();
+}
+
+Routine CourseBot::UpdatePositionForBot() {
+  if (isRespawning && !isFirstUpdate_) co_return;
+  DropPlans();
+  isRespawning = true;
+  co_await Seconds(Random::Range(0.2f, 1));
+
+  // A death meanwhile brings it back by itself.
+  if (!IsKilled && !isFalling) {
+    Spawn();
+    CapsuleCollider->SetEnabled(true);
+    if (!useExternalTargetControl) MoveOn();
   }
-  return nearestBot_;
+  isRespawning = isFirstUpdate_ = false;
 }
 
-bool Bot::RunsCheckpoints() const {
-  return useCheckpoints && checkpointsManager && !checkpointsManager->CheckPoints.empty();
+void CourseBot::RespawnToCheckpoint(int targetLevel) {
+  if (!agent || !route_.HasCheckpoints()) return;
+  const int count = static_cast<int>(checkpointsManager->CheckPoints.size());
+  int index = targetLevel >= 0 && targetLevel < count ? targetLevel : 0;
+  if (Random::Chance(earlyCheckpointChance)) index = Random::Int(0, std::min(count, kEarlyCheckpoints));
+  PlaceOnCheckpoint(index);
+  target = route_.Checkpoint(index);
+  object().SetActive(true);
+  walker_.SetTargetAndMove();
 }
 
-bool Bot::IsOutsideWindow() {
-  const int ahead = Level() - checkpointsManager->level;
-  return ahead >= maxValueLevel || ahead < -minValueLevel;
+void CourseBot::Spawn() {
+  if (route_.RunsCheckpoints()) return PlaceOnCheckpoint(route_.DrawSpawnCheckpoint());
+  Teleport((StartPos ? StartPos->transform() : transform()).position());
 }
 
-int Bot::Level() {
-  if (levelMeasuredAt_ && Time::Now() - *levelMeasuredAt_ < kCacheSeconds) return currentBotLevelDebug;
-  levelMeasuredAt_ = Time::Now();
-  const Vec3 axes = optimizeDistanceChecks ? Vec3(1) : kForward;
-  return currentBotLevelDebug = checkpointsManager->NearestTo(transform().position(), axes);
+void CourseBot::PlaceOnCheckpoint(int index) {
+  Teleport(route_.Checkpoint(index).transform().position());
+  route_.SetLevel(index);
 }
 
-void Bot::SetRandomTarget() {
-  if (useExternalTargetControl || PicksNoPoints()) return;
-  if (!useCheckpoints) {
-    auto candidates = Points;
-    std::erase_if(candidates, [this](const auto& point) {
-      return !point || DistanceBetween(*this, *point) < 2 * distanceThreshold;
-    });
-    target = candidates.empty() ? nullptr : Random::Pick(candidates);
-    isMovingToTarget |= !candidates.empty();
-    return;
-  }
-
-  isMovingToTarget = true;
-  if (!RunsCheckpoints() || behaviorStyle < 0 || behaviorStyle > 2) return;
-  const int playerLevel = checkpointsManager->level;
-  const int top = std::min(playerLevel + maxValueLevel, checkpointsManager->MaxLevelIndex);
-  const int index = behaviorStyle == 0 ? Clamp(Random::Int(Level() + 1, playerLevel + 3), 0, top) : top;
-  target = checkpointsManager->CheckPoints[index]->object();
+void CourseBot::Teleport(Vec3 position) {
+  LeaveCourse();
+  looks_.SetVisualsActive(false);
+  CloseMeshes();
+  transform().SetPosition(position);
+  route_.ForgetLevel();
+  agent->SetEnabled(true);
+  looks_.SetVisualsActive(true);
+  UpdateMeshes();
 }
 
-void Bot::OnFakePlatformHit() {
-  if (isCalmarGame && !useCheckpoints && !isFalling && !IsKilled) StartRoutine(falls_.DropAndReturn());
+void CourseBot::LeaveCourse() {
+  onTakenOffCourse.Raise();
+  DropPlans();
+  walker_.SetIdleAnimation();
+  agent->SetEnabled(false);
 }
 
-void Bot::StopBot() {
-  if (!object().IsActive()) return;
-  constexpr int kTenthsThatStop = 6;
-  Random::Int(0, 10) < kTenthsThatStop || IsIdeal ? void(StartRoutine(StopNextFrame())) : DeathBotsForKukla(2);
+void CourseBot::DropPlans() {
+  walker_.Cancel();
+  delayedMove_.Stop();
+  reactions_.CancelMeeting();
+  isMovingToTarget = isWaiting = isAtFinish_ = false;
 }
 
-void Bot::ResumeBot() {
-  if (!object().IsActive() || IsKilled) return;
-  const float dawdle = Random::Value() < 0.5f ? 0 : Random::Range(1, 4);
-  StartRoutine(ResumeAfter(dawdle + Random::Range(0, startJitterMax)));
+void CourseBot::OnFakePlatformHit() {
+  if (isCalmarGame && !useCheckpoints && !isFalling && !IsKilled) StartRoutine(falls_.DropThroughFloor());
 }
 
-Routine Bot::DieAfter(float seconds) {
-  co_await Seconds(seconds);
-  DeathAnim();
+void CourseBot::StopBotforKukla() {
+  if (InGame) StopBot();
 }
 
-Routine Bot::StopNextFrame() {
-  co_await NextFrame();
-  if (agent->enabled()) Halt();
+void CourseBot::ResumeBotForKukla() {
+  if (InGame) ResumeBot();
 }
 
-Routine Bot::ResumeAfter(float seconds) {
-  co_await Seconds(seconds);
-  if (target) HeadFor(target->transform().position());
+void CourseBot::DrawRadii(Object& sketch) const {
+  if (behaviorStyle == 0 && target) SketchSphere(sketch, target->transform().position(), stopRadius, {1, 1, 0});
+  if (enableBotReaction) SketchSphere(sketch, transform().position(), botReactionRadius, {0, 0, 1});
 }
 
 }  // namespace tumble::course

@@ -2,13 +2,16 @@
 
 #include "course/bots/bot_falls.h"
 #include "course/bots/bot_looks.h"
-#include "platform/core/event.h"
+#include "course/bots/bot_reactions.h"
+#include "course/bots/bot_route.h"
+#include "course/bots/bot_walker.h"
+#include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 
 namespace tumble {
 class AudioSource;
-class Collider;
-}  // namespace tumble
+}
 
 namespace tumble::course {
 
@@ -17,179 +20,171 @@ class BotListManager;
 class CheckPoints_Manager;
 class EmojiAnimationController;
 
-/// A bot that runs beside the player: along the checkpoints near the player's own, or between roaming points, or where
-/// another component sends it. It thinks twice a second. Its object also needs an agent and a capsule.
+/// A character that runs beside the player: along the checkpoints within a window of levels around the player's, or
+/// from one roaming point to another. It decides, a few times a second, and its collaborators act.
+/// Its object needs a `NavAgent` and a `CapsuleCollider`, added before it, and a `LinkMover` if the mesh has links.
 class BotConntrollerMovingToPoints : public Component {
  public:
-  bool useCheckpoints = false;  ///< A checkpoint runner, not a roamer.
-  int behaviorStyle = 0;        ///< 0 runs to a random checkpoint ahead; 1 and 2 to the last of the window.
-  int maxValueLevel = 3;        ///< The window: this many checkpoints ahead of the player,
-  int minValueLevel = 3;        ///< and behind. Outside it the bot is put back near the player.
-  bool disableOnFinish = false;
-  float minFinishWaitTime = 3;  ///< Seconds before it does.
-  float maxFinishWaitTime = 7;
-  float earlyCheckpointChance = 0.5f;  ///< That `RespawnToCheckpoint` picks one of the first three.
+  static constexpr Vec3 MESH_LOCAL_POS_DEFAULT{0, 1, 0};
+  static constexpr Quat MESH_LOCAL_ROT_DEFAULT{1, 0, 0, 0};
 
-  std::vector<Ref<Object>> Points;        ///< Of a roamer.
-  bool disableAutoPointMovement = false;  ///< A roamer picks no points, and does not move on by itself.
-  bool disablePointMovement = false;      ///< A roamer picks no points, and ignores arrivals.
-  bool useExternalTargetControl = false;  ///< Someone else writes `target`.
-  float distanceThreshold = 0.5f;         ///< Metres from a target that count as there.
-
-  bool useCurvedMovement = true;
-  int arcWaypointCount = 4;     ///< Parts of a curved trip.
-  float arcCurvature = 1.2f;    ///< Metres of bulge.
-  float arcSegmentLength = 3;   ///< Metres. Only trips over twice this are curved.
-  float arcProbability = 0.8f;  ///< Of an arc rather than a zigzag.
-
-  float startJitterMax = 0.25f;     ///< Seconds of hesitation before a move.
-  float speedJitterPct = 0.1f;      ///< Spread of a speed factor, drawn at each enabling. The factors compound.
-  float navMeshAngularSpeed = 120;  ///< Degrees a second.
-  float manualRotationSpeed = 1;    ///< Seconds for a turn towards the path.
-
-  float updateInterval = 0.5f;  ///< Seconds between thoughts,
-  bool optimizeUpdateFrequency = false;
-  float optimizedUpdateInterval = 0.5f;  ///< or these with `optimizeUpdateFrequency`,
-  bool useDistanceBasedLOD = false;      ///< doubled with this
-  float lodDistanceThreshold = 20;       ///< when the player is more metres away.
-  bool optimizeDistanceChecks = false;   ///< Its level is the nearest checkpoint's; otherwise nearest along z alone.
-  bool optimizeAnimations = false;       ///< Writes to the animator only on a change.
-
-  bool enableBotReaction = true;  ///< It stops for a chat when it meets another.
-  bool disableBotReaction = false;
-  bool enableJumping = false;         ///< The chat sets "isJump".
-  float botReactionRadius = 5;        ///< Metres.
-  float followDistanceThreshold = 2;  ///< Metres. Style 1 does not chat this near the player.
-  float botReactionCooldown = 5;      ///< Seconds, like the next two.
-  float minWaitAroundTime = 2;
-  float maxWaitAroundTime = 5;
-
-  float fallDuration = 2;               ///< Seconds of a death's flight,
-  float fallRadius = 5;                 ///< this many metres away
-  float peakHeight = 5;                 ///< and this high.
-  float returnDuration = 2;             ///< Seconds unseen before it is back at `StartPos`.
-  float jumpDistance = 0.5f;            ///< Metres that `GoDown` hops,
-  float targetRotationDuration = 0.5f;  ///< after a turn of these seconds,
-  std::vector<Ref<Object>> fallPoints;  ///< towards the nearest of these.
-
-  bool InGame = false;        ///< It plays the watching doll's game,
-  bool IsIdeal = false;       ///< and is never caught.
-  bool isCalmarGame = false;  ///< It can drop through a fake tile.
-
-  Ref<CheckPoints_Manager> checkpointsManager;
   Ref<Object> player;
-  Ref<Object> StartPos;     ///< On the mesh.
-  Ref<Object> MeshBot;      ///< The visible body, which deaths throw about.
-  Ref<Object> skinsParent;  ///< Its only children are the skins.
-  Ref<Activator> activator;
-  // Optional.
-  Ref<Object> Trails;
-  Ref<BotListManager> botListManager;
-  Ref<EmojiAnimationController> emojiController;
-  Ref<AudioSource> DeathSound;
+  Ref<Object> StartPos;  ///< On the mesh. A roaming bot starts here, and every bot comes back here after a death.
 
-  // State that other modes read or steer.
+  bool useCheckpoints = false;  ///< Otherwise it roams.
+  Ref<CheckPoints_Manager> checkpointsManager;
+  int behaviorStyle = 0;                ///< 0 runs to a random checkpoint ahead; 1 and 2 to the window's last.
+  int minValueLevel = 3;                ///< Levels that it may fall behind the player.
+  int maxValueLevel = 3;                ///< This many levels ahead, it is put back near the player.
+  bool optimizeDistanceChecks = false;  ///< Off, its level is measured along z alone.
+  bool disableOnFinish = false;         ///< It waits at the finish, then switches its object off.
+  float minFinishWaitTime = 3;          ///< Seconds.
+  float maxFinishWaitTime = 7;
+
+  std::vector<Ref<Object>> Points;        ///< Where it roams; at floor height.
+  bool useExternalTargetControl = false;  ///< Somebody else writes `target`.
+  bool disableAutoPointMovement = false;  ///< It chooses no points, and stays put after a wait or a respawn.
+  bool disablePointMovement = false;      ///< It chooses no points, and ignores arrivals.
+
+  float distanceThreshold = 0.5f;   ///< Metres within which it has arrived.
+  bool useCurvedMovement = true;    ///< Long trips weave.
+  int arcWaypointCount = 4;         ///< Legs of a weaving trip.
+  float arcCurvature = 1.2f;        ///< Metres that an arc bulges; a zigzag takes half.
+  float arcSegmentLength = 3;       ///< Metres. A trip of over twice this is long.
+  float arcProbability = 0.8f;      ///< Of an arc rather than a zigzag.
+  float startJitterMax = 0.25f;     ///< Seconds that it may hesitate before a move.
+  float speedJitterPct = 0.1f;      ///< Spread of the factor on its speed, which compounds with every enabling.
+  float navMeshAngularSpeed = 120;  ///< Degrees a second.
+  float manualRotationSpeed = 1;    ///< Seconds that a turn towards the next corner takes.
+  float stopRadius = 2;             ///< Metres; only drawn.
+
+  float updateInterval = 0.5f;           ///< Seconds between decisions,
+  bool optimizeUpdateFrequency = false;  ///< or, with this,
+  float optimizedUpdateInterval = 0.5f;  ///< these,
+  bool useDistanceBasedLOD = false;      ///< doubled with this
+  float lodDistanceThreshold = 20;       ///< beyond these metres from the player.
+  bool optimizeAnimations = false;       ///< The animator is written only on a change.
+
+  Ref<BotListManager> botListManager;             ///< Optional. Without it, it meets nobody.
+  Ref<EmojiAnimationController> emojiController;  ///< Optional.
+  bool enableBotReaction = true;                  ///< It stops for a while on meeting another bot.
+  bool disableBotReaction = false;                ///< Overrides that.
+  bool enableJumping = false;                     ///< It greets in its jumping pose.
+  float botReactionRadius = 5;                    ///< Metres.
+  float botReactionCooldown = 5;                  ///< Seconds from the end of one meeting to the next.
+  float minWaitAroundTime = 2;                    ///< Seconds that a meeting lasts.
+  float maxWaitAroundTime = 5;
+  float followDistanceThreshold = 2;  ///< Metres. With the player this near, a style 1 bot meets nobody.
+  bool InGame = false;                ///< It minds the watching doll.
+  bool IsIdeal = false;               ///< The doll never catches it.
+
+  Ref<AudioSource> DeathSound;          ///< Optional.
+  float fallDuration = 2;               ///< Seconds of a death flight, a topple or a hop down.
+  float returnDuration = 2;             ///< Seconds that it stays hidden after a death.
+  float fallRadius = 5;                 ///< Metres that a death throws it sideways,
+  float peakHeight = 5;                 ///< and upwards.
+  std::vector<Ref<Object>> fallPoints;  ///< For `GoDown`.
+  float jumpDistance = 0.5f;            ///< Metres that the hop down carries.
+  float targetRotationDuration = 0.5f;  ///< Seconds of the turn before it.
+  float earlyCheckpointChance = 0.5f;   ///< That `RespawnToCheckpoint` takes one of the first three instead.
+  bool isCalmarGame = false;            ///< It roams a glass bridge, and drops through fake tiles.
+
+  Ref<Activator> activator;
+  Ref<Object> MeshBot;      ///< What a death throws about.
+  Ref<Object> skinsParent;  ///< Its only children are the skins.
+  Ref<Object> Trails;       ///< Optional.
+
+  // Filled in by the bot.
   Ref<NavAgent> agent;
-  Ref<Collider> CapsuleCollider;
-  Ref<Animator> animator;  ///< Of the skin that shows.
+  Ref<tumble::CapsuleCollider> CapsuleCollider;
+  Ref<Animator> animator;  ///< Of the skin that is shown.
   Ref<Object> target;
+  int currentBotLevelDebug = 0;  ///< The checkpoint that it was last found nearest to.
   bool isMovingToTarget = false;
   bool isWaiting = false;
   bool isRespawning = false;
-  bool IsKilled = false;
   bool isFalling = false;
-  int currentBotLevelDebug = 0;
-  /// It was killed, or put somewhere else: whatever was moving it has to let go.
-  Event<> OnTakenOff;
+  bool IsKilled = false;  ///< Until it stands at `StartPos` again.
+
+  /// Raised before it is killed or put somewhere else. Whatever is moving it has to let go.
+  Event<> onTakenOffCourse;
 
   void MoveToStartPosition();
-  /// Puts it back near the player, or on its start.
+  /// After a short wait, puts it back near the player's level, or at `StartPos`. Run it as a routine of the bot.
   Routine UpdatePositionForBot();
   void UpdateBots() { StartRoutine(UpdatePositionForBot()); }
   void RespawnToCheckpoint(int targetLevel);
-  /// Goes to `target` now.
+  /// Heads for `target` at once.
   void StartExternalMovement();
 
-  /// Flies off, and comes back at its start. It has no guard: test `IsKilled` first.
+  /// Flies off spinning, and comes back at `StartPos`. Test `IsKilled` first: a dead bot dies again.
   void DeathAnim() { StartRoutine(falls_.DieAndReturn()); }
   void DeathAnimWithRebirn() { DeathAnim(); }
   void FallWithrebirn() { DeathAnim(); }
   void KickAll() { DeathBotsForKukla(2); }
-  void OnFakePlatformHit();
-  /// Topples, and stays dead until it is enabled again.
+  void DeathBotsForKukla(int delay) { StartRoutine(falls_.DieAfter(static_cast<float>(delay))); }
+  /// Topples over, and stays dead until it is enabled again.
   void Fall() { StartRoutine(falls_.Topple()); }
-  void GoDown() { StartRoutine(falls_.GoDown()); }
+  /// Hops down to the height of the nearest fall point.
+  void GoDown() { StartRoutine(falls_.HopDown()); }
+  void OnFakePlatformHit();
 
-  /// The doll looks: it stops, or is caught.
-  void StopBotforKukla() { InGame ? StopBot() : void(); }
-  void ResumeBotForKukla() { InGame ? ResumeBot() : void(); }
-  void StopBot();
-  void ResumeBot();
-  void DeathBotsForKukla(int delay) { StartRoutine(DieAfter(static_cast<float>(delay))); }
+  /// The doll looks: it stops, or is caught moving and dies.
+  void StopBot() { reactions_.FreezeOrDie(); }
+  void ResumeBot() { StartRoutine(reactions_.Resume()); }
+  /// The same, for a bot that is `InGame`.
+  void StopBotforKukla();
+  void ResumeBotForKukla();
 
-  void CloseMeshes() { looks_.HideSkins(); }
-  void UpdateMeshes() { looks_.ShowRandomSkin(); }
+  void CloseMeshes() { looks_.CloseMeshes(); }
+  void UpdateMeshes() { looks_.UpdateMeshes(); }
+  void AnimationActivate() { looks_.AnimationActivate(); }
+
+  /// A designer's aid: adds its stop and reaction radii to `sketch`.
+  void DrawRadii(Object& sketch) const;
 
  private:
   friend class BotFalls;
   friend class BotLooks;
+  friend class BotReactions;
+  friend class BotWalker;
 
+  void OnCreate() override { looks_.RestoreMeshLocalPose(); }
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
 
-  // Thinking.
+  void VaryPace();
+  float Cadence() const;
   void BotUpdate();
   void UpdateDistance();
   void Arrive();
-  void EndWait();
-  void KeepRunning();
-  bool TryToChat();
-  Ref<BotConntrollerMovingToPoints> FindNearestBot();
-
-  // Where to go.
-  bool RunsCheckpoints() const;
-  bool PicksNoPoints() const { return !useCheckpoints && (disableAutoPointMovement || disablePointMovement); }
-  bool StaysPut() const { return !useCheckpoints && disableAutoPointMovement; }
-  bool IsOutsideWindow();
-  int Level();
-  void SetRandomTarget();
-
-  // Moving.
-  bool CanWalk() const { return agent->enabled() && agent->IsOnMesh(); }
-  void StartMove();
-  void MoveOn();
-  void HeadFor(Vec3 point);
-  void Halt();
-  void FacePath();
-  void ForgetErrands();
-  void LeaveMesh();
-  void PlaceAt(std::optional<Vec3> position);
-  void PlaceAtCheckpoint(int index);
-  void PlaceAtStart();
-  Routine SetTargetAndMove();
   Routine DelayedMoveAfterWait();
-  Routine RotateToPath(Quat goal);
-  Routine DieAfter(float seconds);
-  Routine StopNextFrame();
-  Routine ResumeAfter(float seconds);
+  void EndWait();
 
+  /// Forgets its move, wait and meeting.
+  void DropPlans();
+  /// The same, and it leaves the mesh and any link, so that its object can be moved freely.
+  void LeaveCourse();
+  /// It reappears there in a new skin.
+  void Teleport(Vec3 position);
+  void PlaceOnCheckpoint(int index);
+  void Spawn();
+  void MoveOn();
+
+  BotRoute route_{*this};
+  BotWalker walker_{*this};
   BotLooks looks_{*this};
+  BotReactions reactions_{*this};
   BotFalls falls_{*this};
-  RoutineHandle move_;
-  RoutineHandle turn_;
-  bool isFirstUpdate_ = true;
-  bool isAtFinish_ = false;
-  bool isNearBot_ = false;
-  float waitTimer_ = 0;
-  float waitAroundTimer_ = 0;
+
+  RoutineHandle delayedMove_;
   float initialMoveDelay_ = 0;
-  float lastUpdateTime_ = 0;
   float nextUpdateTime_ = 0;
-  float lastBotReactionTime_ = 0;
-  std::optional<float> levelMeasuredAt_;
-  Ref<BotConntrollerMovingToPoints> nearestBot_;
-  float nearestBotFoundAt_ = 0;
+  float lastUpdateTime_ = 0;
+  float waitTimer_ = 0;
+  bool isAtFinish_ = false;
+  bool isFirstUpdate_ = true;
 };
 
 }  // namespace tumble::course

@@ -7,95 +7,119 @@
 #include "platform/physics/physics.h"
 
 namespace tumble::course {
+namespace {
+
+constexpr float kDropSpeed = 9.81f;   // Metres a second.
+constexpr float kRisingShare = 0.3f;  // Of the time of a hop down.
+
+float GroundHeightAt(Vec3 point) {
+  const auto hit = Physics::Raycast({point + kUp * 10.0f, kDown}, 100, {.layers = Layer()});
+  return hit ? hit->point.y : 0;
+}
+
+}  // namespace
 
 Routine BotFalls::DieAndReturn() {
   bot_.IsKilled = true;
-  bot_.LeaveMesh();
-  SetSolid(false);
+  bot_.LeaveCourse();
+  SetLively(false);
   if (bot_.DeathSound) bot_.DeathSound->Play();
-
-  Object& body = *bot_.MeshBot;
-  const Flight flight{.seconds = bot_.fallDuration, .distance = bot_.fallRadius, .height = bot_.peakHeight};
-  co_await FlyAndSpin(body, flight);
-  const Vec3 landing = body.transform().position();
-  const auto ground = Physics::Raycast({landing + kUp * 10.0f, kDown}, 100, {Layer()});
-  body.transform().SetPosition({landing.x, ground ? ground->point.y : 0, landing.z});
-  body.transform().SetLocalRotation(Euler(90, 0, 0));
+  co_await FallFlyAndSpin();
   co_await NextFrame();
 
-  body.SetActive(false);
-  SetSolid(true);
+  bot_.MeshBot->SetActive(false);
+  bot_.looks_.RestoreMeshLocalPose();
+  SetLively(true);
   co_await TurnTo(bot_.object(), Quat(), bot_.returnDuration);
-  Revive(bot_.StartPos ? bot_.StartPos->transform().position() : Vec3());
+  ReturnToStart();
 }
 
-Routine BotFalls::DropAndReturn() {
-  constexpr float kSpeed = 9.81f;
+Routine BotFalls::DieAfter(float seconds) {
+  co_await Seconds(seconds);
+  co_await DieAndReturn();
+}
+
+Routine BotFalls::FallFlyAndSpin() {
+  const Flight flight{.seconds = bot_.fallDuration, .distance = bot_.fallRadius, .height = bot_.peakHeight};
+  co_await FlyAndSpin(bot_.MeshBot, flight);
+  Transform& mesh = bot_.MeshBot->transform();
+  const Vec3 goal = mesh.position();
+  mesh.SetPosition({goal.x, GroundHeightAt(goal), goal.z});
+  mesh.SetLocalRotation(Euler(90, 0, 0));
+}
+
+Routine BotFalls::DropThroughFloor() {
   bot_.isFalling = bot_.IsKilled = true;
-  bot_.LeaveMesh();
+  bot_.LeaveCourse();
   bot_.CapsuleCollider->SetEnabled(false);
   for (float left = Random::Range(3, 5); left > 0; left -= Time::Delta()) {
-    bot_.transform().Move(kDown * (kSpeed * Time::Delta()));
+    bot_.transform().Move(kDown * (kDropSpeed * Time::Delta()));
     co_await NextFrame();
   }
-  Revive(bot_.StartPos ? std::optional(bot_.StartPos->transform().position()) : std::nullopt);
+  ReturnToStart();
+}
+
+Routine BotFalls::HopDown() {
+  const Ref<Object> targetPoint = NearestFallPoint();
+  if (!targetPoint) co_return;
+  bot_.isFalling = true;
+  bot_.LeaveCourse();
+  SetLively(false);
+
+  const Vec3 way = Flat(targetPoint->transform().position() - bot_.transform().position());
+  const Quat facing = Length(way) > 0.1f ? LookRotation(way) : bot_.transform().rotation();
+  co_await TurnTo(bot_.object(), facing, bot_.targetRotationDuration);
+  co_await FallToStart(targetPoint->transform().position());
+  bot_.agent->SetEnabled(true);
+  Revive();
+}
+
+Routine BotFalls::FallToStart(Vec3 fallPoint) {
+  Transform& body = bot_.transform();
+  const Vec3 start = body.position();
+  const Vec3 peak = start + Normalized(Flat(fallPoint - start)) * bot_.jumpDistance + kUp * bot_.peakHeight;
+  const Vec3 landing{peak.x, fallPoint.y, peak.z};
+  for (float elapsed = 0; elapsed < bot_.fallDuration; elapsed += Time::Delta()) {
+    const float t = elapsed / bot_.fallDuration;
+    body.SetPosition(t < kRisingShare ? Lerp(start, peak, t / kRisingShare)
+                                      : Lerp(peak, landing, InverseLerp(kRisingShare, 1, t)));
+    co_await NextFrame();
+  }
+  body.SetPosition(landing);
+}
+
+Ref<Object> BotFalls::NearestFallPoint() const {
+  const auto nearest = std::ranges::min_element(bot_.fallPoints, {}, [this](const Ref<Object>& point) {
+    return point ? Length(Flat(point->transform().position() - bot_.transform().position())) : INFINITY;
+  });
+  return nearest == bot_.fallPoints.end() ? nullptr : *nearest;
 }
 
 Routine BotFalls::Topple() {
   bot_.IsKilled = true;
-  bot_.LeaveMesh();
+  bot_.LeaveCourse();
   co_await TurnTo(bot_.object(), bot_.transform().rotation() * Euler(90, 0, 0), bot_.fallDuration);
   bot_.MeshBot->SetActive(false);
-}
-
-Routine BotFalls::GoDown() {
-  auto points = bot_.fallPoints;
-  std::erase_if(points, [](const auto& point) { return !point; });
-  if (points.empty()) co_return;
-  const auto wayTo = [this](const Ref<Object>& point) {
-    return point->transform().position() - bot_.transform().position();
-  };
-  const Vec3 way = wayTo(std::ranges::min(points, {}, [&](const auto& point) { return Length(Flat(wayTo(point))); }));
-
-  bot_.isFalling = true;
-  bot_.LeaveMesh();
-  SetSolid(false);
-  const Quat facing = Length(Flat(way)) > 0.1f ? LookRotation(Flat(way)) : bot_.transform().rotation();
-  co_await TurnTo(bot_.object(), facing, bot_.targetRotationDuration);
-  co_await Hop(Normalized(Flat(way)) * bot_.jumpDistance, way.y);
-
-  SetSolid(true);
-  bot_.agent->SetEnabled(true);
+  // Its next life must not begin face down.
   bot_.transform().SetRotation({});
-  bot_.isFalling = bot_.IsKilled = false;
-  if (!bot_.StaysPut()) bot_.MoveOn();
 }
 
-void BotFalls::SetSolid(bool solid) {
-  bot_.CapsuleCollider->SetEnabled(solid);
-  if (bot_.animator) bot_.animator->SetEnabled(solid);
+void BotFalls::SetLively(bool lively) {
+  bot_.CapsuleCollider->SetEnabled(lively);
+  if (bot_.animator) bot_.animator->SetEnabled(lively);
 }
 
-void BotFalls::Revive(std::optional<Vec3> position) {
-  bot_.ForgetErrands();
-  bot_.PlaceAt(position);
-  bot_.looks_.RestorePose();
-  bot_.CapsuleCollider->SetEnabled(true);
+void BotFalls::ReturnToStart() {
+  bot_.Teleport(bot_.StartPos ? bot_.StartPos->transform().position() : Vec3());
+  Revive();
+}
+
+void BotFalls::Revive() {
+  bot_.looks_.RestoreMeshLocalPose();
+  SetLively(true);
   bot_.transform().SetRotation({});
   bot_.IsKilled = bot_.isFalling = false;
-  if (!bot_.StaysPut()) bot_.MoveOn();
-}
-
-Routine BotFalls::Hop(Vec3 offset, float landingHeight) {
-  constexpr float kRising = 0.3f;
-  const Vec3 start = bot_.transform().position();
-  for (float t = 0; t < 1; t += Time::Delta() / bot_.fallDuration) {
-    const float height =
-        t < kRising ? bot_.peakHeight * t / kRising : Lerp(bot_.peakHeight, landingHeight, InverseLerp(kRising, 1, t));
-    bot_.transform().SetPosition(start + offset * Clamp01(t / kRising) + kUp * height);
-    co_await NextFrame();
-  }
-  bot_.transform().SetPosition(start + offset + kUp * landingHeight);
+  bot_.MoveOn();
 }
 
 }  // namespace tumble::course

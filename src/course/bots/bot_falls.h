@@ -1,27 +1,31 @@
 #pragma once
 
+#include "course/bots/bot_fwd.h"
 #include "platform/scene/object.h"
 
 namespace tumble::course {
 
-class BotConntrollerMovingToPoints;
-
-/// The ways in which a bot leaves its path, and comes back.
+/// The ways in which a bot leaves the course, and comes back. Run them as routines of the bot.
 class BotFalls {
  public:
-  explicit BotFalls(BotConntrollerMovingToPoints& bot) : bot_(bot) {}
+  explicit BotFalls(CourseBot& bot) : bot_(bot) {}
 
   Routine DieAndReturn();
-  Routine DropAndReturn();
+  Routine DieAfter(float seconds);
+  Routine DropThroughFloor();
+  Routine HopDown();
   Routine Topple();
-  Routine GoDown();
 
  private:
-  void SetSolid(bool solid);
-  void Revive(std::optional<Vec3> position);
-  Routine Hop(Vec3 offset, float landingHeight);
+  Routine FallFlyAndSpin();
+  Routine FallToStart(Vec3 fallPoint);
+  Ref<Object> NearestFallPoint() const;
+  /// Off, it can't be touched and holds its pose.
+  void SetLively(bool lively);
+  void ReturnToStart();
+  void Revive();
 
-  BotConntrollerMovingToPoints& bot_;
+  CourseBot& bot_;
 };
 
 }  // namespace tumble::course

@@ -1,57 +1,68 @@
 #include "course/bots/bot_looks.h"
 
 #include "course/bots/bot_controller.h"
-#include "course/bots/random_looks.h"
+#include "course/bots/random_outfits.h"
 #include "platform/core/random.h"
 
 namespace tumble::course {
 
-void BotLooks::SetVisible(bool visible) {
-  bot_.skinsParent->SetActive(visible);
-  if (bot_.Trails) bot_.Trails->SetActive(visible);
+void BotLooks::CollectSkins() {
+  if (bot_.skinsParent) meshes_ = bot_.skinsParent->Children();
 }
 
-void BotLooks::HideSkins() {
+void BotLooks::CloseMeshes() {
   if (bot_.Trails) bot_.Trails->SetActive(false);
-  for (const auto& skin : bot_.skinsParent->Children()) skin->SetActive(false);
+  for (const auto& skin : meshes_) skin->SetActive(false);
 }
 
-void BotLooks::ShowRandomSkin() {
-  HideSkins();
+void BotLooks::UpdateMeshes() {
   if (bot_.Trails) bot_.Trails->SetActive(true);
-  const auto skins = bot_.skinsParent->Children();
-  if (skins.empty()) return;
+  if (meshes_.empty()) return;
+  const Ref<Object> chosen = Random::Pick(meshes_);
+  for (const auto& skin : meshes_) skin->SetActive(skin == chosen);
+  TakeAnimatorOf(*chosen);
+  // A skin remembers its pose while hidden, and may have been put away in mid-air.
+  if (bot_.animator) bot_.animator->SetBool("isJump", false);
 
-  Object& skin = *Random::Pick(skins);
-  skin.SetActive(true);
+  bot_.activator->UpdateAccessoriesAndSprings(*chosen);
+  dressing_.Stop();
+  dressing_ = bot_.StartRoutine(ActivateAcces());
+}
+
+void BotLooks::AnimationActivate() {
+  for (const auto& skin : meshes_) {
+    if (skin->IsActive()) TakeAnimatorOf(*skin);
+  }
+}
+
+void BotLooks::TakeAnimatorOf(Object& skin) {
   bot_.animator = skin.Get<Animator>();
   if (bot_.animator) bot_.animator->SetEnabled(true);
-  bot_.activator->UpdateAccessoriesAndSprings(skin);
-  dressing_.Stop();
-  dressing_ = bot_.StartRoutine(DressUp());
+  bot_.walker_.ForgetAnimation();
+  bot_.walker_.UpdateAnimationState();
 }
 
-void BotLooks::ShowRunning(bool running) {
-  const float forward = running && !bot_.IsKilled ? 5 : 0;
-  if (!bot_.animator || (bot_.optimizeAnimations && bot_.animator->GetFloat("forward") == forward)) return;
-  bot_.animator->SetFloat("forward", forward);
-}
-
-void BotLooks::RestorePose() {
-  Transform& body = bot_.MeshBot->transform();
-  body.SetLocalPosition(kUp);
-  body.SetLocalRotation({});
-  body.SetLocalScale(Vec3(1));
-}
-
-Routine BotLooks::DressUp() {
+Routine BotLooks::ActivateAcces() {
   co_await Seconds(1);
-  Activator& activator = *bot_.activator;
-  activator.ActivateAccessoriesBody();
-  activator.ActivateAccessoriesHead();
-  activator.ReactivateJumpBuff();
-  activator.ReactivateSpeedBuff();
-  activator.ActivateTrails();
+  Activator& outfit = *bot_.activator;
+  outfit.ActivateAccessoriesBody();
+  outfit.ActivateAccessoriesHead();
+  outfit.ReactivateJumpBuff();
+  outfit.ReactivateSpeedBuff();
+  outfit.ActivateTrails();
+}
+
+void BotLooks::SetVisualsActive(bool on) {
+  if (bot_.skinsParent) bot_.skinsParent->SetActive(on);
+  if (bot_.Trails) bot_.Trails->SetActive(on);
+}
+
+void BotLooks::RestoreMeshLocalPose() {
+  if (!bot_.MeshBot) return;
+  Transform& mesh = bot_.MeshBot->transform();
+  mesh.SetLocalPosition(CourseBot::MESH_LOCAL_POS_DEFAULT);
+  mesh.SetLocalRotation(CourseBot::MESH_LOCAL_ROT_DEFAULT);
+  mesh.SetLocalScale(Vec3(1));
 }
 
 }  // namespace tumble::course

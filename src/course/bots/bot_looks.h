@@ -1,27 +1,33 @@
 #pragma once
 
-#include "platform/animation/animator.h"
+#include <vector>
+
+#include "course/bots/bot_fwd.h"
+#include "platform/scene/object.h"
 
 namespace tumble::course {
 
-class BotConntrollerMovingToPoints;
-
-/// A bot's skin, pose and run animation.
+/// Shows one of a bot's skins, and has its `Activator` dress it.
 class BotLooks {
  public:
-  explicit BotLooks(BotConntrollerMovingToPoints& bot) : bot_(bot) {}
+  explicit BotLooks(CourseBot& bot) : bot_(bot) {}
 
-  void SetVisible(bool visible);
-  void HideSkins();
-  /// Its accessories, buffs and trail follow a second later.
-  void ShowRandomSkin();
-  void ShowRunning(bool running);
-  void RestorePose();
+  void CollectSkins();
+  /// Hides the trails and every skin.
+  void CloseMeshes();
+  /// Shows a random skin. Its accessories follow a second later.
+  void UpdateMeshes();
+  /// Takes the animator of the skin that is shown already.
+  void AnimationActivate();
+  void SetVisualsActive(bool on);
+  void RestoreMeshLocalPose();
 
  private:
-  Routine DressUp();
+  void TakeAnimatorOf(Object& skin);
+  Routine ActivateAcces();
 
-  BotConntrollerMovingToPoints& bot_;
+  CourseBot& bot_;
+  std::vector<Ref<Object>> meshes_;
   RoutineHandle dressing_;
 };
 

@@ -10,58 +10,67 @@
 namespace tumble::course {
 namespace {
 
-using Bot = BotConntrollerMovingToPoints;
-
-void ForEachActive(const std::vector<Ref<Object>>& bots, const std::function<void(Bot&)>& order) {
-  for (const auto& bot : bots) {
-    if (bot->IsActive()) order(*bot->Get<Bot>());
+std::vector<Ref<CourseBot>> ActiveAmong(const std::vector<Ref<Object>>& objects) {
+  std::vector<Ref<CourseBot>> bots;
+  for (const auto& object : objects) {
+    if (object->IsActive()) bots.push_back(object->Get<CourseBot>());
   }
+  return bots;
 }
 
 }  // namespace
 
-void BotManagerInPoints::StopAll() { ForEachActive(Bots, &Bot::StopBotforKukla); }
-
-void BotManagerInPoints::RunAll() { ForEachActive(Bots, &Bot::ResumeBotForKukla); }
-
-void BotManagerInPoints::kickAll() {
-  ForEachActive(Bots, &Bot::KickAll);
-  ForEachActive(BotsOther, &Bot::KickAll);
+void BotManagerInPoints::OnDisable() {
+  entrance_.Stop();
+  if (object().IsActive()) SwitchAllOff();
 }
 
-void BotManagerInPoints::ResetBotsParams() {
-  ForEachActive(Bots, [](Bot& bot) { bot.InGame = false; });
-}
-
-void BotManagerInPoints::SetTargerForAll(const Object& target) {
-  ForEachActive(Bots, [&](Bot& bot) { bot.agent->WalkTo(target.transform().position()); });
+Routine BotManagerInPoints::BringOn() {
+  if (!ActiveInStrt) co_await DiActivateBots();
+  co_await ActivateBots();
 }
 
 Routine BotManagerInPoints::ActivateBots() {
-  for (size_t i = 0; i < std::min(maxBots, Bots.size()); ++i) {
+  for (int i = 0; i < maxBots && i < std::ssize(Bots); ++i) {
     Bots[i]->SetActive(true);
     co_await Seconds(Random::Range(minSpawnDelay, maxSpawnDelay));
   }
 }
 
-void BotManagerInPoints::DiActivateBots() {
-  for (const auto& bot : Bots) bot->SetActive(false);
+Routine BotManagerInPoints::DiActivateBots() {
+  SwitchAllOff();
+  co_await NextFrame();
 }
 
-void BotManagerInPoints::OnDisable() {
-  StopRoutines();
-  if (object().IsActive()) DiActivateBots();
-}
-
-Routine BotManagerInPoints::BringOn() {
-  if (!ActiveInStrt) {
-    DiActivateBots();
-    co_await NextFrame();
+void BotManagerInPoints::SwitchAllOff() {
+  for (const auto& bot : Bots) {
+    if (bot) bot->SetActive(false);
   }
-  co_await ActivateBots();
 }
 
-void BotManagerInPoints::PlayDeathAudio() {
+void BotManagerInPoints::StopAll() {
+  for (const auto& bot : ActiveAmong(Bots)) bot->StopBotforKukla();
+}
+
+void BotManagerInPoints::RunAll() {
+  for (const auto& bot : ActiveAmong(Bots)) bot->ResumeBotForKukla();
+}
+
+void BotManagerInPoints::ResetBotsParams() {
+  for (const auto& bot : ActiveAmong(Bots)) bot->InGame = false;
+}
+
+void BotManagerInPoints::kickAll() {
+  for (const auto& bot : ActiveAmong(Bots)) bot->KickAll();
+  for (const auto& bot : ActiveAmong(BotsOther)) bot->KickAll();
+}
+
+void BotManagerInPoints::SetTargerForAll(Ref<Object> target) {
+  for (const auto& bot : ActiveAmong(Bots)) bot->agent->WalkTo(target->transform().position());
+}
+
+Routine BotManagerInPoints::DeathPlayAudio() {
+  co_await Seconds(1);
   if (DeathAudio) DeathAudio->Play();
 }
 
@@ -69,13 +78,15 @@ void ResetBots::OnTriggerEnter(Collider& other) {
   if (!IsBot(other)) return;
   const std::string& name = other.object().name;
   Log::Info("Bot {} entered finish trigger.", name);
-  const Ref<Bot> bot = other.object().Get<Bot>();
+  const auto bot = other.object().Get<CourseBot>();
   if (!bot) return Log::Warning("Bot {} missing BotConntrollerMovingToPoints component.", name);
-  if (!checkpointsManager) return Log::Error("CheckPoints_Manager or CheckPoints array is not assigned.");
+  if (!checkpointsManager || checkpointsManager->CheckPoints.empty()) {
+    return Log::Error("CheckPoints_Manager or CheckPoints array is not assigned.");
+  }
   StartRoutine(Rest(bot));
 }
 
-Routine ResetBots::Rest(Ref<Bot> bot) {
+Routine ResetBots::Rest(Ref<CourseBot> bot) {
   const std::string name = bot->object().name;
   Log::Info("Bot {} deactivated at finish.", name);
   bot->object().SetActive(false);
@@ -85,20 +96,32 @@ Routine ResetBots::Rest(Ref<Bot> bot) {
 
   bot->object().SetActive(true);
   Log::Info("Bot {} reactivated.", name);
-  // Its group may have been switched off meanwhile.
-  if (bot->object().IsActive()) bot->UpdateBots();
+  bot->UpdateBots();
+}
+
+void KickAllBots::OnTriggerEnter(Collider& other) {
+  if (!IsPlayer(other)) return;
+  _capsuleCollider->SetTrigger(false);
+  StartRoutine(ActivateGM());
+  kickAllbotsAfterReward();
+}
+
+void KickAllBots::OnEnable() {
+  // Its section may have been streamed out while it was solid.
+  if (_capsuleCollider) _capsuleCollider->SetTrigger(true);
 }
 
 void KickAllBots::kickAllbotsAfterReward() {
   if (_botManagerInPoints) _botManagerInPoints->kickAll();
 }
 
-void KickAllBots::OnPlayerEnter() {
-  _capsuleCollider->SetTrigger(false);
-  ActivateGM();
-  kickAllbotsAfterReward();
+Routine KickAllBots::ActivateGM() {
+  co_await Seconds(5);
+  _capsuleCollider->SetTrigger(true);
 }
 
-void KickAllBots::Rearm() { _capsuleCollider->SetTrigger(true); }
+void BotListManager::FillIfEmpty() {
+  if (bots.empty()) bots = object().GetAllBelow<CourseBot>();
+}
 
 }  // namespace tumble::course

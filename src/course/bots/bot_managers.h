@@ -1,55 +1,54 @@
 #pragma once
 
-#include "course/trigger_props.h"
+#include <vector>
+
+#include "course/bots/bot_fwd.h"
+#include "platform/scene/object.h"
 
 namespace tumble {
 class AudioSource;
-}
+class CapsuleCollider;
+}  // namespace tumble
 
 namespace tumble::course {
 
-class BotConntrollerMovingToPoints;
+class CheckPoints_Manager;
 
-/// Brings a group of bots onto the course one by one, and gives them orders together. Orders reach the active ones.
+/// Brings its bots onto the course one by one whenever it is enabled, and commands those that are active as a group.
 class BotManagerInPoints : public Component {
  public:
-  static constexpr size_t maxBots = 5;  ///< Any more are never switched on.
+  static constexpr int maxBots = 5;  ///< Further ones are never activated.
 
   std::vector<Ref<Object>> Bots;
   std::vector<Ref<Object>> BotsOther;  ///< Only kicked.
-  bool ActiveInStrt = false;           ///< Off, enabling first switches them all off.
-  float minSpawnDelay = 0.2f;          ///< Seconds between two.
+  bool ActiveInStrt = false;           ///< Off, enabling it first switches all bots off.
+  float minSpawnDelay = 0.2f;          ///< Seconds between two bots.
   float maxSpawnDelay = 1;
   Ref<AudioSource> DeathAudio;  ///< Optional.
 
+  /// The doll looks, and looks away.
   void StopAll();
   void RunAll();
-  void kickAll();
-  /// Takes them out of the watching doll's game.
+  /// They leave the doll's game.
   void ResetBotsParams();
-  void SetTargerForAll(const Object& target);
-  /// A second from now.
-  void DeathPlayAudio() { CallAfter(1, &BotManagerInPoints::PlayDeathAudio); }
+  void kickAll();
+  /// Only their agents are told.
+  void SetTargerForAll(Ref<Object> target);
+  Routine DeathPlayAudio();
   Routine ActivateBots();
-  void DiActivateBots();
+  Routine DiActivateBots();
 
  private:
-  void OnEnable() override { StartRoutine(BringOn()); }
+  void OnEnable() override { entrance_ = StartRoutine(BringOn()); }
   void OnDisable() override;
 
   Routine BringOn();
-  void PlayDeathAudio();
+  void SwitchAllOff();
+
+  RoutineHandle entrance_;
 };
 
-/// The bots that look for one another.
-class BotListManager : public Component {
- public:
-  std::vector<Ref<BotConntrollerMovingToPoints>> bots;
-
-  const auto& GetBots() const { return bots; }
-};
-
-/// A finish that takes a bot off the course for a while. Keep it out of sections that are streamed.
+/// A trigger at the finish that gives a bot a rest, after which it starts afresh.
 class ResetBots : public Component {
  public:
   Ref<CheckPoints_Manager> checkpointsManager;
@@ -58,21 +57,32 @@ class ResetBots : public Component {
 
  private:
   void OnTriggerEnter(Collider& other) override;
-  Routine Rest(Ref<BotConntrollerMovingToPoints> bot);
+  Routine Rest(Ref<CourseBot> bot);
 };
 
-/// A pad that kicks every bot of a group, and is then solid for 5 s.
-class KickAllBots : public PlayerTrigger {
+/// A trigger with which the player kicks every bot off the course. It is solid for five seconds afterwards.
+class KickAllBots : public Component {
  public:
   Ref<BotManagerInPoints> _botManagerInPoints;  ///< Optional.
-  Ref<Collider> _capsuleCollider;
+  Ref<CapsuleCollider> _capsuleCollider;
 
   void kickAllbotsAfterReward();
-  void ActivateGM() { CallAfter(5, &KickAllBots::Rearm); }
+  Routine ActivateGM();
 
  private:
-  void OnPlayerEnter() override;
-  void Rearm();
+  void OnEnable() override;
+  void OnStart() override { Require(_capsuleCollider, "_capsuleCollider"); }
+  void OnTriggerEnter(Collider& other) override;
+};
+
+/// All the bots of a scene, among which each looks for its neighbours.
+class BotListManager : public Component {
+ public:
+  std::vector<Ref<CourseBot>> bots;
+
+  const std::vector<Ref<CourseBot>>& GetBots() const { return bots; }
+  /// A designer's aid: fills an empty list with the active bots at and below its object.
+  void FillIfEmpty();
 };
 
 }  // namespace tumble::course

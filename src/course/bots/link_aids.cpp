@@ -1,68 +1,67 @@
 #include "course/bots/link_aids.h"
 
-#include "platform/effects/ribbons.h"
+#include "course/bots/sketch.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 
 namespace tumble::course {
 namespace {
 
-std::array<Vec3, 2> EndsOf(const NavLink& link) {
+std::pair<Vec3, Vec3> WorldEnds(const NavLink& link) {
   return {link.transform().ToWorld(link.from), link.transform().ToWorld(link.to)};
-}
-
-void DrawLine(Object& owner, const std::string& name, std::vector<Vec3> points, float width, Color color) {
-  const Ref<Object> earlier = owner.Find(name);
-  auto& line = (earlier ? *earlier : owner.AddChild(name)).GetOrAdd<TaperedLine>();
-  line.points = std::move(points);
-  line.startWidth = line.endWidth = width;
-  line.startColor = line.endColor = color;
 }
 
 }  // namespace
 
-void NavMeshLinkGizmoColor::Draw() {
-  const Ref<NavLink> link = object().Get<NavLink>();
-  if (!link) return;
-  const auto [start, end] = EndsOf(*link);
-  const bool connected = link->enabled() && MeshPointAt(start) && MeshPointAt(end);
-  DrawLine(object(), "LinkBar", {start, end}, lineWidth, connected ? connectedColor : disconnectedColor);
+void NavMeshLinkGizmoColor::Draw(Object& sketch) const {
+  const Ref<NavLink> drawn = Link();
+  if (!drawn) return;
+  const auto [from, to] = WorldEnds(*drawn);
+  if (Distance(from, to) < 0.001f) return;
+  const bool connected = drawn->enabled() && MeshAt(from) && MeshAt(to);
+  SketchLine(sketch, from, to, connected ? connectedColor : disconnectedColor, lineWidth);
 }
 
-std::optional<Vec3> NavMeshLinkGizmoColor::MeshPointAt(Vec3 point) const {
-  const auto found = Navigation::NearestPoint(point, sampleRadius);
-  return found && std::abs(found->y - point.y) <= maxHeightDelta ? found : std::nullopt;
+void NavMeshLinkGizmoColor::SnapBothEndsToNavMesh() {
+  SnapStartToNavMesh();
+  SnapEndToNavMesh();
+}
+
+std::optional<Vec3> NavMeshLinkGizmoColor::MeshAt(Vec3 point) const {
+  const auto nearest = Navigation::NearestPoint(point, sampleRadius);
+  return nearest && std::abs(nearest->y - point.y) <= maxHeightDelta ? nearest : std::nullopt;
+}
+
+std::optional<Vec3> NavMeshLinkGizmoColor::MeshAlong(Vec3 point, Vec3 direction) const {
+  const Ray ray{point - direction * snapMaxVerticalDistance, direction};
+  const auto hit = Physics::Raycast(ray, 2 * snapMaxVerticalDistance, {.layers = snapRaycastMask});
+  return hit ? MeshAt(hit->point) : std::nullopt;
 }
 
 void NavMeshLinkGizmoColor::Snap(Vec3 NavLink::*end) {
-  const Ref<NavLink> link = object().Get<NavLink>();
-  if (!link) return;
-  const Vec3 point = transform().ToWorld((*link).*end);
-  std::optional<Vec3> found = MeshPointAt(point);
-  for (const Vec3 direction : {kDown, kUp}) {
-    if (found) break;
-    const Ray ray{point - direction * snapMaxVerticalDistance, direction};
-    if (const auto hit = Physics::Raycast(ray, 2 * snapMaxVerticalDistance, {snapRaycastMask}))
-      found = MeshPointAt(hit->point);
-  }
+  const Ref<NavLink> snapped = Link();
+  if (!snapped) return;
+  const Vec3 point = snapped->transform().ToWorld((*snapped).*end);
+  auto found = MeshAt(point);
+  if (!found) found = MeshAlong(point, kDown);
+  if (!found) found = MeshAlong(point, kUp);
   if (!found) return;
-  // A link is read when it is switched on.
-  const bool enabled = link->enabled();
-  link->SetEnabled(false);
-  (*link).*end = transform().ToLocal(*found + kUp * snapVerticalOffset);
-  link->SetEnabled(enabled);
+
+  // The mesh notices a link's ends only as it is switched on.
+  const bool wasEnabled = snapped->enabled();
+  snapped->SetEnabled(false);
+  (*snapped).*end = snapped->transform().ToLocal(*found + kUp * snapVerticalOffset);
+  snapped->SetEnabled(wasEnabled);
 }
 
-void NavMeshLinkVisualizer::Draw() {
-  const Ref<NavLink> link = object().Get<NavLink>();
+void NavMeshLinkVisualizer::Draw(Object& sketch) const {
+  const auto link = object().Get<NavLink>();
   if (!link) return;
-  const auto ends = EndsOf(*link);
-  const bool valid = Navigation::NearestPoint(ends[0], 1) && Navigation::NearestPoint(ends[1], 1);
-  std::vector<Vec3> points;
-  for (const Vec3 end : ends) {
-    for (float yaw = 0; yaw <= 360; yaw += 45) points.push_back(end + Euler(0, yaw, 0) * kForward * lineThickness);
-  }
-  DrawLine(object(), "LinkLine", std::move(points), 0.04f, valid ? validLinkColor : invalidLinkColor);
+  const auto [from, to] = WorldEnds(*link);
+  const bool valid = Navigation::NearestPoint(from, 1) && Navigation::NearestPoint(to, 1);
+  const Color color = valid ? validLinkColor : invalidLinkColor;
+  SketchLine(sketch, from, to, color);
+  for (const Vec3 end : {from, to}) SketchSphere(sketch, end, lineThickness, color);
 }
 
 }  // namespace tumble::course

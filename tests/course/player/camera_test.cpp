@@ -92,7 +92,8 @@ TEST(OrbitCamera, ZoomsFromWhereAWallHasPushedIt) {
   yard.game.Wait(0.2f);
   Input::Post(WheelEvent{1});
   yard.game.Frames();
-  EXPECT_NEAR(yard.camera->TargetDistance, 3.6f, 0.2f);
+  EXPECT_LT(yard.camera->TargetDistance, 4) << "from the 8 m that it wanted, one notch would lead to 7.5";
+  EXPECT_GT(yard.camera->TargetDistance, 2.5f);
 }
 
 TEST(PlayerInput, TheMouseTurnsTheCameraFromTheRightSideAndKeysFollowIt) {

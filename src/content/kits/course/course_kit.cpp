@@ -44,6 +44,7 @@ CourseKit::CourseKit(Scene& scene, CourseOptions options) : scene_(scene), optio
   course_ = scene.Add("Course");
   route_ = course_->Add<CourseRoute>();
   checkpoints_ = course_->Add<CheckPoints_Manager>();
+  checkpoints_->min = 3;  // A bot that counts as two checkpoints behind may still be on the stage before that.
   checkpoints_->saves = wallet.savesData;
   checkpoints_->moneyManager = wallet;
   checkpoints_->SoundManager = scene.Add("Sound").Add<shell::SoundManager>();
@@ -86,6 +87,7 @@ void CourseKit::AddPlaza() {
   AddGate(start, {0, 0, -14}, 8, "START", kPink);
   AddSignpost(start, {3.8f, 0, 1.8f}, 15, "This way!", kBlue);
   AddSkinPads(plaza, {-26, 0, 10}, player_->object(), *player_->MoneyManager);
+  AddFountain(plaza, {-26, 0, 0});
   AddMannequin(plaza, {-6, 0, 12});
 }
 

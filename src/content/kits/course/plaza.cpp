@@ -4,7 +4,8 @@
 #include "content/art/scenery.h"
 #include "content/kits/course/solids.h"
 #include "content/kits/wallet_kit.h"
-#include "course/bots/random_looks.h"
+#include "platform/effects/particle_emitter.h"
+#include "rendering/surface_textures.h"
 #include "shell/skins/map_skins.h"
 
 namespace tumble::kits {
@@ -42,28 +43,24 @@ void AddSkinPads(Object& plaza, Vec3 first, Object& player, shell::MoneyManager&
   }
 }
 
-void AddMannequin(Object& plaza, Vec3 foot) {
-  constexpr Vec3 kHead{0, 2, 0};
-  Model stand;
-  stand.Cylinder(0.7f, 0.2f, {.at = kUp * 0.1f, .color = kWood})
-      .Rod({}, kHead, 0.08f, kWood)
-      .Cone(0.55f, 1, {.at = kUp * 1.1f, .color = kPink}, 0.3f);
-  for (const float x : {-0.17f, 0.17f})
-    stand.Sphere(0.07f, {.at = kHead + Vec3(x, 0, -0.46f), .color = kInk, .sides = 8});
-  Object& mannequin = AddModel(plaza, "Mannequin", stand, foot);
-  AddSolidBox(mannequin, {1, 2.5f, 1}, kUp * 1.25f);
+void AddFountain(Object& plaza, Vec3 foot) {
+  const Model basin = Model()
+                          .Ring(2.4f, 0.7f, {.at = kUp * 0.25f, .color = kPanel, .sides = 24})
+                          .Cone(0.6f, 1.4f, {.at = kUp * 0.7f, .color = kPink}, 0.3f)
+                          .Sphere(0.45f, {.at = kUp * 1.5f, .color = kCoin});
+  Object& fountain = AddModel(plaza, "Fountain", basin, foot);
+  fountain.Add<CapsuleCollider>(0.55f, 3.8f);
+  AddModel(fountain, "Water", Model().Cylinder(2.3f, 0.1f), kUp * 0.3f, materials::Water())
+      .Add<rendering::TextureScroller>();
 
-  auto& faces = mannequin.Add<course::ObjectManager>();
-  faces.headRenderer = Show(mannequin.AddChild("Head", kHead), Model().Sphere(0.5f));
-  faces.Head_Materials_Boys =
-      faces.Head_Materials_Girls = {Assets::Create<Material>(kSand), Assets::Create<Material>(kWood)};
-  for (const Color color : {kInk, kCoin}) {
-    Model hair;
-    hair.Sphere(0.52f, {.at = {0, 0.14f, 0.1f}, .color = color});
-    faces.BoysHairs.emplace_back(AddModel(mannequin, "Hair", hair, kHead));
-    for (const float x : {-0.55f, 0.55f}) hair.Sphere(0.22f, {.at = {x, 0.3f, 0.1f}, .color = color});
-    faces.GirlsHairs.emplace_back(AddModel(mannequin, "Hair", hair, kHead));
-  }
+  auto& spray = fountain.AddChild("Spray", kUp * 1.9f).Add<ParticleEmitter>();
+  spray.colors = {Lighter(kWater, 0.3f), kWhite};
+  spray.loops = true;
+  spray.rate = 40;
+  spray.lifetime = 1.3f;
+  spray.spread = 16;
+  spray.speed = 5;
+  spray.gravity = 9;
 }
 
 }  // namespace tumble::kits

@@ -11,7 +11,6 @@ namespace tumble::kits {
 
 /// A row of pads along +x, each behind a statue of its skin: two that are free and three that the store sells.
 void AddSkinPads(Object& plaza, Vec3 first, Object& player, shell::MoneyManager& wallet);
-/// A tailor's dummy that faces -z.
-void AddMannequin(Object& plaza, Vec3 foot);
+void AddFountain(Object& plaza, Vec3 foot);
 
 }  // namespace tumble::kits

@@ -1,0 +1,92 @@
+#include "course/bots/bot_reactions.h"
+
+#include "course/bots/bot_controller.h"
+#include "course/bots/bot_managers.h"
+#include "course/bots/overhead_signs.h"
+#include "platform/core/random.h"
+
+namespace tumble::course {
+namespace {
+
+constexpr float kNearestBotCheckInterval = 1;  // Seconds.
+
+bool IsOnCourse(const Ref<CourseBot>& bot) {
+  return bot && bot->object().IsActive() && !bot->IsKilled && !bot->isRespawning;
+}
+
+float Between(const Object& a, const Object& b) { return Distance(a.transform().position(), b.transform().position()); }
+
+}  // namespace
+
+bool BotReactions::TryMeeting() {
+  if (isNearBot_ || !IsSociable()) return false;
+  const Ref<CourseBot> other = FindNearestBot();
+  if (!other || Between(bot_.object(), other->object()) > bot_.botReactionRadius) return false;
+
+  bot_.walker_.Cancel();
+  bot_.walker_.Halt();
+  isNearBot_ = true;
+  waitAroundTimer_ = Random::Range(bot_.minWaitAroundTime, bot_.maxWaitAroundTime);
+  if (bot_.emojiController) bot_.emojiController->StartRandomBotAnimations(1);
+  if (bot_.enableJumping && bot_.animator) bot_.animator->SetBool("isJump", true);
+  return true;
+}
+
+bool BotReactions::PassMeetingTime(float seconds) {
+  if (!isNearBot_) return false;
+  waitAroundTimer_ -= seconds;
+  if (waitAroundTimer_ > 0) return false;
+  isNearBot_ = false;
+  lastBotReactionTime_ = Time::Now();
+  bot_.agent->SetStopped(false);
+  return true;
+}
+
+bool BotReactions::IsSociable() const {
+  if (!bot_.enableBotReaction || bot_.disableBotReaction) return false;
+  // A crossing would set it going again, and it would glide on in its idle pose.
+  if (!bot_.agent->IsOnMesh() || bot_.agent->IsOnLink()) return false;
+  if (Time::Now() < lastBotReactionTime_ + bot_.botReactionCooldown) return false;
+  return bot_.behaviorStyle != 1 || Between(bot_.object(), *bot_.player) > bot_.followDistanceThreshold;
+}
+
+Ref<CourseBot> BotReactions::FindNearestBot() {
+  const bool fresh = Time::Now() - lastNearestBotCheckTime_ < kNearestBotCheckInterval;
+  if (fresh && IsOnCourse(cachedNearestBot_)) return cachedNearestBot_;
+  cachedNearestBot_ = nullptr;
+  if (!bot_.botListManager) return nullptr;
+
+  lastNearestBotCheckTime_ = Time::Now();
+  float nearest = bot_.botReactionRadius;
+  for (const Ref<CourseBot>& other : bot_.botListManager->bots) {
+    if (other.Get() == &bot_ || !IsOnCourse(other)) continue;
+    const float distance = Between(bot_.object(), other->object());
+    if (distance >= nearest) continue;
+    nearest = distance;
+    cachedNearestBot_ = other;
+  }
+  return cachedNearestBot_;
+}
+
+void BotReactions::FreezeOrDie() {
+  const bool inTime = Random::Int(0, 10) < 6;
+  if (inTime || bot_.IsIdeal) {
+    bot_.StartRoutine(Freeze());
+  } else {
+    bot_.DeathBotsForKukla(2);
+  }
+}
+
+Routine BotReactions::Freeze() {
+  co_await NextFrame();
+  if (bot_.agent->enabled()) bot_.walker_.Halt();
+}
+
+Routine BotReactions::Resume() {
+  if (bot_.IsKilled) co_return;
+  const float doubt = Random::Value() < 0.5f ? 0 : Random::Range(1, 4);
+  co_await Seconds(doubt + Random::Range(0, bot_.startJitterMax));
+  if (bot_.agent->enabled() && bot_.target) bot_.walker_.RunToTarget();
+}
+
+}  // namespace tumble::course

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "course/bots/bot_fwd.h"
+#include "platform/scene/object.h"
+
+namespace tumble::course {
+
+/// What makes a living bot stand still: meeting another bot, and the watching doll.
+class BotReactions {
+ public:
+  explicit BotReactions(CourseBot& bot) : bot_(bot) {}
+
+  bool isNearBot() const { return isNearBot_; }
+  /// Stops to greet a bot nearby, if there is one and it is in the mood.
+  bool TryMeeting();
+  /// Counts the meeting down; true if that ends it.
+  bool PassMeetingTime(float seconds);
+  void CancelMeeting() { isNearBot_ = false; }
+
+  void FreezeOrDie();
+  Routine Resume();
+
+ private:
+  bool IsSociable() const;
+  Ref<CourseBot> FindNearestBot();
+  Routine Freeze();
+
+  CourseBot& bot_;
+  Ref<CourseBot> cachedNearestBot_;
+  float lastNearestBotCheckTime_ = 0;
+  float lastBotReactionTime_ = 0;
+  float waitAroundTimer_ = 0;
+  bool isNearBot_ = false;
+};
+
+}  // namespace tumble::course
