@@ -1,9 +1,11 @@
 #include "course/bots/bot_controller.h"
 #include "course/checkpoints.h"
+#include "course/kill_zones.h"
 #include "course/player/player_check.h"
 #include "course/trigger_props.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
+#include "shell/skins/map_skins.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
 #include "support/park_game.h"
@@ -98,6 +100,37 @@ TEST(SpiralSpire, ARespawnChosenInAFallOutlastsADeathOnTheWay) {
   EXPECT_TRUE(game.StandsOn(10));
   EXPECT_TRUE(game.player().MeshPlayer->IsActive());
   EXPECT_FALSE(game.CanTap("Continue"));
+}
+
+TEST(SpiralSpire, FallingOutOfTheWorldAsksOnceAndDoesNotKill) {
+  Spire game(4);
+  game.PlacePlayer({12, -20, -20});
+  game.TapWhenThere("To the start");
+  EXPECT_FALSE(game.WaitUntil([&] { return game.CanTap("Continue") || game.player().isDead(); }, 3));
+  EXPECT_TRUE(game.StandsOn(0));
+  game.checkpoints().ClickButtonPlusRewardVertical();
+  EXPECT_TRUE(game.StandsOn(5));
+}
+
+TEST(SpiralSpire, AStripStillKillsAfterItsSectionWasStreamedOutDuringADeath) {
+  Spire game(6);
+  const Vec3 strip = Scene::Active().Find<kill1>()->transform().position();
+  for (int death = 0; death < 2; ++death) {
+    game.Visit(strip);
+    EXPECT_TRUE(game.player().isDead());
+    game.checkpoints().CheckLevels(20, true);
+    game.checkpoints().CheckLevels(20, true);
+    game.player().ActivatePlayerToLast();
+    game.Wait(2.2f);
+  }
+}
+
+TEST(SpiralSpire, APadSellsItsSkinAndPutsItOn) {
+  Spire game(0);
+  game.Visit(Scene::Active().FindAll<shell::BuySkinTrigger>().at(3)->transform().position());
+  game.TapWhenThere("Buy");
+  EXPECT_EQ(Preferences::GetInt("skin3"), 1);
+  EXPECT_TRUE(game.player().MeshPlayer->children()[3]->IsActive());
 }
 
 TEST(SpiralSpire, AFinishPaysOnceHoweverOftenItsPanelIsReopened) {

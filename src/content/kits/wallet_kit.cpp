@@ -39,7 +39,8 @@ void AddPurse(Scene& scene, MoneyManager& wallet) {
   wallet.moneyplus->SetActive(false);
 
   const ui::Panel tooFew = ui::AddPanel(screen, "Not enough coins", {940, 560}, {.band = kCoin});
-  ui::AddText(tooFew.body, "Play to earn some more!", Spot::At(anchor::kTop, {0, -20}, {820, 130}), 54);
+  ui::AddIcon(tooFew.body, "👛", Spot::At(anchor::kTop, {}, {140, 140}));
+  ui::AddText(tooFew.body, "Play to earn some more!", Spot::At(anchor::kTop, {0, -144}, {820, 80}), 54);
   AddFreeCoinsButton(tooFew.body, Spot::At(anchor::kBottom, {0, 20}, ui::kButtonSize), wallet)
       .Bind(tooFew.root, &Object::SetActive, false);
   wallet.NotEnoughMoney = tooFew.root;

@@ -56,7 +56,7 @@ void AddHealth(Rect& screen, PlayerCheck& player) {
 
 void AddGoal(Rect& screen, std::string_view goal) {
   Rect& lines = AddRect(screen.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1060, 130}));
-  ui::AddHeadline(lines, goal, Spot::At(anchor::kTop, {}, {1060, 80}), 62);
+  ui::AddHeadline(lines, goal, Spot::At(anchor::kTop, {}, {740, 70}), 54);
   if (!Screen::IsMobile()) {
     ui::AddHeadline(lines, "WASD runs, Space jumps, drag on the right to look",
                     Spot::At(anchor::kBottom, {}, {1060, 56}), 38);
