@@ -51,6 +51,7 @@ class ExampleCharacterCamera : public Component {
 
   Ref<Object> FollowTransform() const { return target_; }
   void SetFollowTransform(Object& target);
+  void StopFollowing() { target_ = nullptr; }
   void SetPositionAndRotation(Vec3 position, Quat rotation, Object& player);
   void UpdateWithInput(float seconds, float zoomInput, Vec2 rotationInput);
 

@@ -3,13 +3,8 @@
 namespace tumble::course {
 namespace {
 
-constexpr float kRadius = 0.5f;  // Metres.
-constexpr float kStandingHeight = 2;
-constexpr float kCrouchingHeight = 1;
 /// How quickly a jump stops drifting once the stick is let go, which is what makes small platforms landable.
 constexpr float kAirBrakeSharpness = 15;
-
-bool IsZero(Vec3 v) { return LengthSquared(v) < 1e-10f; }
 
 }  // namespace
 
@@ -25,7 +20,7 @@ void MyCharacterController::OnStart() {
 }
 
 void MyCharacterController::OnDisable() {
-  jump_.requested = false;
+  jump_.Withdraw();
   animation_.HandOver();
 }
 
@@ -38,26 +33,17 @@ void MyCharacterController::SetInputs(const PlayerCharacterInputs& inputs) {
 
   const bool standing = inControl && motor_->ground().stable;
   if (inputs.JumpDown && inControl) {
-    RequestJump();
-  } else if (standing && jump_.tookOff) {
-    jump_.requested = jump_.tookOff = false;
+    jump_.Request();
+  } else if (standing && jump_.tookOff()) {
+    jump_.Withdraw();
   }
   animation_.SoundSteps(standing);
-
-  if (inputs.CrouchDown) {
-    wantsToCrouch_ = true;
-    SetCrouching(true);
-  } else if (inputs.CrouchUp) {
-    wantsToCrouch_ = false;
-  }
+  crouch_.ReadInputs(inputs, figure());
 }
 
 void MyCharacterController::ReadDirections(const PlayerCharacterInputs& inputs) {
-  const Vec3 up = motor_->up();
   ladderInput_ = inputs.MoveAxisForward;
-  look_ = Normalized(ProjectOnPlane(inputs.CameraRotation * kForward, up));
-  if (IsZero(look_)) look_ = Normalized(ProjectOnPlane(inputs.CameraRotation * kUp, up));
-  move_ = LookRotation(look_, up) * ClampLength({inputs.MoveAxisRight, 0, inputs.MoveAxisForward}, 1);
+  steering_ = SteerByCamera(inputs, motor_->up());
 }
 
 void MyCharacterController::ToggleLadder() {
@@ -76,7 +62,7 @@ void MyCharacterController::TransitionToState(CharacterState state) {
   state_ = state;
   motor_->solvesCollisions = motor_->solvesGround = !climbs;
   if (!climbs) return;
-  jump_.requested = false;
+  jump_.Withdraw();
   animation_.HandOver();
   climb_.Begin(*activeLadder_);
 }
@@ -93,10 +79,13 @@ void MyCharacterController::AddVelocity(Vec3 velocity) {
 
 void MyCharacterController::OnSpintDown() {
   SprintStatus = true;
-  if (motor_->enabled()) RequestJump();
+  if (motor_->enabled()) jump_.Request();
 }
 
-void MyCharacterController::OnsprintUp() { SprintStatus = jump_.requested = false; }
+void MyCharacterController::OnsprintUp() {
+  SprintStatus = false;
+  jump_.Withdraw();
+}
 
 void MyCharacterController::OnForceUp() {
   motor_->ForceUnground();
@@ -104,8 +93,8 @@ void MyCharacterController::OnForceUp() {
 }
 
 void MyCharacterController::OnJumpAfter() {
-  RequestJump();
-  jump_.consumed = jump_.tookOff = false;
+  jump_.Request();
+  jump_.Renew();
   OnForceUp();
 }
 
@@ -120,14 +109,11 @@ void MyCharacterController::UpdateRotation(Quat& rotation, float seconds) {
     rotation = climb_.Rotation();
     return;
   }
-  const bool followsCamera = IsZero(move_) ? AlignToCameraWhenIdle : StrafeMode;
-  const Vec3 target = followsCamera ? look_ : move_;
+  const bool followsCamera = IsZero(steering_.move) ? AlignToCameraWhenIdle : StrafeMode;
+  const Vec3 target = followsCamera ? steering_.look : steering_.move;
   if (OrientationSharpness > 0 && !IsZero(target)) {
-    const Vec3 forward = motor_->forward();
-    // Turned about its own up axis, so that an about-turn cannot go over its head.
-    const float turn = SignedAngle(forward, target, motor_->up()) * Damping(OrientationSharpness, seconds);
-    const Vec3 heading = optimizeRotation ? Lerp(forward, target, OrientationSharpness * seconds)
-                                          : AngleAxis(turn, motor_->up()) * forward;
+    const Vec3 heading = optimizeRotation ? Lerp(motor_->forward(), target, OrientationSharpness * seconds)
+                                          : HeadingTowards(*motor_, target, Damping(OrientationSharpness, seconds));
     if (!IsZero(heading)) rotation = LookRotation(Normalized(ProjectOnPlane(heading, motor_->up())), motor_->up());
   }
   if (OrientTowardsGravity) rotation = FromToRotation(rotation * kUp, -Gravity) * rotation;
@@ -145,66 +131,47 @@ void MyCharacterController::UpdateVelocity(Vec3& velocity, float seconds) {
 }
 
 void MyCharacterController::Run(Vec3& velocity, float seconds) {
-  const Vec3 normal = motor_->ground().normal;
   velocity = simplifyGravity ? MoveTowards(velocity, ProjectOnPlane(velocity, motor_->up()), seconds)
-                             : motor_->TangentTo(velocity, normal) * Length(velocity);
-  const float input = Length(move_);
-  const Vec3 target = motor_->TangentTo(move_, normal) * (input * MaxStableMoveSpeed);
-  velocity = Lerp(velocity, target, Damping(StableMovementSharpness, seconds));
+                             : AlongGround(*motor_, velocity);
+  velocity =
+      RunTowards(*motor_, velocity, steering_.move * MaxStableMoveSpeed, Damping(StableMovementSharpness, seconds));
+  const float input = Length(steering_.move);
   animation_.ShowRun(StrafeMode ? input * MaxStableMoveSpeed : std::abs(Dot(velocity, motor_->forward())), input);
 }
 
 void MyCharacterController::Fly(Vec3& velocity, float seconds) {
-  const Vec3 up = motor_->up();
-  if (LengthSquared(move_) > 0) {
-    Vec3 target = move_ * MaxAirMoveSpeed;
-    // Steering must not climb a slope that is too steep to stand on.
-    if (const Ground& ground = motor_->ground(); ground.found) {
-      target = ProjectOnPlane(target, Normalized(Cross(Cross(up, ground.normal), up)));
-    }
+  if (LengthSquared(steering_.move) > 0) {
+    const Vec3 target = AcrossSteepSlope(*motor_, steering_.move * MaxAirMoveSpeed);
     velocity += ProjectOnPlane(target - velocity, Gravity) * (AirAccelerationSpeed * seconds);
   } else {
-    velocity = Lerp(velocity, Project(velocity, up), Damping(kAirBrakeSharpness, seconds));
+    velocity = Lerp(velocity, Project(velocity, motor_->up()), Damping(kAirBrakeSharpness, seconds));
   }
-  velocity = (velocity + Gravity * seconds) / (1 + Drag * seconds);
-  animation_.KeepPace(Length(move_));
-}
-
-void MyCharacterController::RequestJump() {
-  jump_.requested = true;
-  jump_.sinceRequest = 0;
+  velocity = Fall(velocity, Gravity, Drag, seconds);
+  animation_.KeepPace(Length(steering_.move));
 }
 
 void MyCharacterController::TakeRequestedJump(Vec3& velocity, float seconds) {
-  jump_.tookOff = false;
-  jump_.sinceRequest += seconds;
-  const std::optional<Vec3> wall = std::exchange(jump_.wallNormal, std::nullopt);
-  if (!jump_.requested) return;
+  jump_.BeginStep(seconds);
+  const std::optional<Vec3> wall = std::exchange(wallNormal_, std::nullopt);
+  if (!jump_.requested()) return;
 
   const auto launch = [&](Vec3 direction) {
-    velocity += direction * JumpSpeed - Project(velocity, motor_->up());
-    jump_.requested = false;
-    jump_.consumed = jump_.tookOff = true;
+    jump_.TakeOff(velocity, direction * JumpSpeed, motor_->up());
     animation_.TakeOff();
   };
-  if (AllowDoubleJump && jump_.consumed && !jump_.doubleConsumed && !IsGrounded()) {
-    jump_.doubleConsumed = true;
+  if (AllowDoubleJump && jump_.consumed() && !doubleJumped_ && !jumpRules().IsGrounded(motor_->ground())) {
+    doubleJumped_ = true;
     launch(motor_->up());
   }
-  if (wall || (!jump_.consumed && (IsGrounded() || jump_.sinceAble <= JumpPostGroundingGraceTime))) {
-    const Ground& ground = motor_->ground();
+  if (wall || jump_.IsAllowed(motor_->ground(), jumpRules())) {
     motor_->ForceUnground();
-    launch(wall.value_or(ground.found && !ground.stable ? ground.normal : motor_->up()));
+    launch(wall.value_or(JumpRequest::Direction(*motor_)));
   }
-}
-
-bool MyCharacterController::IsGrounded() const {
-  return AllowJumpingWhenSliding ? motor_->ground().found : motor_->ground().stable;
 }
 
 void MyCharacterController::OnMovementHit(const Hit& hit, bool stable) {
   if (state_ != CharacterState::Default || (skipMinorCollisions && Length(motor_->baseVelocity) < 1)) return;
-  if (AllowWallJump && !motor_->ground().stable && !stable) jump_.wallNormal = hit.normal;
+  if (AllowWallJump && !motor_->ground().stable && !stable) wallNormal_ = hit.normal;
 }
 
 void MyCharacterController::AfterCharacterUpdate(float seconds) {
@@ -212,33 +179,12 @@ void MyCharacterController::AfterCharacterUpdate(float seconds) {
     if (!climb_.Advance(seconds)) TransitionToState(CharacterState::Default);
     return;
   }
-  if (jump_.sinceRequest > JumpPreGroundingGraceTime) jump_.requested = false;
-  jump_.sinceAble = IsGrounded() ? 0 : jump_.sinceAble + seconds;
-  if (IsGrounded() && !jump_.tookOff) {
-    jump_.consumed = jump_.doubleConsumed = false;
+  if (jump_.EndStep(seconds, motor_->ground(), jumpRules())) {
+    doubleJumped_ = false;
     animation_.Land();
   }
   animation_.HoldJump(motor_->ground().stable);
-  if (isCrouching_ && !wantsToCrouch_) TryToStand();
-}
-
-bool MyCharacterController::IsColliderValidForCollisions(const Collider& collider) const {
-  return std::ranges::none_of(IgnoredColliders, [&](const auto& ignored) { return ignored.Get() == &collider; });
-}
-
-void MyCharacterController::SetCrouching(bool crouching) {
-  isCrouching_ = crouching;
-  const float height = crouching ? kCrouchingHeight : kStandingHeight;
-  motor_->SetCapsule(kRadius, height, height / 2);
-  MeshRoot->transform().SetLocalScale({1, height / kStandingHeight, 1});
-}
-
-void MyCharacterController::TryToStand() {
-  SetCrouching(false);
-  const auto inTheWay = motor_->Overlaps(motor_->position(), motor_->rotation(), {motor_->collidableLayers});
-  if (std::ranges::any_of(inTheWay, [&](const auto& each) { return IsColliderValidForCollisions(*each); })) {
-    SetCrouching(true);
-  }
+  crouch_.StandIfWanted(figure());
 }
 
 }  // namespace tumble::course

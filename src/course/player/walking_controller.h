@@ -1,9 +1,11 @@
 #pragma once
 
-#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "course/player/gait/crouch.h"
+#include "course/player/gait/jump_request.h"
 #include "course/player/ladder.h"
 #include "course/player/walk_animation.h"
 #include "platform/animation/animator.h"
@@ -11,17 +13,6 @@
 #include "platform/physics/character_motor.h"
 
 namespace tumble::course {
-
-/// What the player asks for in one frame.
-struct PlayerCharacterInputs {
-  float MoveAxisForward = 0;  ///< -1..1.
-  float MoveAxisRight = 0;
-  Quat CameraRotation;
-  bool JumpDown = false;
-  bool CrouchDown = false;
-  bool CrouchUp = false;
-  bool ClimbLadder = false;
-};
 
 enum class CharacterState { Default, Climbing };
 
@@ -73,7 +64,7 @@ class MyCharacterController : public Component, public MotorController {
 
   CharacterMotor& motor() const { return *motor_; }
   CharacterState CurrentCharacterState() const { return state_; }
-  bool IsCrouching() const { return isCrouching_; }
+  bool IsCrouching() const { return crouch_.IsDown(); }
 
   /// Once a frame.
   void SetInputs(const PlayerCharacterInputs& inputs);
@@ -92,16 +83,6 @@ class MyCharacterController : public Component, public MotorController {
   void OnJumpAfter();
 
  private:
-  struct JumpState {
-    bool requested = false;
-    bool consumed = false;
-    bool doubleConsumed = false;
-    bool tookOff = false;  ///< In this step, which still reports the ground.
-    std::optional<Vec3> wallNormal;
-    float sinceRequest = std::numeric_limits<float>::infinity();
-    float sinceAble = 0;
-  };
-
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override { MaxAirMoveSpeed = MaxStableMoveSpeed; }
@@ -112,28 +93,30 @@ class MyCharacterController : public Component, public MotorController {
   void UpdateVelocity(Vec3& velocity, float seconds) override;
   void OnMovementHit(const Hit& hit, bool stable) override;
   void AfterCharacterUpdate(float seconds) override;
-  bool IsColliderValidForCollisions(const Collider& collider) const override;
+  bool IsColliderValidForCollisions(const Collider& collider) const override {
+    return !IsAmong(collider, IgnoredColliders);
+  }
 
   void ReadDirections(const PlayerCharacterInputs& inputs);
   void ToggleLadder();
   void Run(Vec3& velocity, float seconds);
   void Fly(Vec3& velocity, float seconds);
-  void RequestJump();
   void TakeRequestedJump(Vec3& velocity, float seconds);
-  bool IsGrounded() const;
-  void SetCrouching(bool crouching);
-  void TryToStand();
+  JumpRequest::Rules jumpRules() const {
+    return {AllowJumpingWhenSliding, JumpPreGroundingGraceTime, JumpPostGroundingGraceTime};
+  }
+  Crouch::Figure figure() const { return {*motor_, MeshRoot, IgnoredColliders}; }
 
   Ref<CharacterMotor> motor_;
   CharacterState state_ = CharacterState::Default;
-  Vec3 move_;
-  Vec3 look_;
+  Steering steering_;
   float ladderInput_ = 0;
   unsigned inputCount_ = 0;
   Vec3 addedVelocity_;
-  JumpState jump_;
-  bool wantsToCrouch_ = false;
-  bool isCrouching_ = false;
+  JumpRequest jump_;
+  bool doubleJumped_ = false;
+  std::optional<Vec3> wallNormal_;  ///< Of a wall that it ran into in the last step.
+  Crouch crouch_;
   Ref<MyLadder> activeLadder_;
   LadderClimb climb_{*this};
   WalkAnimation animation_{*this};
