@@ -1,6 +1,7 @@
 #include "content/scenes/scene_table.h"
 
 #include "content/scenes/menu/menu.h"
+#include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
 
 namespace tumble::scenes {
@@ -15,7 +16,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Jump"},
       {"Rope"},
       {"Bridge"},
-      {"Fast"},
+      {"Fast", BuildSpeedLane},
       {"Color"},
       {"Enter"},
       {"Lava"},

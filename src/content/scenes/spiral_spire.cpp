@@ -78,27 +78,6 @@ void AddHorizon(Scene& scene) {
   }
 }
 
-void DressPlaza(Scene& scene) {
-  Model plaza;
-  for (const float z : {-14.0f, 14.0f}) {
-    for (float x = -38; x < -2; x += 9) {
-      plaza.Rod({x, 0, z}, {x, 4.2f, z}, 0.1f, kPanel).Add(props::Bunting({x, 4.1f, z}, {x + 9, 4.1f, z}));
-    }
-    plaza.Rod({-2, 0, z}, {-2, 4.2f, z}, 0.1f, kPanel);
-  }
-  for (int i = 0; i < 6; ++i) {
-    plaza.Add(props::Balloon(props::Festive(i)),
-              {.at = {-1, 0, i < 3 ? -6 : 6}, .turn = Vec3(14 * (i % 3 - 1), 0, 8 * (i % 2))});
-  }
-  Object& dressing = scene.Add("PlazaDressing");
-  Show(dressing, plaza);
-  for (const float z : {-9.0f, 9.0f}) {
-    Object& tent = AddModel(dressing, "Tent", props::Tent(z < 0 ? kWater : kPink), {-34, 0, z});
-    tent.transform().Rotate({0, -90, 0});
-    tent.Add<CapsuleCollider>(3.2f, 11.0f);
-  }
-}
-
 }  // namespace
 
 void BuildSpiralSpire(Scene& scene) {
@@ -128,7 +107,7 @@ void BuildSpiralSpire(Scene& scene) {
   course.Stage(Blocks{.count = 3, .size = 2.6f});
   course.Stage(Sweepers{});
   course.Stage(Blocks{.count = 3, .size = 2.3f});
-  course.Stage(Blocks{.size = 2, .zigzag = 1.3f});
+  course.Stage(Blocks{.count = 3, .size = 2.6f, .crumbles = true});
   course.Stage(Blocks{.count = 3, .size = 2.3f, .zigzag = 0.5f});
   course.Stage(Blocks{.count = 3, .size = 2.3f});
   course.Finish();
@@ -143,7 +122,7 @@ void BuildSpiralSpire(Scene& scene) {
   AddSunset(scene);
   AddSpire(scene);
   AddHorizon(scene);
-  DressPlaza(scene);
+  course.DressPlaza();
 }
 
 }  // namespace tumble::scenes

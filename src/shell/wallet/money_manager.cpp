@@ -1,6 +1,7 @@
 #include "shell/wallet/money_manager.h"
 
 #include "course/player/player_check.h"
+#include "course_modes/boosters.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
@@ -26,6 +27,12 @@ void SetShown(Ref<Object> optional, bool shown) {
 void Own(const std::string& key) {
   Preferences::SetInt(key, 1);
   Preferences::Flush();
+}
+
+void Rent(Ref<course_modes::BoosterPad> pad, std::string_view placement) {
+  if (!pad) return;
+  pad->Ad();
+  analytics::RewardGranted(placement);
 }
 
 /// Null unless this scene's interstitials have been bought off.
@@ -61,6 +68,7 @@ void MoneyManager::OnStart() {
 void MoneyManager::StartAsMenu() {
   dubinkapanel = trailspanel = handslapbutton = dubinkaslapbutton = noadsbutton = noadsbutton1 = nullptr;
   PlayerCheck = nullptr;
+  springReward = springSpeedReward = nullptr;
 }
 
 void MoneyManager::StartAsMode() {
@@ -118,6 +126,8 @@ void MoneyManager::GiveReward(int rewardid) {
       if (!PlayerCheck) return;
       PlayerCheck->ActivatePlayerToNext();
       return analytics::RewardGranted("skip_level");
+    case reward::kSpeedRent: return Rent(springSpeedReward, "speed_rent");
+    case reward::kJumpRent: return Rent(springReward, "jump_rent");
   }
 }
 
@@ -192,6 +202,11 @@ void MoneyManager::OfferUnlessOwned(const Booster& booster, Ref<Object> panel) {
   if (Owns(booster)) return;
   HideAllShopPanels();
   SetShown(panel, true);
+}
+
+void MoneyManager::ToggleOrOffer(const Booster& booster, Ref<course_modes::BoosterPad> pad, Ref<Object> panel) {
+  if (Owns(booster) && pad) pad->SpringActive() ? pad->OffSpring() : pad->GetSpring();
+  OfferUnlessOwned(booster, panel);
 }
 
 void MoneyManager::HideAllShopPanels() {

@@ -13,6 +13,10 @@ namespace tumble::course {
 class PlayerCheck;
 }
 
+namespace tumble::course_modes {
+class BoosterPad;
+}
+
 namespace tumble::shell {
 
 /// The wallet of the menu and of every mode on foot. It keeps the balance, grants what is bought or earned by an ad,
@@ -32,7 +36,9 @@ class MoneyManager : public Component {
   Ref<Object> NotEnoughMoney;
   Ref<Object> adnotreadyWait;
 
-  Ref<course::PlayerCheck> PlayerCheck;  ///< Optional; the target of the skip.
+  Ref<course::PlayerCheck> PlayerCheck;        ///< Optional; the target of the skip.
+  Ref<course_modes::BoosterPad> springReward;  ///< Optional; the pads with an offer, never the free ones.
+  Ref<course_modes::BoosterPad> springSpeedReward;
 
   // Optional: the offer panels, the menu's offer badges, and buttons that go once they have nothing to sell.
   Ref<Object> kovrikpanel, speedpanel, jumppanel, dubinkapanel, rukapanel, trailspanel;
@@ -77,8 +83,8 @@ class MoneyManager : public Component {
 
   // A booster's zone was entered.
   void TrytoOpenPanelKovrik() { OfferUnlessOwned(kCarpet, kovrikpanel); }
-  void TrytoOpenPanelSpeed() { OfferUnlessOwned(kSpeedPad, speedpanel); }
-  void TrytoOpenPanelJump() { OfferUnlessOwned(kJumpBoots, jumppanel); }
+  void TrytoOpenPanelSpeed() { ToggleOrOffer(kSpeedPad, springSpeedReward, speedpanel); }
+  void TrytoOpenPanelJump() { ToggleOrOffer(kJumpBoots, springReward, jumppanel); }
   void TrytoOpenPanelRuka() { OfferUnlessOwned(kSlapHand, rukapanel); }
   void TrytoOpenPanelDubinka() { OfferUnlessOwned(kClub, dubinkapanel); }
   void HideAllShopPanels();
@@ -100,6 +106,7 @@ class MoneyManager : public Component {
   bool Owns(const Booster& booster) const { return (*savesData).*booster.flag == 1; }
   void Give(const Booster& booster, Paid paid, void (MoneyManager::*enterZone)());
   void OfferUnlessOwned(const Booster& booster, Ref<Object> panel);
+  void ToggleOrOffer(const Booster& booster, Ref<course_modes::BoosterPad> pad, Ref<Object> panel);
 };
 
 }  // namespace tumble::shell

@@ -4,6 +4,7 @@
 #include "content/art/scenery.h"
 #include "content/art/sounds.h"
 #include "content/kits/bot_kit.h"
+#include "content/kits/course/booster_pads.h"
 #include "content/kits/course/course_hud.h"
 #include "content/kits/course/course_props.h"
 #include "content/kits/course/plaza.h"
@@ -12,6 +13,7 @@
 #include "content/kits/sound_kit.h"
 #include "content/kits/wallet_kit.h"
 #include "course/bots/bot_managers.h"
+#include "course/bots/random_outfits.h"
 #include "course/checkpoints.h"
 #include "course/kill_zones.h"
 #include "course/player/player_check.h"
@@ -87,8 +89,30 @@ void CourseKit::AddPlaza() {
   AddGate(start, {0, 0, -14}, 8, "START", kPink);
   AddSignpost(start, {3.8f, 0, 1.8f}, 15, "This way!", kBlue);
   AddSkinPads(plaza, {-26, 0, 10}, player_->object(), *player_->MoneyManager);
+  AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed);
   AddFountain(plaza, {-26, 0, 0});
   AddMannequin(plaza, {-6, 0, 12});
+}
+
+void CourseKit::DressPlaza() {
+  Model plaza;
+  for (const float z : {-14.0f, 14.0f}) {
+    for (float x = -38; x < -2; x += 9) {
+      plaza.Rod({x, 0, z}, {x, 4.2f, z}, 0.1f, kPanel).Add(props::Bunting({x, 4.1f, z}, {x + 9, 4.1f, z}));
+    }
+    plaza.Rod({-2, 0, z}, {-2, 4.2f, z}, 0.1f, kPanel);
+  }
+  for (int i = 0; i < 6; ++i) {
+    plaza.Add(props::Balloon(props::Festive(i)),
+              {.at = {-1, 0, i < 3 ? -6 : 6}, .turn = Vec3(14 * (i % 3 - 1), 0, 8 * (i % 2))});
+  }
+  Object& dressing = scene_.Add("PlazaDressing");
+  Show(dressing, plaza);
+  for (const float z : {-9.0f, 9.0f}) {
+    Object& tent = AddModel(dressing, "Tent", props::Tent(z < 0 ? kWater : kPink), {-34, 0, z});
+    tent.transform().Rotate({0, -90, 0});
+    tent.Add<CapsuleCollider>(3.2f, 11.0f);
+  }
 }
 
 void CourseKit::AddCheckpoint() {
@@ -119,7 +143,15 @@ StageSite CourseKit::BeginStage() {
                  .lasting = AddFrame(*course_, "Links", kToEdge),
                  .route = route_->stages.emplace_back(),
                  .walkable = walkable_};
-  site.Go(Walk, site.takeOff);
+  const Vec3 takeOff = std::exchange(site.takeOff, kForward * -kToEdge);
+  if (options_.freeSpeed > 0) {
+    // Beside the running line, at every checkpoint: a rent that ends takes the speed away.
+    constexpr Vec3 kPad{1.7f, 0, 1.3f};
+    AddFreeSpeedPad(site.moving, kPad, *player_, options_.freeSpeed);
+    site.Go(Walk, kPad - kRight * 0.7f);
+  } else {
+    site.Go(Walk, takeOff);
+  }
   return site;
 }
 
@@ -183,13 +215,17 @@ void CourseKit::AddBonus(Object& summit) {
   offer.Autoclose = true;
 }
 
-void CourseKit::AddRunners(int count) {
+void CourseKit::AddRunners(int count, float speed) {
   Navigation::Bake(walkable_, {.margin = 0.4f});
   BotManagerInPoints& runners = kits::AddRunners(scene_, {.checkpoints = checkpoints_,
                                                           .player = player_->object(),
                                                           .start = player_->StartPoint,
                                                           .hud = hud_,
                                                           .count = count});
+  for (const auto& bot : runners.Bots) {
+    bot->Get<NavAgent>()->speed = speed;
+    bot->Get<Activator>()->fastSpeed = speed + 2;
+  }
   checkpoints_->BotsOnAMap = runners.object();
   AddZone(*course_, "RunnersFinish", at_, kCheckpointZone).Add<ResetBots>().checkpointsManager = checkpoints_;
   for (const auto& button : kickButtons_) {
@@ -200,7 +236,7 @@ void CourseKit::AddRunners(int count) {
 }
 
 void CourseKit::AddDeadlyFloor(Object& surface, float top) {
-  constexpr Vec3 kSize{600, 4, 600};
+  constexpr Vec3 kSize{1400, 4, 600};
   AddZone(surface, "Deadly", kUp * (top - kSize.y - surface.transform().position().y), kSize).Add<course::kill>();
 }
 

@@ -21,6 +21,8 @@ struct CourseOptions {
   float turn = 0;             ///< Degrees at each checkpoint; -90 winds a square tower to the left.
   std::vector<Color> colors;  ///< Of the stages, in turn.
   Color plaza;
+  int freeSpeed = 0;      ///< Metres a second that a pad after each checkpoint gives; 0 for no pads.
+  int boostedSpeed = 12;  ///< And that the plaza's booster gives.
 };
 
 /// Builds a checkpoint course: wallet, player, HUD and plaza at once, then a stage a line. The first stage leaves the
@@ -46,8 +48,10 @@ class CourseKit {
   void AddKickButton();
   /// The prize, a bonus beyond it, and the way down. No stage follows.
   void Finish();
-  /// After `Finish`.
-  void AddRunners(int count);
+  /// After `Finish`. Their speed is in metres a second.
+  void AddRunners(int count, float speed = 6);
+  /// Tents, balloons and bunting.
+  void DressPlaza();
 
   /// A trigger that kills all that falls below `top`.
   void AddDeadlyFloor(Object& surface, float top);

@@ -5,6 +5,7 @@
 #include "content/kits/climbing_kit.h"
 #include "course/kill_zones.h"
 #include "course/trigger_props.h"
+#include "course_modes/moving_props.h"
 #include "shell/widgets/motion.h"
 
 namespace tumble::kits::stages {
@@ -19,6 +20,22 @@ Object& AddHazard(Object& parent, std::string name, Vec3 foot, Vec3 size) {
   Object& hazard = AddZone(parent, std::move(name), foot, size - Vec3(0.1f));
   Show(hazard, Model().Box(size, {.at = kUp * (size.y / 2), .color = kHazard}, 0.1f), materials::Glowing());
   return hazard;
+}
+
+/// A cracked floor that gives way.
+void AddCrumblingFloor(StageSite& site, Vec3 top, Vec2 size) {
+  constexpr float kThickness = 0.4f;
+  Object& plate = AddZone(site.moving, "Crumbling", top, {size.x, 0.3f, size.y});
+  plate.Add<course_modes::spiral>();
+  AddSolidBox(plate, {size.x, kThickness, size.y}, kDown * (kThickness / 2)).AppendTriangles(site.walkable);
+  Model shards;
+  for (int shard = 0; shard < 9; ++shard) {
+    const Vec2 at = Vec2(shard % 3 - 1, shard / 3 - 1) * size / 3.0f;
+    shards.Box({size.x / 3 - 0.1f, kThickness, size.y / 3 - 0.1f}, {.at = {at.x, -kThickness / 2, at.y},
+                                                                    .color = shard % 2 ? kSand : kPanel,
+                                                                    .turn = Vec3(0, shard % 4 * 2 - 3, 0)});
+  }
+  Show(plate, shards);
 }
 
 void AddSweptDisc(StageSite& site, Vec3 top) {
@@ -49,7 +66,10 @@ void Blocks::Build(StageSite& site) const {
   const float gap = (site.span - size * static_cast<float>(count)) / jumps;
   for (int i = 1; i <= count; ++i) {
     const auto nth = static_cast<float>(i);
-    site.Block({i % 2 ? zigzag : -zigzag, site.rise * nth / jumps, nth * (gap + size) - size / 2}, Vec2(size));
+    const Vec3 top{i % 2 ? zigzag : -zigzag, site.rise * nth / jumps, nth * (gap + size) - size / 2};
+    crumbles&& i % 2 == 0 ? AddCrumblingFloor(site, top, Vec2(size)) : site.Floor(top, Vec2(size));
+    site.Cross(Jump, top - kForward * (size / 2 - StageSite::kMargin),
+               top + kForward * (size / 2 - StageSite::kMargin));
   }
 }
 
@@ -135,6 +155,45 @@ void RopeWall::Build(StageSite& site) const {
     gear.Add(LadderModel(site.rise), {.at = foot + kRight * 1.7f});
   }
   AddModel(site.scenery, "ClimbingGear", gear);
+}
+
+void Leaps::Build(StageSite& site) const {
+  constexpr float kWidth = 6;
+  constexpr float kRunUp = 6;
+  constexpr float kMargin = StageSite::kMargin;
+  const float length = site.span - kRunUp - 2 * gap;
+  const float start = kRunUp + gap;
+  const auto along = [&](float share, float x = 0) { return Vec3(x, 0, start + length * share); };
+
+  site.Floor(kForward * (kRunUp / 2), {kWidth, kRunUp});
+  site.Go(Walk, site.botsTakeOff = kForward * (kRunUp - kMargin));
+  if (obstacle == Crumbling) {
+    for (const float share : {1 / 6.0f, 0.5f, 5 / 6.0f}) AddCrumblingFloor(site, along(share), {kWidth, length / 3});
+  } else {
+    site.Floor(along(0.5f), {kWidth, length});
+  }
+  const Vec3 takeOff = along(1) - kForward * kMargin;
+  site.Go(Jump, along(0) + kForward * 1.2f);
+  site.LinkBots(along(0) + kForward * kMargin, takeOff);
+
+  // Each obstacle takes one half of the deck, first the left and then the right.
+  for (const float side : {-1.0f, 1.0f}) {
+    if (obstacle != Slalom && obstacle != Pistons) break;
+    const float share = 0.52f + 0.17f * side;
+    const Vec3 foot = along(share, 1.7f * side);
+    if (obstacle == Slalom) {
+      AddPlatform(site.scenery, foot + kUp * 2.0f, {2.6f, 0.7f}, kPanel, 2).AppendTriangles(site.walkable);
+    } else {
+      Object& piston = AddHazard(site.moving, "Piston", foot + kUp * 2.0f, {2.6f, 1.2f, 1.2f});
+      piston.Add<course::kill>().KillOnlyPlayer = true;
+      auto& bob = piston.Add<course_modes::OscillateTransform>();
+      bob.enableMove = true;
+      bob.moveAmplitude = 2;
+      bob.movePhase = side * kPi / 2;
+    }
+    site.Go(Walk, along(share, -0.9f * side));
+  }
+  site.Go(Walk, takeOff);
 }
 
 void Sweepers::Build(StageSite& site) const {

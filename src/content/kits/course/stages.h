@@ -9,8 +9,9 @@ namespace tumble::kits::stages {
 /// Square blocks, evenly spread.
 struct Blocks {
   int count = 4;
-  float size = 3;    ///< Metres.
-  float zigzag = 0;  ///< Metres to either side, in turn.
+  float size = 3;         ///< Metres.
+  float zigzag = 0;       ///< Metres to either side, in turn.
+  bool crumbles = false;  ///< Every second one vanishes soon after it is touched.
 
   void Build(StageSite& site) const;
 };
@@ -40,6 +41,16 @@ struct RopeWall {
 /// Two discs, each swept by a burning bar, with a safe block between them.
 struct Sweepers {
   static constexpr float kDegreesPerSecond = 90;
+
+  void Build(StageSite& site) const;
+};
+
+/// A run-up and two long, level gaps with a wide deck between them.
+struct Leaps {
+  enum Obstacle { Nothing, Slalom, Pistons, Crumbling };
+
+  float gap = 7;  ///< Metres. Over 6.5 it takes a speed booster.
+  Obstacle obstacle = Nothing;
 
   void Build(StageSite& site) const;
 };

@@ -1,0 +1,116 @@
+#include "content/kits/course/booster_pads.h"
+
+#include "content/art/scenery.h"
+#include "content/art/sounds.h"
+#include "content/kits/course/solids.h"
+#include "content/kits/wallet_kit.h"
+#include "course/player/player_check.h"
+#include "course/player/walking_controller.h"
+#include "course_modes/boosters.h"
+#include "course_modes/moving_props.h"
+#include "shell/skins/accessories.h"
+#include "shell/sound.h"
+
+namespace tumble::kits {
+namespace {
+
+using namespace art;
+using namespace art::palette;
+using namespace course_modes;
+using shell::AccessoriesSkin;
+using shell::MoneyManager;
+
+struct Offer {
+  const char* title;
+  const char* emoji;
+  Color color;
+  int rewardId;
+  const char* shopType;
+  shell::Booster goods;
+  void (MoneyManager::*give)(shell::Paid);
+  float timerX;
+};
+
+constexpr Offer kSpeed{
+    "Speed pad", "⚡", kBlue, shell::reward::kSpeedRent, "s", shell::kSpeedPad, &MoneyManager::GiveSpeed, -120};
+constexpr Offer kBoots{
+    "Jump boots", "👢", kPink, shell::reward::kJumpRent, "j", shell::kJumpBoots, &MoneyManager::GiveJump, 120};
+
+/// That piece of footwear on every skin.
+std::vector<Ref<Object>> Footwear(const course::PlayerCheck& player, Ref<Object> AccessoriesSkin::*kind) {
+  std::vector<Ref<Object>> all;
+  for (const auto& skin : player.MeshPlayer->GetAllBelow<AccessoriesSkin>(Search::IncludeInactive))
+    all.push_back((*skin).*kind);
+  return all;
+}
+
+template <class Pad>
+Pad& AddPad(Object& parent, Vec3 foot, float size, const Offer& offer, course::PlayerCheck& player) {
+  Object& zone = AddZone(parent, offer.title, foot, {size, 2, size});
+  const Model disc = Model()
+                         .Cylinder(size / 2, 0.16f, {.color = offer.color, .sides = 24}, 0.04f)
+                         .Ring(size / 2, 0.2f, {.color = kPanel, .sides = 24});
+  Show(zone, disc, materials::Glowing());
+  Rect& icon = ui::AddSign(zone, "Icon", kUp * 1.3f, Vec2(size * 50));
+  ui::AddIcon(icon, offer.emoji, Spot::Fill());
+  icon.object().Add<OscillateTransform>().enableMove = true;
+
+  auto& pad = zone.Add<Pad>();
+  pad.MyCharacterController = player.controller;
+  pad.moneyManager = player.MoneyManager;
+  pad.SoundManager = player.SoundManager;
+  pad.clip = sounds::Whoosh();
+  return pad;
+}
+
+/// Returns the offer's panel, which leaves the stick free so that the player can walk away from it.
+Object& AddOffer(BoosterPad& pad, Rect& hud, const Offer& offer) {
+  MoneyManager& wallet = *pad.moneyManager;
+  pad.transform().Rotate({0, 180, 0});
+  ui::AddHeadline(ui::AddSign(pad, "Name", kUp * 2.7f, {400, 80}), offer.title, Spot::Fill(), 60);
+
+  pad.timerText =
+      ui::AddCounter(hud, "RentTimer", offer.emoji, Spot::At(anchor::kBottom, {offer.timerX, 96}, {210, 88}));
+  pad.TimerUI = pad.timerText->object().parent();
+  pad.TimerUI->Add<course::CoolDown>();
+  pad.TimerUI->SetActive(false);
+
+  const ui::Panel panel = ui::AddPanel(hud, offer.title, {720, 640}, {.band = offer.color, .dims = false});
+  const auto add = [&](const char* text, float row, ui::Role role) -> Button& {
+    return ui::AddButton(panel.body, text, Spot::At(anchor::kTop, {0, -8 - 146 * row}, {580, 130}), role)
+        .Bind(wallet, &MoneyManager::offAll);
+  };
+  add("Try for 20 s", 0, ui::Role::Ad).Bind(wallet, &MoneyManager::ShowReward, offer.rewardId);
+  add("Keep for 50K", 1, ui::Role::Coins).Bind(wallet, &MoneyManager::BuySomething, std::string(offer.shopType));
+  Sell(add("Get it in the store", 2, ui::Role::Store), offer.goods.productId,
+       [&wallet, give = offer.give] { (wallet.*give)(shell::Paid::InStore); });
+  return panel.root;
+}
+
+}  // namespace
+
+void AddBoosterPads(Object& plaza, Vec3 first, Rect& hud, course::PlayerCheck& player, int boostedSpeed) {
+  MoneyManager& wallet = *player.MoneyManager;
+  auto& speed = AddPad<SpringSpeedReward>(plaza, first, 3, kSpeed, player);
+  speed.NewSpeed = boostedSpeed;
+  speed.Arms = Footwear(player, &AccessoriesSkin::springsSpeed);
+  speed.object().Add<course::SpeedSpringFind>();
+  wallet.springSpeedReward = speed;
+  wallet.speedpanel = AddOffer(speed, hud, kSpeed);
+
+  auto& boots = AddPad<SpringReward>(plaza, first + kRight * 6.0f, 3, kBoots, player);
+  boots.NewJumpSpeed = 20;
+  boots.Boots = Footwear(player, &AccessoriesSkin::springJump);
+  boots.object().Add<course::JumpSpringFind>();
+  wallet.springReward = boots;
+  wallet.jumppanel = AddOffer(boots, hud, kBoots);
+}
+
+void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int speed) {
+  auto& pad = AddPad<SpringSpeedReward>(parent, foot, 2.2f, kSpeed, player);
+  pad.isgiver = true;
+  pad.NewSpeed = speed;
+  pad.Arms = Footwear(player, &AccessoriesSkin::springsSpeed);
+}
+
+}  // namespace tumble::kits

@@ -1,0 +1,74 @@
+#include "course_modes/boosters.h"
+
+#include "course/player/walking_controller.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/label.h"
+#include "shell/sound.h"
+#include "shell/wallet/money_manager.h"
+
+namespace tumble::course_modes {
+
+void BoosterPad::Ad() {
+  PlayTimer();
+  GetSpring();
+}
+
+void BoosterPad::PlayTimer() {
+  StopRoutines();
+  StartRoutine(CountDown());
+}
+
+void BoosterPad::SetShown(const std::vector<Ref<Object>>& objects, bool shown) {
+  for (const auto& object : objects) {
+    if (object) object->SetActive(shown);
+  }
+}
+
+void BoosterPad::OnStart() {
+  if (!MyCharacterController) MyCharacterController = Scene::Active().Find<course::MyCharacterController>();
+  Require(MyCharacterController && moneyManager, "MyCharacterController or moneyManager");
+}
+
+void BoosterPad::OnPlayerExit() { moneyManager->offAll(); }
+
+void BoosterPad::Switch(bool on) {
+  active_ = on;
+  Apply(on);
+  SetShown({effect}, on);
+  if (SoundManager) SoundManager->PlaySound(clip);
+}
+
+Routine BoosterPad::CountDown() {
+  SetShown({TimerUI}, true);
+  for (float left = powerUpDuration; left > 0; left -= Time::Delta()) {
+    if (timerText) timerText->SetText(fmt::format(" {}", CeilToInt(left)));
+    co_await NextFrame();
+  }
+  OffSpring();
+  if (timerText) timerText->SetText("");
+  SetShown({TimerUI}, false);
+}
+
+void SpringReward::Apply(bool on) {
+  float& jumpSpeed = MyCharacterController->JumpSpeed;
+  if (IsPlusJumpMode) {
+    const float multiplier = on ? 1 + jumpMultiplierPercent / 100 : 1;
+    jumpSpeed *= multiplier / std::exchange(currentMultiplier_, multiplier);
+  } else {
+    jumpSpeed = on ? static_cast<float>(NewJumpSpeed) : kPlainJumpSpeed;
+  }
+  if (!on && nojump) jumpSpeed = 0;
+  SetShown(Boots, on);
+  SetShown({UiNo}, !on);
+}
+
+void SpringReward::Offer() { moneyManager->TrytoOpenPanelJump(); }
+
+void SpringSpeedReward::Apply(bool on) {
+  MyCharacterController->MaxStableMoveSpeed = on ? static_cast<float>(NewSpeed) : kPlainSpeed;
+  SetShown(Arms, on);
+}
+
+void SpringSpeedReward::Offer() { moneyManager->TrytoOpenPanelSpeed(); }
+
+}  // namespace tumble::course_modes

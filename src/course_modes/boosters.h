@@ -1,0 +1,100 @@
+#pragma once
+
+#include "course/trigger_props.h"
+
+namespace tumble {
+class Label;
+}
+namespace tumble::course {
+class MyCharacterController;
+}
+namespace tumble::shell {
+class MoneyManager;
+}
+
+namespace tumble::course_modes {
+
+/// A pad whose booster changes how the player moves. It is rented for a while, owned and toggled at each entry, or
+/// given free. The pad runs the rent's timer, so it has to stay active.
+class BoosterPad : public course::PlayerTrigger {
+ public:
+  bool isgiver = false;        ///< Entering switches it on, with no offer and no timer.
+  float powerUpDuration = 20;  ///< Seconds of a rent.
+
+  Ref<course::MyCharacterController> MyCharacterController;  ///< Found in the scene when empty.
+  Ref<shell::MoneyManager> moneyManager;
+  // Optional.
+  Ref<Object> effect;  ///< Shown while it is on.
+  Ref<Object> TimerUI;
+  Ref<Label> timerText;
+  Ref<shell::SoundManager> SoundManager;
+  Ref<AudioClip> clip;  ///< Played at each switch.
+
+  bool SpringActive() const { return active_; }
+  void GetSpring() { Switch(true); }
+  void OffSpring() { Switch(false); }
+  /// The rent that an ad grants. It starts the count afresh.
+  void Ad();
+  void PlayTimer();
+
+ protected:
+  static void SetShown(const std::vector<Ref<Object>>& objects, bool shown);
+
+ private:
+  virtual void Apply(bool on) = 0;
+  virtual void Offer() = 0;
+
+  void OnStart() override;
+  void OnPlayerEnter() override { isgiver ? GetSpring() : Offer(); }
+  void OnPlayerExit() override;
+
+  void Switch(bool on);
+  Routine CountDown();
+
+  bool active_ = false;
+};
+
+/// Jump boots.
+class SpringReward : public BoosterPad {
+ public:
+  static constexpr float kPlainJumpSpeed = 13;  ///< What taking them off leaves, whatever it was before.
+
+  int NewJumpSpeed = 0;         ///< Metres a second.
+  bool IsPlusJumpMode = false;  ///< They multiply the jump speed instead.
+  float jumpMultiplierPercent = 50;
+  bool nojump = false;  ///< Without them the player cannot jump at all.
+  std::vector<Ref<Object>> Boots;
+  Ref<Object> UiNo;  ///< Optional. Shown once they are off.
+
+  void Rewarded(int id) { id == 5 ? Ad() : void(); }
+
+ private:
+  void Apply(bool on) override;
+  void Offer() override;
+
+  float currentMultiplier_ = 1;
+};
+
+/// Boots that always multiply. Use them as a giver only: their offer toggles the wallet's boots.
+class SpringReward1 : public SpringReward {
+ public:
+  SpringReward1() { IsPlusJumpMode = true; }
+};
+
+/// The speed pad.
+class SpringSpeedReward : public BoosterPad {
+ public:
+  static constexpr float kPlainSpeed = 7;  ///< What switching it off leaves.
+
+  int NewSpeed = 0;  ///< Metres a second.
+  std::vector<Ref<Object>> Arms;
+
+  /// Its id is not the wallet's.
+  void Rewarded(int id) { id == 6 ? Ad() : void(); }
+
+ private:
+  void Apply(bool on) override;
+  void Offer() override;
+};
+
+}  // namespace tumble::course_modes
