@@ -1,6 +1,7 @@
 #include "content/kits/character_kit.h"
 
 #include "content/art/characters/accessory_models.h"
+#include "content/kits/built_when_shown.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
 #include "platform/animation/animator.h"
@@ -12,17 +13,6 @@
 
 namespace tumble::kits {
 namespace {
-
-/// Fills its object in when that is first shown. A scene holds dozens of skins, and most are never seen.
-class BuiltWhenShown : public Component {
- public:
-  explicit BuiltWhenShown(std::function<void(Object&)> build) : build_(std::move(build)) {}
-
- private:
-  void OnCreate() override { build_(object()); }
-
-  std::function<void(Object&)> build_;
-};
 
 void AddSlot(Object& container, int number) {
   Object& slot = container.AddChild(art::AccessoryOf(number).name);

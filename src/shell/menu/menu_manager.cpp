@@ -2,6 +2,7 @@
 
 #include "platform/storage/preferences.h"
 #include "services/analytics.h"
+#include "shell/skins/skin_shop.h"
 
 namespace tumble::shell {
 
@@ -15,6 +16,10 @@ void MenuManager::OpenCustomizationMenu() {
   PlayMenu->SetActive(false);
   CustomizationMenu->SetActive(true);
   money->SetActive(true);
+  if (const auto shop = object().Get<SkinsManager>()) {
+    shop->diactivatebuybtn();
+    shop->UpdateBuyButtonForSkin();
+  }
   MoveForward();
   SlideRight();
 }

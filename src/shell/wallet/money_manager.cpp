@@ -10,6 +10,7 @@
 #include "services/ads/ad_break.h"
 #include "services/ads/ad_service.h"
 #include "services/analytics.h"
+#include "shell/skins/skin_shop.h"
 
 namespace tumble::shell {
 namespace {
@@ -187,6 +188,7 @@ void MoneyManager::BuyNoAds() {
 void MoneyManager::PurchaseIAPCurrentSkin(int currentSkinIndex) {
   if (const std::string product = SkinProduct(currentSkinIndex); !product.empty()) analytics::Purchased(product);
   Own(SkinKey(currentSkinIndex));
+  if (const auto shop = object().Get<SkinsManager>(); shop && !minigame) shop->UpdateBuyButtonForSkin();
 }
 
 void MoneyManager::GiveMonAnalitycs(int v) {

@@ -20,7 +20,7 @@ class MenuPlayer : public Autoplayer {
   bool IsFinished() const override { return finished_; }
 
  private:
-  static constexpr std::array kScreens{"Shop", "Settings"};
+  static constexpr std::array kScreens{"Shop", "Settings", "Dress up", "NextSkin", "Hats", "PreviousSkin", "Done"};
 
   size_t opened_ = 0;
   bool finished_ = false;

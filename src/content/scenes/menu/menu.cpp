@@ -10,6 +10,7 @@
 #include "shell/menu/menu_manager.h"
 #include "shell/menu/scene_loader.h"
 #include "shell/menu/settings.h"
+#include "shell/skins/skin_shop.h"
 #include "shell/widgets/motion.h"
 #include "shell/widgets/widgets.h"
 
@@ -91,13 +92,20 @@ void AddOffers(Rect& board, MoneyManager& wallet) {
   wallet.offerjump = badge("BootsOffer", "👢", shell::kJumpBoots, &MoneyManager::GiveJump);
   wallet.offerruka = badge("HandOffer", "🖐", shell::kSlapHand, &MoneyManager::GiveRuka);
 
-  Button& free = kits::AddFreeCoinsButton(corner, Spot::At(anchor::kBottom, {}, {470, 112}), wallet);
+  Button& free = kits::AddFreeCoinsButton(corner, Spot::At(anchor::kBottomLeft, {}, {240, 112}), wallet);
   auto& pulse = free.object().Add<shell::ButtonPulse>();
   pulse.targetButton = free.object();
   pulse.scaleAmount = 1.03f;
-  Object& sparkle = ui::AddIcon(*free.face, "✨", Spot::At(anchor::kRight, {-24, 0}, {70, 70})).object();
+  Object& sparkle = ui::AddIcon(*free.face, "✨", Spot::At(anchor::kTopRight, {14, 18}, {48, 48})).object();
   sparkle.Add<Group>();
   sparkle.Add<shell::BlinkingImage>().blinkSpeed = 3;
+}
+
+void AddDressUpButton(Rect& board, shell::MenuManager& manager, shell::SkinsManager& wardrobe) {
+  Button& button = ui::AddTile(board, "Dress up", Spot::At(anchor::kBottomRight, {-16, 16}, {240, 112}), kPink);
+  ui::AddIcon(*button.face, "👕", Spot::At(anchor::kLeft, {8, 0}, {68, 68}));
+  ui::AddHeadline(*button.face, "Dress up", Spot::Fill(78, 0, 10, 0), 34);
+  button.Bind(manager, &shell::MenuManager::OpenCustomizationMenu).Bind(wardrobe, &shell::SkinsManager::UpdateLocks);
 }
 
 /// An icon over a value between two arrows. Returns the value's spot.
@@ -159,8 +167,17 @@ void BuildMenu(Scene& scene, kits::QaConsole console) {
   AddOffers(board, wallet);
 
   const ui::Panel shop = kits::AddCoinShop(screen, wallet);
-  ui::AddRoundButton(playMenu, "Shop", "🛒", Spot::At(anchor::kTopRight, {-330, 6}, {120, 120}), kCoin)
-      .Bind(shop.Opener());
+  const auto addShopButton = [&](Object& parent) -> Object& {
+    const Spot besidePurse = Spot::At(anchor::kTopRight, {-330, 6}, {120, 120});
+    return ui::AddRoundButton(parent, "Shop", "🛒", besidePurse, kCoin).Bind(shop.Opener()).object();
+  };
+  addShopButton(playMenu);
+
+  shell::SkinsManager& wardrobe = menu::AddWardrobe(scene, screen, manager, wallet);
+  manager.money = addShopButton(*manager.CustomizationMenu);
+  // A gift that is bought from here is unlocked behind the shop.
+  shop.close.Bind(wardrobe, &shell::SkinsManager::UpdateLocks);
+  AddDressUpButton(board, manager, wardrobe);
   AddSettings(screen, sound);
   menu::AddPrompts(scene, wallet);
 }

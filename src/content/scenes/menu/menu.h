@@ -4,10 +4,12 @@
 
 namespace tumble {
 class Rect;
-}
+struct Sprite;
+}  // namespace tumble
 namespace tumble::shell {
 class MenuManager;
 class MoneyManager;
+class SkinsManager;
 }  // namespace tumble::shell
 
 namespace tumble::scenes {
@@ -21,6 +23,10 @@ namespace menu {
 Object& AddFairground(Scene& scene);
 /// The tiles, their order and the loading screen.
 void AddModeTiles(Scene& scene, Rect& board, shell::MenuManager& manager);
+/// The figure on the podium, and the screen that dresses it.
+shell::SkinsManager& AddWardrobe(Scene& scene, Rect& screen, shell::MenuManager& manager, shell::MoneyManager& wallet);
+Sprite SkinPicture(int skin);
+Sprite AccessoryPicture(int number);
 /// The age question, the review prompt and the periodic offer.
 void AddPrompts(Scene& scene, shell::MoneyManager& wallet);
 

@@ -1,0 +1,135 @@
+#include "content/art/characters/accessory_models.h"
+#include "content/kits/character_kit.h"
+#include "shell/skins/accessories.h"
+#include "shell/skins/map_skins.h"
+#include "shell/skins/skin_shop.h"
+#include "shell/wallet/money_manager.h"
+#include "support/park_game.h"
+
+namespace tumble {
+namespace {
+
+using shell::SkinsManager;
+using support::ParkGame;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const char* Accessory(int number) { return art::AccessoryOf(number).name; }
+
+/// On the one skin that shows in the scene.
+std::vector<int> Worn() {
+  const auto& slots = Scene::Active().Find<shell::AccessoriesSkin>()->accessories;
+  std::vector<int> worn;
+  for (int number = 0; number < std::ssize(slots); ++number) {
+    if (slots[number]->IsActive()) worn.push_back(number);
+  }
+  return worn;
+}
+
+std::string ShownSkin() { return Scene::Active().Find<shell::AccessoriesSkin>()->object().name; }
+
+void SaveAsWorn(std::initializer_list<int> accessories) {
+  for (const int number : accessories) {
+    Preferences::SetInt(shell::AccessoryKey(number), 1);
+    Preferences::SetInt(shell::WornAccessoryKey(number), 1);
+  }
+}
+
+void TapEach(ParkGame& game, std::initializer_list<const char*> buttons) {
+  for (const char* button : buttons) game.TapWhenThere(button);
+}
+
+TEST(Wardrobe, WhatIsBoughtIsWornInALevelAndAfterARestart) {
+  const auto level = [](Scene& scene) {
+    Object& player = scene.Add("Player");
+    Object& skins = player.AddChild("Skins");
+    for (int skin = 0; skin < art::kSkinCount; ++skin) kits::AddDressedSkin(skins, skin);
+    player.Add<shell::MapSkinManager>().SkinsParent = skins;
+  };
+  support::DriverOptions options = ParkGame::With(1, {"Plane", level});
+  options.size = {1024, 768};
+  ParkGame game(options);
+  Preferences::SetInt("Bucks", 2000);
+  TapEach(game, {"Dress up", art::SkinName(5), "BuySkin", "Hats", Accessory(26), "BuyAccessory"});
+  EXPECT_FALSE(game.CanTap("BuySkin") || game.CanTap("BuyAccessory"));
+  TapEach(game, {"Masks", Accessory(46)});
+  EXPECT_THAT(Worn(), ElementsAre(26, 46));
+  game.TapWhenThere("Done");
+  EXPECT_THAT(Worn(), ElementsAre(26));
+  EXPECT_EQ(Preferences::GetInt("Bucks"), 2000 - 1500 - 300);
+
+  game.Restart();
+  for (const int scene : {0, 1}) {
+    game.LoadScene(scene);
+    game.Wait(0.2f);
+    EXPECT_EQ(ShownSkin(), art::SkinName(5));
+    EXPECT_THAT(Worn(), ElementsAre(26));
+  }
+}
+
+TEST(Wardrobe, TheBalanceMustExceedThePriceAndGiftsAreNotSold) {
+  ParkGame game;
+  Preferences::SetInt("Bucks", 1500);
+  TapEach(game, {"Dress up", art::SkinName(5), "BuySkin"});
+  EXPECT_TRUE(game.Shows("Not enough coins"));
+  EXPECT_EQ(Preferences::GetInt("skin5"), 0);
+  game.The<shell::MoneyManager>().AddCurrency(1);
+  TapEach(game, {"Close", "BuySkin", "Bags", Accessory(0), "BuyAccessory", "Close"});
+  EXPECT_EQ(Preferences::GetInt("skin5"), 1);
+  EXPECT_EQ(Preferences::GetInt("accessory0"), 0);
+  EXPECT_EQ(Preferences::GetInt("Bucks"), 1);
+
+  game.TapWhenThere(Accessory(7));
+  EXPECT_THAT(Worn(), ElementsAre(7));
+  EXPECT_FALSE(game.CanTap("BuyAccessory"));
+  game.TapWhenThere("None");
+  EXPECT_THAT(Worn(), IsEmpty());
+}
+
+TEST(Wardrobe, AHelmetBlocksHatsButOnlyKeepingItTakesTheHatOff) {
+  ParkGame game;
+  SaveAsWorn({1, 3, 30});
+  Preferences::SetInt("lastSkin", 1);
+  Preferences::SetInt("skin1", 1);
+  game.Wait(0.2f);
+  EXPECT_THAT(Worn(), ElementsAre(3, 30));
+
+  TapEach(game, {"Dress up", art::SkinName(4), "Hats"});
+  EXPECT_THAT(Worn(), ElementsAre(3));
+  EXPECT_FALSE(game.CanTap(Accessory(30)));
+  game.TapWhenThere("Done");
+  EXPECT_EQ(ShownSkin(), art::SkinName(1));
+  EXPECT_THAT(Worn(), ElementsAre(3, 30));
+
+  game.TapWhenThere("Dress up");
+  EXPECT_TRUE(game.CanTap(Accessory(30)));
+  TapEach(game, {"NextSkin", "NextSkin", "NextSkin", "BuySkin", "Buy"});
+  EXPECT_FALSE(game.CanTap("BuySkin"));
+  game.TapWhenThere("Done");
+  EXPECT_EQ(Preferences::GetInt("lastSkin"), 4);
+  EXPECT_EQ(Preferences::GetInt("selectedAccessory30"), 0);
+}
+
+TEST(Wardrobe, ClosingOnASkinThatIsNotDressedYetKeepsTheOutfit) {
+  ParkGame game;
+  SaveAsWorn({20});
+  game.TapWhenThere("Dress up");
+  game.The<SkinsManager>().NextSkin();
+  game.The<SkinsManager>().SaveCustomizationOnClose();
+  game.Wait(0.2f);
+  EXPECT_EQ(ShownSkin(), art::SkinName(1));
+  EXPECT_THAT(Worn(), ElementsAre(20));
+}
+
+TEST(Wardrobe, ASavedSkinThatIsNotOwnedGivesWayToTheHighestThatIs) {
+  for (const int saved : {3, 99, -1}) {
+    ParkGame game;
+    for (const int skin : {6, 99}) Preferences::SetInt(shell::SkinKey(skin), 1);
+    Preferences::SetInt("lastSkin", saved);
+    game.Wait(0.2f);
+    EXPECT_EQ(ShownSkin(), art::SkinName(6));
+  }
+}
+
+}  // namespace
+}  // namespace tumble
