@@ -1,9 +1,13 @@
+#include "content/art/characters/character.h"
 #include "content/art/props.h"
 #include "content/art/scenery.h"
 #include "content/scenes/menu/menu.h"
+#include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/environment.h"
+#include "shell/menu/parade.h"
+#include "shell/skins/animation_manager.h"
 #include "shell/widgets/motion.h"
 
 namespace tumble::scenes::menu {
@@ -87,6 +91,28 @@ Model Countryside() {
       .Add(props::HotAirBalloon(kWater), {.at = {70, 25, 84}});
 }
 
+/// Along the sandy path, from beyond one edge of the widest screen to beyond the other.
+void AddParade(Object& park) {
+  constexpr float kPace = 4;  // Metres a second.
+  // A little below the path, since each leg of the walk arches upwards.
+  const auto point = [&](float x) -> Object& { return park.AddChild("ParadePoint", {x, -0.36f, 8}); };
+
+  Object& walkers = park.AddChild("Parade");
+  auto& parade = walkers.Add<shell::MeshCycle>();
+  parade.StartPos = point(-15.5f);
+  parade.waypoints = {point(-3.5f), point(8.5f)};
+  parade.EndPos = point(20.5f);
+  parade.waveAmplitudeY = 0.03f;
+  for (int skin = 0; skin < kSkinCount; ++skin) {
+    Object& walker = AddSkin(walkers, skin);
+    walker.SetActive(false);
+    walker.transform().SetLocalRotation(Euler(0, 90, 0));
+    walker.Add<shell::AnimCorrect>();
+    walker.Get<Animator>()->SetFloat("forward", kPace);
+    parade.meshes.push_back(walker);
+  }
+}
+
 }  // namespace
 
 Object& AddFairground(Scene& scene) {
@@ -96,6 +122,7 @@ Object& AddFairground(Scene& scene) {
   AddModel(park, "Foreground", Foreground());
   Show(park.AddChild("Countryside"), Countryside()).castsShadow = false;
   AddBigWheel(park, {25, -0.3f, 36});
+  AddParade(park);
 
   Object& camera = scene.Add("Camera", {0, 1.5f, -5});
   camera.Add<Camera>().fieldOfView = 50;
