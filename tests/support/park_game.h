@@ -4,18 +4,20 @@
 
 #include "content/scenes/scene_table.h"
 #include "platform/audio/audio.h"
+#include "platform/core/wall_clock.h"
 #include "platform/game/application.h"
 #include "platform/storage/preferences.h"
 #include "support/test_game.h"
 
 namespace tumble::support {
 
-/// The whole game, for a player who has answered the age question. It boots with the first frame, so the store and the
-/// script can be set up first.
+/// The whole game, for a player who has answered the age question and has been here today. It boots with the first
+/// frame, so the store and the script can be set up first.
 class ParkGame : public TestGame {
  public:
   explicit ParkGame(DriverOptions options = {}) : TestGame(WithScenes(std::move(options))) {
     Preferences::SetString("age_group", "age_18");
+    Preferences::SetString("LastLogin", WallClock::Local().ToText());
   }
 
   /// The game's scenes with one replaced.

@@ -7,7 +7,7 @@ namespace {
 class MenuPlayer : public Autoplayer {
  public:
   void Play(Driver& game) override {
-    if (TapIfThere(game, "Under 13") || TapIfThere(game, "Close")) return;
+    if (TapIfThere(game, "Under 13") || TapIfThere(game, "Claim") || TapIfThere(game, "Close")) return;
     if (opened_ == kScreens.size()) {
       finished_ = true;
       game.Frames();

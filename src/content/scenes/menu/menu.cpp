@@ -178,6 +178,7 @@ void BuildMenu(Scene& scene, kits::QaConsole console) {
   // A gift that is bought from here is unlocked behind the shop.
   shop.close.Bind(wardrobe, &shell::SkinsManager::UpdateLocks);
   AddDressUpButton(board, manager, wardrobe);
+  menu::AddDailyRewards(screen, wardrobe);
   AddSettings(screen, sound);
   menu::AddPrompts(scene, wallet);
 }

@@ -25,8 +25,9 @@ Object& AddFairground(Scene& scene);
 void AddModeTiles(Scene& scene, Rect& board, shell::MenuManager& manager);
 /// The figure on the podium, and the screen that dresses it.
 shell::SkinsManager& AddWardrobe(Scene& scene, Rect& screen, shell::MenuManager& manager, shell::MoneyManager& wallet);
-Sprite SkinPicture(int skin);
+Sprite SkinPicture(int skin, IVec2 pixels);
 Sprite AccessoryPicture(int number);
+void AddDailyRewards(Rect& screen, shell::SkinsManager& wardrobe);
 /// The age question, the review prompt and the periodic offer.
 void AddPrompts(Scene& scene, shell::MoneyManager& wallet);
 

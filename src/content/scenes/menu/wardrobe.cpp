@@ -42,9 +42,9 @@ constexpr Tab kAccessoryTabs[] = {{"🎒", kGo, &SkinsManager::DisableBags},
                                   {"👓", kWater, &SkinsManager::DisableGlasses},
                                   {"🎭", kBlue, &SkinsManager::DisableMasks}};
 
-void AddLazyPicture(Rect& face, const Spot& spot, Sprite (*picture)(int), int number) {
+void AddLazyPicture(Rect& face, const Spot& spot, std::function<Sprite()> picture) {
   ui::AddPicture(face, "Picture", spot).object().Add<kits::BuiltWhenShown>([=](Object& shown) {
-    shown.Get<Image>()->SetSprite(picture(number));
+    shown.Get<Image>()->SetSprite(picture());
   });
 }
 
@@ -81,7 +81,7 @@ void AddSkinPage(Rect& cabinet, SkinsManager& shop, MenuManager& manager) {
   Object& grid = AddPage(cabinet, "Skins", kSkinTab, kCell, 16, manager);
   for (int skin = 0; skin < kSkinCount; ++skin) {
     Button& tile = ui::AddTile(grid, SkinName(skin), {.size = kCell}, kPanel).Bind(shop, &SkinsManager::ShowSkin, skin);
-    AddLazyPicture(*tile.face, Spot::Fill(4), SkinPicture, skin);
+    AddLazyPicture(*tile.face, Spot::Fill(4), [skin] { return SkinPicture(skin, {192, 224}); });
     shop.skinLocks.push_back(AddLock(*tile.face, "🔒", kSkinPrices[skin]));
   }
 }
@@ -89,7 +89,7 @@ void AddSkinPage(Rect& cabinet, SkinsManager& shop, MenuManager& manager) {
 void AddAccessoryTile(Object& grid, Vec2 size, int number, int price, SkinsManager& shop) {
   Button& tile = ui::AddTile(grid, AccessoryOf(number).name, {.size = size}, kPanel);
   tile.Bind(shop, &SkinsManager::Show3d, number).Bind(shop, &SkinsManager::Price, price);
-  AddLazyPicture(*tile.face, Spot::Fill(10, 2, 34, 2), AccessoryPicture, number);
+  AddLazyPicture(*tile.face, Spot::Fill(10, 2, 34, 2), [number] { return AccessoryPicture(number); });
   shop.accessoryButtons.push_back(tile);
   shop.locks.push_back(AddLock(*tile.face, price == kNotForSale ? "🎁" : "🔒", price));
   shop.locks2.push_back(ui::AddIcon(*tile.face, "🚫", Spot::Centered({-12, 0}, {84, 84})).object());
@@ -163,9 +163,9 @@ void AddFigure(Scene& scene, Object& screen, SkinsManager& shop) {
 
 }  // namespace
 
-Sprite SkinPicture(int skin) {
+Sprite SkinPicture(int skin, IVec2 pixels) {
   const Template model{SkinName(skin), [skin](Object& root) { AddSkin(root, skin); }};
-  return ModelSprite(model, {.size = {192, 224}, .yaw = 18, .pitch = 8});
+  return ModelSprite(model, {.size = pixels, .yaw = 18, .pitch = 8});
 }
 
 Sprite AccessoryPicture(int number) {
