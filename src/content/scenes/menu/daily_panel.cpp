@@ -14,12 +14,12 @@ using namespace art::palette;
 using shell::DailyGift;
 using shell::DailyRewards;
 
-constexpr Vec2 kCardSize{280, 330};
+constexpr Vec2 kCardSize{280, 290};
 constexpr float kGap = 14;
 
 /// Returns its caption.
 std::string AddGiftPicture(Image& card, const DailyGift& gift) {
-  const Spot spot = Spot::Fill(24, 104, 24, 62);
+  const Spot spot = Spot::Fill(24, 84, 24, 60);
   switch (gift.kind) {
     case DailyGift::Kind::Accessory:
       ui::AddPicture(card, "Picture", spot, AccessoryPicture(gift.value));
@@ -29,7 +29,7 @@ std::string AddGiftPicture(Image& card, const DailyGift& gift) {
       return SkinName(gift.value);
     case DailyGift::Kind::Coins: break;
   }
-  ui::AddIcon(card, gift.value < 1'000 ? "🪙" : gift.value < 5'000 ? "👛" : "💰", Spot::Fill(24, 116, 24, 72));
+  ui::AddIcon(card, gift.value < 1'000 ? "🪙" : gift.value < 5'000 ? "👛" : "💰", Spot::Fill(24, 106, 24, 66));
   return fmt::format("{} coins", gift.value);
 }
 
@@ -38,7 +38,7 @@ void AddDay(Rect& body, int day, const Spot& spot, Color color, DailyRewards& re
   Image& card = ui::AddCard(body, title, spot, Lighter(color, 0.6f));
   ui::AddHeadline(card, title, Spot::At(anchor::kTop, {0, -8}, {240, 56}), 44);
   const std::string caption = AddGiftPicture(card, shell::kDailyGifts[day - 1]);
-  ui::AddText(card, caption, Spot::At(anchor::kBottom, {0, 16}, {250, 84}), 36);
+  ui::AddText(card, caption, Spot::At(anchor::kBottom, {0, 16}, {256, 60}), 32);
 
   Button& claim = ui::AddButton(card, "Claim", Spot::At(anchor::kBottom, {0, 4}, {268, 110}));
   claim.Bind(rewards, &DailyRewards::Get, day).object().SetActive(false);
@@ -50,7 +50,9 @@ void AddDay(Rect& body, int day, const Spot& spot, Color color, DailyRewards& re
 }  // namespace
 
 void AddDailyRewards(Rect& screen, shell::SkinsManager& wardrobe) {
-  const ui::Panel panel = ui::AddPanel(screen, "Daily rewards", {1300, 850}, {.band = kGo, .open = true});
+  const ui::Panel panel = ui::AddPanel(screen, "Daily rewards", {1300, 770}, {.band = kGo, .open = true});
+  // Low enough for its cross to clear the balance.
+  panel.root.Find("Sheet")->Get<Rect>()->SetOffset({0, -50});
   auto& rewards = panel.root.Add<DailyRewards>();
   rewards.moneyManager = wardrobe.moneyManager;
   rewards.skinsManager = wardrobe;

@@ -30,14 +30,17 @@ void AddDeviceSetUp(Scene& scene) {
   device.Add<shell::BuildManager>();
 }
 
-void AddTitle(Rect& board) {
+/// Between the gear and the shop on the narrowest screen, and over the board on wider ones.
+void AddTitle(Object& playMenu) {
   struct Letter {
     const char* text;
     float width;
   };
   constexpr Letter kLetters[] = {{"T", 76}, {"u", 82}, {"m", 114}, {"b", 84}, {"l", 44}, {"e", 78},
                                  {" ", 40}, {"P", 78}, {"a", 84},  {"r", 62}, {"k", 74}};
-  Rect& title = AddRect(board.object(), "Title", Spot::At(anchor::kTopLeft, {240, 182}, {816, 170}));
+  constexpr Vec2 kPlace{0.45f, 1};
+  Rect& title = AddRect(playMenu, "Title", {kPlace, kPlace, anchor::kCenter, {-96, -78}, {816, 170}});
+  title.transform().SetLocalScale(Vec3(0.88f));
   float x = 0;
   for (int i = 0; const auto& [text, width] : kLetters) {
     const float tumble = i % 2 == 0 ? 1 : -1;
@@ -101,13 +104,6 @@ void AddOffers(Rect& board, MoneyManager& wallet) {
   sparkle.Add<shell::BlinkingImage>().blinkSpeed = 3;
 }
 
-void AddDressUpButton(Rect& board, shell::MenuManager& manager, shell::SkinsManager& wardrobe) {
-  Button& button = ui::AddTile(board, "Dress up", Spot::At(anchor::kBottomRight, {-16, 16}, {240, 112}), kPink);
-  ui::AddIcon(*button.face, "👕", Spot::At(anchor::kLeft, {8, 0}, {68, 68}));
-  ui::AddHeadline(*button.face, "Dress up", Spot::Fill(78, 0, 10, 0), 34);
-  button.Bind(manager, &shell::MenuManager::OpenCustomizationMenu).Bind(wardrobe, &shell::SkinsManager::UpdateLocks);
-}
-
 /// An icon over a value between two arrows. Returns the value's spot.
 Spot AddSelector(Object& drawer, const std::string& name, const char* emoji, float top, Ref<Button>& more,
                  Ref<Button>& less) {
@@ -162,7 +158,7 @@ void BuildMenu(Scene& scene, kits::QaConsole console) {
   manager.moveSpeed = 10;
 
   Rect& board = AddBoard(playMenu);
-  AddTitle(board);
+  AddTitle(playMenu);
   menu::AddModeTiles(scene, board, manager);
   AddOffers(board, wallet);
 
@@ -173,11 +169,10 @@ void BuildMenu(Scene& scene, kits::QaConsole console) {
   };
   addShopButton(playMenu);
 
-  shell::SkinsManager& wardrobe = menu::AddWardrobe(scene, screen, manager, wallet);
+  shell::SkinsManager& wardrobe = menu::AddWardrobe(scene, screen, board, manager, wallet);
   manager.money = addShopButton(*manager.CustomizationMenu);
   // A gift that is bought from here is unlocked behind the shop.
   shop.close.Bind(wardrobe, &shell::SkinsManager::UpdateLocks);
-  AddDressUpButton(board, manager, wardrobe);
   menu::AddDailyRewards(screen, wardrobe);
   AddSettings(screen, sound);
   menu::AddPrompts(scene, wallet);

@@ -23,8 +23,9 @@ namespace menu {
 Object& AddFairground(Scene& scene);
 /// The tiles, their order and the loading screen.
 void AddModeTiles(Scene& scene, Rect& board, shell::MenuManager& manager);
-/// The figure on the podium, and the screen that dresses it.
-shell::SkinsManager& AddWardrobe(Scene& scene, Rect& screen, shell::MenuManager& manager, shell::MoneyManager& wallet);
+/// The figure on the podium, the screen that dresses it, and the button on the board that opens that.
+shell::SkinsManager& AddWardrobe(Scene& scene, Rect& screen, Rect& board, shell::MenuManager& manager,
+                                 shell::MoneyManager& wallet);
 Sprite SkinPicture(int skin, IVec2 pixels);
 Sprite AccessoryPicture(int number);
 void AddDailyRewards(Rect& screen, shell::SkinsManager& wardrobe);

@@ -27,6 +27,11 @@ constexpr int kNotForSale = -1;
 /// From the middle of the screen to the figure, once the camera has moved aside.
 constexpr float kFigureX = -450;
 constexpr float kTabHeight = 116;
+// Towards the camera in each of its two places.
+constexpr float kYawInMenu = 205;
+constexpr float kYawInWardrobe = 155;
+/// Dark enough for what is white to show on it.
+constexpr Color kTileColor = Lighter(kSkyTop, 0.68f);
 
 struct Tab {
   const char* emoji;
@@ -72,22 +77,24 @@ Object& AddPage(Rect& cabinet, const std::string& name, const Tab& tab, Vec2 cel
   page.SetActive(index == 0);
   manager.panels.push_back(page);
   Object& grid = AddRect(page, "Grid", Spot::Fill(16, footer, 16, 16)).object();
-  grid.Add<CellGrid>(GridShape{.cell = cell, .spacing = {8, 8}, .lanes = 4, .align = anchor::kTopLeft});
+  const int lanes = FloorToInt(grid.Get<Rect>()->size().x / cell.x);
+  grid.Add<CellGrid>(GridShape{.cell = cell, .spacing = {8, 8}, .lanes = lanes, .align = anchor::kTopLeft});
   return grid;
 }
 
 void AddSkinPage(Rect& cabinet, SkinsManager& shop, MenuManager& manager) {
-  constexpr Vec2 kCell{186, 222};
+  constexpr Vec2 kCell{186, 218};
   Object& grid = AddPage(cabinet, "Skins", kSkinTab, kCell, 16, manager);
   for (int skin = 0; skin < kSkinCount; ++skin) {
-    Button& tile = ui::AddTile(grid, SkinName(skin), {.size = kCell}, kPanel).Bind(shop, &SkinsManager::ShowSkin, skin);
+    Button& tile =
+        ui::AddTile(grid, SkinName(skin), {.size = kCell}, kTileColor).Bind(shop, &SkinsManager::ShowSkin, skin);
     AddLazyPicture(*tile.face, Spot::Fill(4), [skin] { return SkinPicture(skin, {192, 224}); });
     shop.skinLocks.push_back(AddLock(*tile.face, "🔒", kSkinPrices[skin]));
   }
 }
 
 void AddAccessoryTile(Object& grid, Vec2 size, int number, int price, SkinsManager& shop) {
-  Button& tile = ui::AddTile(grid, AccessoryOf(number).name, {.size = size}, kPanel);
+  Button& tile = ui::AddTile(grid, AccessoryOf(number).name, {.size = size}, kTileColor);
   tile.Bind(shop, &SkinsManager::Show3d, number).Bind(shop, &SkinsManager::Price, price);
   AddLazyPicture(*tile.face, Spot::Fill(10, 2, 34, 2), [number] { return AccessoryPicture(number); });
   shop.accessoryButtons.push_back(tile);
@@ -96,13 +103,13 @@ void AddAccessoryTile(Object& grid, Vec2 size, int number, int price, SkinsManag
 }
 
 void AddAccessoryPages(Rect& cabinet, SkinsManager& shop, MenuManager& manager) {
-  constexpr Vec2 kCell{186, 134};
   for (int category = 0; const Tab& tab : kAccessoryTabs) {
     const auto& [name, first, last] = shop.accessoryRanges.at(category++);
-    Object& grid = AddPage(cabinet, name, tab, kCell, 136, manager);
+    const Vec2 cell = last - first < 9 ? Vec2(250, 176) : Vec2(186, 131);
+    Object& grid = AddPage(cabinet, name, tab, cell, 136, manager);
     for (int number = first; number <= last; ++number) {
       const bool gift = std::ranges::count(kGifts, number) > 0;
-      AddAccessoryTile(grid, kCell, number, gift ? kNotForSale : 200 + 100 * (number - first), shop);
+      AddAccessoryTile(grid, cell, number, gift ? kNotForSale : 200 + 100 * (number - first), shop);
     }
     ui::AddButton(*grid.parent(), "None", Spot::At(anchor::kBottomLeft, {16, 16}, {260, 112}), ui::Role::Plain)
         .Bind(shop, tab.takeOff)
@@ -119,7 +126,8 @@ void AddAccessoryPages(Rect& cabinet, SkinsManager& shop, MenuManager& manager) 
 }
 
 Object& AddSkinBuyButton(Object& screen, int skin, SkinsManager& shop) {
-  const Spot spot = Spot::Centered({kFigureX, -440}, ui::kButtonSize);
+  // Left of the banner ad.
+  const Spot spot = Spot::Centered({kFigureX - 44, -446}, {330, 120});
   const std::string product = shell::SkinProduct(skin);
   Button& buy = product.empty() ? ui::AddButton(screen, std::to_string(kSkinPrices[skin]), spot, ui::Role::Coins)
                                 : ui::AddButton(screen, "Get it", spot, ui::Role::Store);
@@ -132,10 +140,19 @@ Object& AddSkinBuyButton(Object& screen, int skin, SkinsManager& shop) {
   return buy.object();
 }
 
+Button& AddDressUpButton(Rect& board) {
+  Button& button = ui::AddTile(board, "Dress up", Spot::At(anchor::kBottomRight, {-16, 16}, {240, 112}), kPink);
+  ui::AddIcon(*button.face, "👕", Spot::At(anchor::kLeft, {8, 0}, {68, 68}));
+  ui::AddHeadline(*button.face, "Dress up", Spot::Fill(78, 0, 10, 0), 34);
+  return button;
+}
+
+void Face(Object& figure, float yaw) { figure.transform().SetLocalRotation(Euler(0, yaw, 0)); }
+
 /// The figure on the podium, and the controls round it.
-void AddFigure(Scene& scene, Object& screen, SkinsManager& shop) {
+Object& AddFigure(Scene& scene, Object& screen, SkinsManager& shop) {
   Object& figure = scene.Add("Figure", {3, 0, 0});
-  figure.transform().SetLocalRotation(Euler(0, 185, 0));
+  Face(figure, kYawInMenu);
 
   Rect& pad = AddRect(screen, "TurnPad", Spot::Centered({kFigureX - 100, -100}, {860, 760}));
   pad.object().Add<Image>().SetColor(kClear);
@@ -159,6 +176,7 @@ void AddFigure(Scene& scene, Object& screen, SkinsManager& shop) {
   Label& name = ui::AddHeadline(screen, "", Spot::Centered({kFigureX, 318}, {230, 76}), 56);
   shop.onSkinShown.Subscribe(name, [&name](int skin) { name.SetText(SkinName(skin)); });
   ui::AddHeadline(screen, "Drag to turn", Spot::Centered({kFigureX, 266}, {230, 40}), 30);
+  return figure;
 }
 
 }  // namespace
@@ -176,7 +194,7 @@ Sprite AccessoryPicture(int number) {
   return ModelSprite(model, {.size = {192, 160}, .yaw = number < kBagCount ? 160.0f : 18.0f});
 }
 
-SkinsManager& AddWardrobe(Scene& scene, Rect& screen, MenuManager& manager, shell::MoneyManager& wallet) {
+SkinsManager& AddWardrobe(Scene& scene, Rect& screen, Rect& board, MenuManager& manager, shell::MoneyManager& wallet) {
   auto& shop = manager.object().Add<SkinsManager>();
   shop.moneyManager = wallet;
   auto& underHelmet = shop.skinBlockDataArray.emplace_back(shell::SkinBlockData{kHelmetedSkin});
@@ -186,19 +204,24 @@ SkinsManager& AddWardrobe(Scene& scene, Rect& screen, MenuManager& manager, shel
   Object& wardrobe = AddRect(screen.object(), "Wardrobe", Spot::Fill()).object();
   wardrobe.SetActive(false);
   manager.CustomizationMenu = wardrobe;
-  AddFigure(scene, wardrobe, shop);
+  Object& figure = AddFigure(scene, wardrobe, shop);
 
   // It slides into its place as the screen opens.
   const Vec2 place{0.7f, 0.5f};
   Rect& cabinet =
-      AddRect(wardrobe, "Cabinet", {place, place, anchor::kCenter, {-manager.slideDistance, -36}, {800, 840}});
+      AddRect(wardrobe, "Cabinet", {place, place, anchor::kCenter, {-manager.slideDistance, -22}, {800, 828}});
   manager.uiElementToMove = cabinet;
   AddSkinPage(cabinet, shop, manager);
   AddAccessoryPages(cabinet, shop, manager);
 
+  AddDressUpButton(board)
+      .Bind(manager, &MenuManager::OpenCustomizationMenu)
+      .Bind(shop, &SkinsManager::UpdateLocks)
+      .Bind(figure, Face, kYawInWardrobe);
   ui::AddButton(wardrobe, "Done", Spot::At(anchor::kTopLeft, {150, -6}, {280, 124}))
       .Bind(shop, &SkinsManager::SaveCustomizationOnClose)
-      .Bind(manager, &MenuManager::CloseCustomizationMenu);
+      .Bind(manager, &MenuManager::CloseCustomizationMenu)
+      .Bind(figure, Face, kYawInMenu);
   return shop;
 }
 
