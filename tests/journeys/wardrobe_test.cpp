@@ -1,5 +1,5 @@
 #include "content/art/characters/accessory_models.h"
-#include "content/kits/character_kit.h"
+#include "content/art/characters/character.h"
 #include "shell/skins/accessories.h"
 #include "shell/skins/map_skins.h"
 #include "shell/skins/skin_shop.h"
@@ -16,9 +16,14 @@ using ::testing::IsEmpty;
 
 const char* Accessory(int number) { return art::AccessoryOf(number).name; }
 
-/// On the one skin that shows in the scene.
+/// The skin that shows on the player, or on the menu's podium.
+shell::AccessoriesSkin& Outfit() {
+  const auto dresser = Scene::Active().Find<shell::MapSkinManager>();
+  return *(dresser ? dresser->SkinsParent : Scene::Active().FindNamed("Figure"))->GetBelow<shell::AccessoriesSkin>();
+}
+
 std::vector<int> Worn() {
-  const auto& slots = Scene::Active().Find<shell::AccessoriesSkin>()->accessories;
+  const auto& slots = Outfit().accessories;
   std::vector<int> worn;
   for (int number = 0; number < std::ssize(slots); ++number) {
     if (slots[number]->IsActive()) worn.push_back(number);
@@ -26,7 +31,7 @@ std::vector<int> Worn() {
   return worn;
 }
 
-std::string ShownSkin() { return Scene::Active().Find<shell::AccessoriesSkin>()->object().name; }
+std::string ShownSkin() { return Outfit().object().name; }
 
 void SaveAsWorn(std::initializer_list<int> accessories) {
   for (const int number : accessories) {
@@ -39,16 +44,9 @@ void TapEach(ParkGame& game, std::initializer_list<const char*> buttons) {
   for (const char* button : buttons) game.TapWhenThere(button);
 }
 
-TEST(Wardrobe, WhatIsBoughtIsWornInALevelAndAfterARestart) {
-  const auto level = [](Scene& scene) {
-    Object& player = scene.Add("Player");
-    Object& skins = player.AddChild("Skins");
-    for (int skin = 0; skin < art::kSkinCount; ++skin) kits::AddDressedSkin(skins, skin);
-    player.Add<shell::MapSkinManager>().SkinsParent = skins;
-  };
-  support::DriverOptions options = ParkGame::With(1, {"Plane", level});
-  options.size = {1024, 768};
-  ParkGame game(options);
+TEST(Wardrobe, WhatIsBoughtIsWornOnACourseAndAfterARestart) {
+  constexpr int kSpiralSpire = 4;
+  ParkGame game({.size = {1024, 768}});
   Preferences::SetInt("Bucks", 2000);
   TapEach(game, {"Dress up", art::SkinName(5), "BuySkin", "Hats", Accessory(26), "BuyAccessory"});
   EXPECT_FALSE(game.CanTap("BuySkin") || game.CanTap("BuyAccessory"));
@@ -59,7 +57,7 @@ TEST(Wardrobe, WhatIsBoughtIsWornInALevelAndAfterARestart) {
   EXPECT_EQ(Preferences::GetInt("Bucks"), 2000 - 1500 - 300);
 
   game.Restart();
-  for (const int scene : {0, 1}) {
+  for (const int scene : {0, kSpiralSpire}) {
     game.LoadScene(scene);
     game.Wait(0.2f);
     EXPECT_EQ(ShownSkin(), art::SkinName(5));
