@@ -85,7 +85,8 @@ void BuildSpiralSpire(Scene& scene) {
                            .stageRise = 4,
                            .turn = -90,
                            .colors = {kRainbow.begin(), kRainbow.end()},
-                           .plaza = Color::Hex(0xC9B6F7)});
+                           .plaza = Color::Hex(0xC9B6F7),
+                           .vipSet = &shell::GetVipSkins::TowerOfHell});
   course.Stage(Blocks{});
   course.Stage(Blocks{});
   course.Stage(Blocks{.zigzag = 0.8f});

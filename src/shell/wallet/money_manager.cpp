@@ -2,6 +2,7 @@
 
 #include "course/player/player_check.h"
 #include "course_modes/boosters.h"
+#include "course_modes/shop_zones.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
@@ -61,6 +62,7 @@ void MoneyManager::OnStart() {
   if (startbannertop && AdMobService::Instance) AdMobService::Instance->ShowBanner(sdk::AdPosition::Bottom);
   minigame ? StartAsMode() : StartAsMenu();
   RefreshTXT();
+  TrytoGiveVip();
   CheckOffers();
   const AdFreeMode* adFree = OwnedAdFreeMode();
   if (savesData->noads == 1 || (adFree && adFree->hidesNoAdsButtons)) HideNoAdsButtons();
@@ -170,6 +172,11 @@ void MoneyManager::Give(const Booster& booster, Paid paid, void (MoneyManager::*
 void MoneyManager::GiveVip() {
   savesData->vip = 1;
   savesData->SaveProgress();
+  TrytoGiveVip();
+}
+
+void MoneyManager::TrytoGiveVip() {
+  if (savesData->vip == 1 && vipmanager) vipmanager->DiactivateBoxColliderVIP();
 }
 
 void MoneyManager::Givehelicopter() {

@@ -15,7 +15,8 @@ class PlayerCheck;
 
 namespace tumble::course_modes {
 class BoosterPad;
-}
+class VipManager;
+}  // namespace tumble::course_modes
 
 namespace tumble::shell {
 
@@ -39,6 +40,7 @@ class MoneyManager : public Component {
   Ref<course::PlayerCheck> PlayerCheck;        ///< Optional; the target of the skip.
   Ref<course_modes::BoosterPad> springReward;  ///< Optional; the pads with an offer, never the free ones.
   Ref<course_modes::BoosterPad> springSpeedReward;
+  Ref<course_modes::VipManager> vipmanager;  ///< Optional.
 
   // Optional: the offer panels, the menu's offer badges, and buttons that go once they have nothing to sell.
   Ref<Object> kovrikpanel, speedpanel, jumppanel, dubinkapanel, rukapanel, trailspanel;
@@ -72,6 +74,8 @@ class MoneyManager : public Component {
   void GiveRuka(Paid paid) { Give(kSlapHand, paid, &MoneyManager::TrytoOpenPanelRuka); }
   void GiveDubinka(Paid paid) { Give(kClub, paid, &MoneyManager::TrytoOpenPanelDubinka); }
   void GiveVip();
+  /// Opens the VIP zone, if it is owned.
+  void TrytoGiveVip();
   void Givehelicopter();
   void BuyNoAds();
   void PurchaseIAPCurrentSkin(int currentSkinIndex);

@@ -8,6 +8,7 @@
 #include "content/kits/course/course_hud.h"
 #include "content/kits/course/course_props.h"
 #include "content/kits/course/plaza.h"
+#include "content/kits/course/vip_room.h"
 #include "content/kits/player_kit.h"
 #include "content/kits/screen_order.h"
 #include "content/kits/sound_kit.h"
@@ -92,6 +93,11 @@ void CourseKit::AddPlaza() {
   AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed);
   AddFountain(plaza, {-26, 0, 0});
   AddMannequin(plaza, {-6, 0, 12});
+
+  // Beyond the far edge, where no bot walks.
+  Object& vipRoom = plaza.AddChild("VipRoom", {-kPlazaSize.x, 0, 0});
+  vipRoom.transform().Rotate({0, -90, 0});
+  AddVipRoom(vipRoom, *hud_, *player_).*options_.vipSet = true;
 }
 
 void CourseKit::DressPlaza() {

@@ -2,6 +2,7 @@
 
 #include "content/kits/course/stages.h"
 #include "platform/scene/scene.h"
+#include "shell/skins/map_skins.h"
 
 namespace tumble {
 class Rect;
@@ -23,6 +24,7 @@ struct CourseOptions {
   Color plaza;
   int freeSpeed = 0;      ///< Metres a second that a pad after each checkpoint gives; 0 for no pads.
   int boostedSpeed = 12;  ///< And that the plaza's booster gives.
+  bool shell::GetVipSkins::*vipSet = &shell::GetVipSkins::FastParcour;
 };
 
 /// Builds a checkpoint course: wallet, player, HUD and plaza at once, then a stage a line. The first stage leaves the

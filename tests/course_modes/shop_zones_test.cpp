@@ -1,0 +1,43 @@
+#include "course_modes/shop_zones.h"
+
+#include "shell/skins/map_skins.h"
+#include "shell/wallet/money_manager.h"
+#include "support/park_game.h"
+
+namespace tumble::course_modes {
+namespace {
+
+TEST(VipRoom, OpensForCoinsStaysOpenAndPaysOnceAVisit) {
+  support::ParkGame game;
+  const auto walkIn = [&] {
+    const Vec3 door = game.The<VipManager>().transform().position();
+    game.PlacePlayer(door + kRight * 3.0f);
+    game.Stick({0, -1});
+    game.Wait(1.2f);
+    game.Stick({0, 0});
+    return game.Player()->transform().position().x < door.x;
+  };
+  const auto stepOn = [&](const Component& zone) {
+    game.PlacePlayer(zone.transform().position());
+    game.Wait(0.2f);
+  };
+  game.Wait(0.5f);
+  game.LoadScene(4);
+  EXPECT_FALSE(walkIn());
+
+  game.The<shell::MoneyManager>().AddCurrency(50'000);
+  game.TapWhenThere("Open for 50K");
+  EXPECT_TRUE(walkIn());
+  for (int round = 0; round < 2; ++round) {
+    stepOn(game.The<RealShopActivate>());
+    stepOn(game.The<shell::GetVipSkins>());
+  }
+  EXPECT_EQ(Preferences::GetInt("Bucks"), 500);
+  EXPECT_EQ(Preferences::GetInt("skin7"), 1);
+
+  game.LoadScene(8);
+  EXPECT_TRUE(walkIn());
+}
+
+}  // namespace
+}  // namespace tumble::course_modes
