@@ -11,6 +11,7 @@ TEST(SpeedLane, CanBeRunAndPays) {
   game.TapWhenThere("Fast");
   EXPECT_TRUE(support::Autoplay(game, 250).finished) << "stuck at " << Preferences::GetInt("Fastlevel");
   EXPECT_EQ(Preferences::GetInt("Bucks"), 20 * 50 + 1000);
+  EXPECT_EQ(Preferences::GetInt("Fast_Completed"), 1);
 }
 
 TEST(SpeedLane, TheFirstGapIsTooWideWithoutThePad) {

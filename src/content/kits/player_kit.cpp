@@ -85,7 +85,7 @@ PlayerRig AddPlayer(Scene& scene, Rect& hud, Vec3 position) {
   root.transform().SetRotation(Euler(0, 90, 0));
   root.Add<ShadowSpot>();
   auto& motor = root.Add<CharacterMotor>();
-  motor.collidableLayers = ~LayerMask::Of({"Bot"});
+  motor.collidableLayers = ~LayerMask::Of({"Bot", "Loot"});
   MyCharacterController& walker = AddWalking(root);
 
   auto& input = root.Add<MyPlayer>();

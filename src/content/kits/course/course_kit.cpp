@@ -19,6 +19,7 @@
 #include "course/kill_zones.h"
 #include "course/player/player_check.h"
 #include "course/trigger_props.h"
+#include "course_modes/treasure.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/navigation/navigation.h"
 #include "rendering/mesh_combiner.h"
@@ -203,6 +204,8 @@ void CourseKit::Finish() {
   auto& offer = AddTrophy(summit, kPrize).Add<OnOffUIPanel>();
   offer.uipanel = player_->CloseUI;
   offer.Autoclose = true;
+  offer.object().Add<course_modes::TriggerSave>().key = scene_.name() + "_Completed";
+  AddChest(summit, {0, 0, 11.6f}, 180);
   AddPortal(summit, {4.2f, 0, 11}, "Start again", kBlue).Add<Restart>().manager = checkpoints_;
   AddBonus(summit);
   route_->stages.push_back({{Walk, at_, summit.transform().ToWorld(kPrize)}});

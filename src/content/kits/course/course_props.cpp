@@ -2,8 +2,11 @@
 
 #include "content/art/props.h"
 #include "content/art/scenery.h"
+#include "content/art/sounds.h"
 #include "content/art/ui_theme.h"
 #include "content/kits/course/solids.h"
+#include "course_modes/treasure.h"
+#include "platform/audio/audio_source.h"
 #include "platform/effects/particle_emitter.h"
 #include "shell/widgets/motion.h"
 
@@ -67,6 +70,44 @@ Object& AddTrophy(Object& parent, Vec3 foot) {
   auto& spin = AddModel(zone, "Cup", cup, {0, 2.3f, 1.2f}).Add<shell::RotateObject>();
   spin.Y = 1;
   spin.rotationSpeed = 60;
+  return zone;
+}
+
+Object& AddChest(Object& parent, Vec3 foot, float yaw) {
+  using course_modes::ChestController;
+  constexpr Vec3 kBox{1.8f, 0.9f, 1.2f};
+  Model box;
+  Model lid;
+  box.Box(kBox, {.at = kUp * (kBox.y / 2), .color = kWood});
+  lid.Box({kBox.x, 0.45f, kBox.z}, {.at = {0, 0.22f, kBox.z / 2}, .color = Lighter(kWood, 0.15f)}, 0.2f)
+      .Sphere(0.16f, {.at = {0, 0.05f, kBox.z}, .color = kCoin});
+  for (const float x : {-0.55f, 0.55f}) {
+    box.Box({0.2f, kBox.y, kBox.z + 0.08f}, {.at = {x, kBox.y / 2 - 0.02f, 0}, .color = kCoin}, 0.03f);
+    lid.Box({0.2f, 0.5f, kBox.z + 0.08f}, {.at = {x, 0.24f, kBox.z / 2}, .color = kCoin}, 0.08f);
+  }
+
+  Object& zone = AddZone(parent, "Chest", foot, {4, 2, 4});
+  zone.transform().Rotate({0, yaw, 0});
+  AddSolidBox(AddModel(zone, "Box", box), kBox, kUp * (kBox.y / 2));
+  auto& chest = zone.Add<ChestController>();
+  chest.isReusable = true;
+  chest.lidTransform = zone.AddChild("Hinge", {0, kBox.y, -kBox.z / 2});
+  chest.lidTransform->transform().Rotate({ChestController::kClosedAngle, 0, 0});
+  AddModel(*chest.lidTransform, "Lid", lid).transform().Rotate({-ChestController::kClosedAngle, 0, 0});
+  const Model heap = Model().Sphere(0.5f, {.color = kCoin, .scale = {1.5f, 0.5f, 1}});
+  chest.LootGM = AddModel(zone, "Heap", heap, kUp * kBox.y);
+  chest.LightGM = AddModel(zone, "Gleam", Model().Sphere(0.2f, {.color = kPanel}), kUp * 1.1f, materials::Glowing());
+  chest.openSound = zone.Add<AudioSource>();
+  chest.openSound->clip = sounds::Reward();
+
+  chest.targetPoint = zone.AddChild("Target", {0, 9, 4});
+  chest.scatterRadius = 2;
+  chest.loot.assign(5, {"Loot", [](Object& coin) {
+                          // A layer that neither the player nor the camera bumps into.
+                          coin.SetLayer(Layer::Named("Loot"));
+                          Show(coin, props::Coin());
+                          coin.Add<BoxCollider>(Vec3(0.9f, 0.9f, 0.2f));
+                        }});
   return zone;
 }
 

@@ -14,6 +14,8 @@ Object& AddGate(Object& parent, Vec3 foot, float width, std::string_view text, C
 Object& AddPortal(Object& parent, Vec3 foot, std::string_view text, Color color);
 /// A turning cup on a plinth. Returns the trigger round it.
 Object& AddTrophy(Object& parent, Vec3 foot);
+/// A chest that throws coins towards a point four metres along its z.
+Object& AddChest(Object& parent, Vec3 foot, float yaw);
 /// An inactive object with two bursts of paper.
 Object& AddConfetti(Object& parent);
 
