@@ -10,6 +10,7 @@
 #include "content/kits/course/plaza.h"
 #include "content/kits/course/vip_room.h"
 #include "content/kits/player_kit.h"
+#include "content/kits/promo_kit.h"
 #include "content/kits/screen_order.h"
 #include "content/kits/sound_kit.h"
 #include "content/kits/wallet_kit.h"
@@ -80,6 +81,7 @@ void CourseKit::AddPlayerAndHud() {
   // Inside the first checkpoint, whose touch brings the first sections back.
   player_->StartPoint = AddFrame(*course_, "StartPoint");
   player_->MoneyManager->PlayerCheck = player_;
+  AddPromoBanners(hud_->object(), Spot::At(anchor::kTop, {-60, -124}, {660, 140}), *player_->MoneyManager);
   AddCourseHud(*hud_, *player_, options_.goal);
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/menu/menu.h"
 
 #include "content/art/props.h"
+#include "content/kits/promo_kit.h"
 #include "content/kits/screen_order.h"
 #include "content/kits/sound_kit.h"
 #include "content/kits/wallet_kit.h"
@@ -31,6 +32,11 @@ void AddDeviceSetUp(Scene& scene) {
 }
 
 /// Between the gear and the shop on the narrowest screen, and over the board on wider ones.
+Spot TitleSpot(Vec2 size) {
+  constexpr Vec2 kPlace{0.45f, 1};
+  return {kPlace, kPlace, anchor::kCenter, {-96, -78}, size};
+}
+
 void AddTitle(Object& playMenu) {
   struct Letter {
     const char* text;
@@ -38,8 +44,7 @@ void AddTitle(Object& playMenu) {
   };
   constexpr Letter kLetters[] = {{"T", 76}, {"u", 82}, {"m", 114}, {"b", 84}, {"l", 44}, {"e", 78},
                                  {" ", 40}, {"P", 78}, {"a", 84},  {"r", 62}, {"k", 74}};
-  constexpr Vec2 kPlace{0.45f, 1};
-  Rect& title = AddRect(playMenu, "Title", {kPlace, kPlace, anchor::kCenter, {-96, -78}, {816, 170}});
+  Rect& title = AddRect(playMenu, "Title", TitleSpot({816, 170}));
   title.transform().SetLocalScale(Vec3(0.88f));
   float x = 0;
   for (int i = 0; const auto& [text, width] : kLetters) {
@@ -161,6 +166,7 @@ void BuildMenu(Scene& scene, kits::QaConsole console) {
   AddTitle(playMenu);
   menu::AddModeTiles(scene, board, manager);
   AddOffers(board, wallet);
+  kits::AddPromoBanners(playMenu, TitleSpot({780, 160}), wallet);
 
   const ui::Panel shop = kits::AddCoinShop(screen, wallet);
   const auto addShopButton = [&](Object& parent) -> Object& {
