@@ -63,6 +63,7 @@ inline constexpr int kCoins = 1;
 inline constexpr int kSkipLevel = 2;
 inline constexpr int kSpeedRent = 4;
 inline constexpr int kJumpRent = 5;
+inline constexpr int kSpin = 8;
 }  // namespace reward
 
 std::string SkinKey(int skin);

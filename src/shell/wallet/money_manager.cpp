@@ -11,6 +11,7 @@
 #include "services/ads/ad_break.h"
 #include "services/ads/ad_service.h"
 #include "services/analytics.h"
+#include "shell/prizes/prize_wheel.h"
 #include "shell/skins/skin_shop.h"
 
 namespace tumble::shell {
@@ -71,6 +72,7 @@ void MoneyManager::OnStart() {
 void MoneyManager::StartAsMenu() {
   dubinkapanel = trailspanel = handslapbutton = dubinkaslapbutton = noadsbutton = noadsbutton1 = nullptr;
   PlayerCheck = nullptr;
+  rouletteController = nullptr;
   springReward = springSpeedReward = nullptr;
 }
 
@@ -129,6 +131,10 @@ void MoneyManager::GiveReward(int rewardid) {
       if (!PlayerCheck) return;
       PlayerCheck->ActivatePlayerToNext();
       return analytics::RewardGranted("skip_level");
+    case reward::kSpin:
+      if (!rouletteController) return;
+      rouletteController->ForceSpin();
+      return analytics::RewardGranted("roulette_spin");
     case reward::kSpeedRent: return Rent(springSpeedReward, "speed_rent");
     case reward::kJumpRent: return Rent(springReward, "jump_rent");
   }

@@ -20,6 +20,8 @@ class VipManager;
 
 namespace tumble::shell {
 
+class RouletteController;
+
 /// The wallet of the menu and of every mode on foot. It keeps the balance, grants what is bought or earned by an ad,
 /// and opens the boosters' offers. It shares its object with `Saves` and a `CoffeeBreakManager`, and comes after the
 /// long-lived services.
@@ -38,6 +40,7 @@ class MoneyManager : public Component {
   Ref<Object> adnotreadyWait;
 
   Ref<course::PlayerCheck> PlayerCheck;        ///< Optional; the target of the skip.
+  Ref<RouletteController> rouletteController;  ///< Optional.
   Ref<course_modes::BoosterPad> springReward;  ///< Optional; the pads with an offer, never the free ones.
   Ref<course_modes::BoosterPad> springSpeedReward;
   Ref<course_modes::VipManager> vipmanager;  ///< Optional.

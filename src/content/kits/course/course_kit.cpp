@@ -9,6 +9,7 @@
 #include "content/kits/course/course_props.h"
 #include "content/kits/course/plaza.h"
 #include "content/kits/course/vip_room.h"
+#include "content/kits/course/wheel_kit.h"
 #include "content/kits/player_kit.h"
 #include "content/kits/promo_kit.h"
 #include "content/kits/screen_order.h"
@@ -83,6 +84,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->MoneyManager->PlayerCheck = player_;
   AddPromoBanners(hud_->object(), Spot::At(anchor::kTop, {-60, -124}, {660, 140}), *player_->MoneyManager);
   AddCourseHud(*hud_, *player_, options_.goal);
+  AddPrizeWheel(*hud_, *player_->MoneyManager);
 }
 
 void CourseKit::AddPlaza() {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/scene/object.h"
+
+namespace tumble {
+class Button;
+class Label;
+class Rect;
+}  // namespace tumble
+
+namespace tumble::shell {
+
+class MoneyManager;
+
+/// The prize wheel of the courses. Its pointer is on top, and sector i is centred i x 45 degrees clockwise from there.
+/// A spin that is cut short pays nothing, so keep it on an object that stays active when its panel closes.
+class RouletteController : public Component {
+ public:
+  static constexpr int kSectors = 8;
+  static constexpr float kSectorAngle = 360.0f / kSectors;
+  static constexpr int kSpinPrice = 350;
+
+  float spinDuration = 5;  ///< Seconds.
+  float spinSpeed = 1000;  ///< Degrees a second. Unless a spin makes whole turns of it, it ends with a jump.
+  std::array<float, kSectors> sectorWeights{0.001f, 0.30f, 0.15f, 0.0005f, 0.10f, 0.001f, 0.23f, 0.2175f};
+
+  Ref<Rect> rectTransform;              ///< The disc.
+  Ref<Button> spinButton, spin1Button;  ///< Both give the free spin; the wheel wires them itself.
+  Ref<Label> cooldownText;              ///< Optional, and with it the next two.
+  Ref<Object> tt;                       ///< Shown during the wait.
+  Ref<Object> spintxt;                  ///< Shown when the free spin is ready.
+  Ref<MoneyManager> moneyManager;
+
+  /// The free spin, once in four hours.
+  void SpinRoulette();
+  /// A spin for coins.
+  void ForceSpinMON(const std::string& spinType);
+  /// A spin without cost or wait. One with no type was earned by an ad, and is held until a running spin ends.
+  void ForceSpin(const std::string& spinType = {});
+  void ResetCooldown();
+
+  bool isSpinning() const { return spin_.IsRunning(); }
+  int GetWeightedRandomSector() const;
+  /// 0 for a sector that pays a booster.
+  static int CoinsOf(int sector);
+  static std::string GetPrizeName(int sector);
+  static int64_t GetUnixTimestamp();
+
+ private:
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override;
+
+  /// True, with a log line, while a spin runs.
+  bool Refuses(const std::string& spinType) const;
+  Routine SpinWithHeld(std::string spinType);
+  Routine Spin(std::string spinType);
+  void DeterminePrize(int sector);
+  void TurnTo(float angle);
+  Routine TickCooldown();
+  void CheckAndUpdateCooldownUI();
+
+  RoutineHandle spin_;
+  int heldSpins_ = 0;
+};
+
+}  // namespace tumble::shell
