@@ -57,13 +57,14 @@ inline constexpr AdFreeMode kAdFreeRope{6, "ropeiap", "qor_noads+rope", false};
 inline constexpr AdFreeMode kAdFreeBridge{7, "bridgeiap", "qor_noads+bridge", false};
 inline constexpr std::array kAdFreeModes{kAdFreeSlap, kAdFreeTower, kAdFreeRope, kAdFreeBridge};
 
-/// The rewarded ads' one space of ids, of which the wallet answers these.
+/// The rewarded ads' one space of ids. The lucky block answers its own, and the wallet the others.
 namespace reward {
 inline constexpr int kCoins = 1;
 inline constexpr int kSkipLevel = 2;
 inline constexpr int kSpeedRent = 4;
 inline constexpr int kJumpRent = 5;
 inline constexpr int kSpin = 8;
+inline constexpr int kSkipLuckyWait = 10;
 }  // namespace reward
 
 std::string SkinKey(int skin);

@@ -7,6 +7,7 @@
 #include "content/kits/course/booster_pads.h"
 #include "content/kits/course/course_hud.h"
 #include "content/kits/course/course_props.h"
+#include "content/kits/course/lucky_block_kit.h"
 #include "content/kits/course/plaza.h"
 #include "content/kits/course/vip_room.h"
 #include "content/kits/course/wheel_kit.h"
@@ -96,6 +97,7 @@ void CourseKit::AddPlaza() {
   AddSignpost(start, {3.8f, 0, 1.8f}, 15, "This way!", kBlue);
   AddSkinPads(plaza, {-26, 0, 10}, player_->object(), *player_->MoneyManager);
   AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed);
+  AddLuckyBlock(plaza, {-6.5f, 0, -10.5f}, *hud_, *player_->MoneyManager);
   AddFountain(plaza, {-26, 0, 0});
   AddMannequin(plaza, {-6, 0, 12});
 
