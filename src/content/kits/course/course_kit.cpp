@@ -9,6 +9,7 @@
 #include "content/kits/course/course_props.h"
 #include "content/kits/course/lucky_block_kit.h"
 #include "content/kits/course/plaza.h"
+#include "content/kits/course/trail_kit.h"
 #include "content/kits/course/vip_room.h"
 #include "content/kits/course/wheel_kit.h"
 #include "content/kits/player_kit.h"
@@ -98,6 +99,7 @@ void CourseKit::AddPlaza() {
   AddSkinPads(plaza, {-26, 0, 10}, player_->object(), *player_->MoneyManager);
   AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed);
   AddLuckyBlock(plaza, {-6.5f, 0, -10.5f}, *hud_, *player_->MoneyManager);
+  AddTrailShop(plaza, {-10.5f, 0, -10.5f}, *hud_, *player_);
   AddFountain(plaza, {-26, 0, 0});
   AddMannequin(plaza, {-6, 0, 12});
 
