@@ -86,7 +86,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->MoneyManager->PlayerCheck = player_;
   AddPromoBanners(hud_->object(), Spot::At(anchor::kTop, {-60, -124}, {660, 140}), *player_->MoneyManager);
   AddCourseHud(*hud_, *player_, options_.goal);
-  AddPrizeWheel(*hud_, *player_->MoneyManager);
+  AddPrizeWheel(scene_, *player_->MoneyManager);
 }
 
 void CourseKit::AddPlaza() {

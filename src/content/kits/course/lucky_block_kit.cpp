@@ -28,7 +28,8 @@ Model Gift() {
 }
 
 Object& AddButtons(Rect& hud, LuckyBlock& block) {
-  Object& buttons = AddRect(hud.object(), "LuckyButtons", Spot::At(anchor::kBottom, {0, 130}, {440, 130})).object();
+  // Beside the player, and clear of the rents' timers below.
+  Object& buttons = AddRect(hud.object(), "LuckyButtons", Spot::Centered({310, -40}, {410, 124})).object();
   buttons.SetActive(false);
   block.ButtonGet = ui::AddButton(buttons, "Open it!", Spot::Fill()).Bind(block, &LuckyBlock::FuncGet).object();
   block.ButtonSkip = ui::AddButton(buttons, "Skip wait", Spot::Fill(), ui::Role::Ad)

@@ -1,6 +1,7 @@
 #include "content/kits/course/wheel_kit.h"
 
 #include "content/art/ui_theme.h"
+#include "content/kits/screen_order.h"
 #include "shell/prizes/prize_wheel.h"
 #include "shell/widgets/motion.h"
 
@@ -90,7 +91,9 @@ void AddSpinButtons(Rect& body, RouletteController& wheel, MoneyManager& wallet)
 
 }  // namespace
 
-void AddPrizeWheel(Rect& hud, MoneyManager& wallet) {
+void AddPrizeWheel(Scene& scene, MoneyManager& wallet) {
+  // A canvas of its own, since the pulsing button has it rebuilt every frame.
+  Rect& hud = ui::AddScreen(scene, "WheelHud", order::kScene);
   // Above the panel, so that closing that forfeits no spin.
   auto& wheel = AddRect(hud.object(), "PrizeWheel", Spot::Fill()).object().Add<RouletteController>();
   wheel.spinSpeed = 1008;  // Fourteen whole turns.
