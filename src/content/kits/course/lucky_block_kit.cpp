@@ -60,6 +60,7 @@ void AddLuckyBlock(Object& plaza, Vec3 foot, Rect& hud, shell::MoneyManager& wal
   spin.rotationSpeed = 50;
 
   Rect& sign = ui::AddSign(pad, "Sign", kUp * 4.55f, {360, 140});
+  sign.transform().Rotate({0, -50, 0});  // Also legible to a camera that looks down the course.
   ui::AddHeadline(sign, "Lucky block", Spot::At(anchor::kTop, {}, {360, 64}), 52);
   block.timerTextZoneHelicopter = ui::AddHeadline(sign, "", Spot::At(anchor::kBottom, {}, {360, 80}), 66);
   block.timerTextZoneHelicopter->SetColor(kCoin);
