@@ -1,6 +1,7 @@
 #include "course/kill_zones.h"
 
 #include "course/bots/bot_controller.h"
+#include "course/player/carpet.h"
 #include "course/player/player_check.h"
 #include "course/tags.h"
 
@@ -10,6 +11,7 @@ void KillZone::OnTriggerEnter(Collider& other) {
   constexpr float kBusySeconds = 2;
   if (IsPlayer(other) && Time::Precise() >= busyUntil_) {
     busyUntil_ = Time::Precise() + kBusySeconds;
+    if (const auto carpet = other.object().Get<KoverController>()) carpet->EnablePlayerControllerForKill();
     // Together more than anyone's health.
     for (const int damage : {70, 40}) other.object().Get<PlayerCheck>()->DeathAnim(damage);
   } else if (IsBot(other) && !KillOnlyPlayer) {

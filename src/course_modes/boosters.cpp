@@ -1,6 +1,6 @@
 #include "course_modes/boosters.h"
 
-#include "course/player/walking_controller.h"
+#include "course/player/carpet.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
 #include "shell/sound.h"
@@ -70,5 +70,11 @@ void SpringSpeedReward::Apply(bool on) {
 }
 
 void SpringSpeedReward::Offer() { moneyManager->TrytoOpenPanelSpeed(); }
+
+bool KoverActivate::SpringActive() const { return KoverController->enabled(); }
+
+void KoverActivate::Apply(bool on) { on ? KoverController->Mount() : KoverController->EnablePlayerController(); }
+
+void KoverActivate::Offer() { moneyManager->TrytoOpenPanelKovrik(); }
 
 }  // namespace tumble::course_modes

@@ -6,8 +6,9 @@ namespace tumble {
 class Label;
 }
 namespace tumble::course {
+class KoverController;
 class MyCharacterController;
-}
+}  // namespace tumble::course
 namespace tumble::shell {
 class MoneyManager;
 }
@@ -30,7 +31,7 @@ class BoosterPad : public course::PlayerTrigger {
   Ref<shell::SoundManager> SoundManager;
   Ref<AudioClip> clip;  ///< Played at each switch.
 
-  bool SpringActive() const { return active_; }
+  virtual bool SpringActive() const { return active_; }
   void GetSpring() { Switch(true); }
   void OffSpring() { Switch(false); }
   /// The rent that an ad grants. It starts the count afresh.
@@ -91,6 +92,20 @@ class SpringSpeedReward : public BoosterPad {
 
   /// Its id is not the wallet's.
   void Rewarded(int id) { id == 6 ? Ad() : void(); }
+
+ private:
+  void Apply(bool on) override;
+  void Offer() override;
+};
+
+/// The magic carpet's pad. The player can also end a flight without it.
+class KoverActivate : public BoosterPad {
+ public:
+  Ref<course::KoverController> KoverController;
+
+  bool SpringActive() const override;
+  void givekovrik() { GetSpring(); }
+  void PlayerTake_koverReward() { PlayTimer(); }
 
  private:
   void Apply(bool on) override;

@@ -1,6 +1,7 @@
 #include "content/kits/player_kit.h"
 
 #include "content/art/player_sounds.h"
+#include "content/art/scenery.h"
 #include "content/art/sounds.h"
 #include "content/art/ui_theme.h"
 #include "content/kits/character_kit.h"
@@ -64,9 +65,38 @@ ExampleCharacterCamera& AddOrbitCamera(Scene& scene) {
   return orbit;
 }
 
-void AddControls(Rect& hud, MyPlayer& input) {
+art::Model CarpetModel() {
+  using namespace art::palette;
+  art::Model rug;
+  rug.Box({1.9f, 0.1f, 2.8f}, {.at = kUp * -0.07f, .color = kCoin}, 0.04f)
+      .Box({1.6f, 0.1f, 2.5f}, {.at = kUp * -0.05f, .color = kVip}, 0.02f)
+      .Box({0.9f, 0.1f, 0.9f}, {.at = kUp * -0.04f, .color = kPink, .turn = {0, 45, 0}}, 0.02f);
+  for (const float x : {-1.0f, 1.0f}) {
+    for (const float z : {-1.45f, 1.45f}) rug.Sphere(0.14f, {.at = {x, -0.07f, z}, .color = kPink});
+  }
+  return rug;
+}
+
+KoverController& AddCarpet(MyCharacterController& walker, CharacterMotor& motor, ExampleCharacterCamera& camera) {
+  auto& carpet = walker.object().Add<KoverController>();
+  carpet.SetEnabled(false);
+  carpet.motor = motor;
+  carpet._characterController = walker;
+  // The camera looks down at the player, which must not steer the carpet into the ground.
+  carpet._cameraTransform = camera.object().AddChild("FlightPath");
+  carpet._cameraTransform->transform().Rotate({-camera.DefaultVerticalAngle, 0, 0});
+  Object& model = art::AddModel(walker.object(), "Carpet", CarpetModel());
+  model.SetActive(false);
+  carpet.KoverModels = {model};
+  return carpet;
+}
+
+void AddControls(Rect& hud, MyPlayer& input, KoverController& carpet) {
   input.OrbitCamera->joystick = ui::AddStick(hud);
-  ui::AddJumpButton(hud);
+  carpet.uibuttonjump = ui::AddJumpButton(hud).object();
+  Button& hopOff = ui::AddButton(hud, "Hop off", Spot::At(anchor::kBottomRight, {-30, 110}, {310, 150}));
+  hopOff.Bind(carpet, &KoverController::OnClickSpace).object().SetActive(false);
+  carpet.KoverModels.push_back(hopOff.object());
   const auto row = [](float index) { return Spot::At(anchor::kBottomRight, {0, 326 + 144 * index}, ui::kRoundSize); };
   ui::AddRoundButton(hud, "Ladder", "🪜", row(0)).object().Add<ScreenButton>().key = Key::E;
   ui::AddRoundButton(hud, "CameraMode", "🎥", row(1)).Bind(input, &MyPlayer::ToggleCameraMode);
@@ -94,12 +124,13 @@ PlayerRig AddPlayer(Scene& scene, Rect& hud, Vec3 position) {
   // It sinks with a crouch, and so stays clear of a low ceiling.
   input.CameraFollowPoint = walker.MeshRoot->AddChild("FollowPoint", kUp);
   input.useInputCaching = true;
-  AddControls(hud, input);
+  KoverController& carpet = AddCarpet(walker, motor, camera);
+  AddControls(hud, input, carpet);
 
   PlayerCubeController& climber = AddClimbing(root, motor);
   Object& meshPlayer = walker.MeshRoot->AddChild("MeshPlayer");
   AddPlayerSkins(meshPlayer, root);
-  return {root, motor, walker, climber, meshPlayer};
+  return {root, motor, walker, climber, carpet, meshPlayer};
 }
 
 }  // namespace tumble::kits

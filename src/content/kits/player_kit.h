@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/player/carpet.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
 #include "platform/scene/scene.h"
@@ -12,6 +13,7 @@ struct PlayerRig {
   CharacterMotor& motor;
   course::MyCharacterController& controller;
   course::PlayerCubeController& climber;
+  course::KoverController& carpet;
   Object& meshPlayer;  ///< Holds the skins.
 };
 

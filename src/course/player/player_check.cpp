@@ -1,6 +1,7 @@
 #include "course/player/player_check.h"
 
 #include "course/checkpoints.h"
+#include "course/player/carpet.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
 #include "course/tumbling.h"
@@ -44,7 +45,7 @@ void PlayerCheck::OnFrame() {
 }
 
 void PlayerCheck::DeathAnim(int damage) {
-  if (isDead_ || (PlayerCubeController && PlayerCubeController->enabled())) return;
+  if (isDead_ || IsFlying() || (PlayerCubeController && PlayerCubeController->enabled())) return;
   if (SoundManager) SoundManager->PlaySound(damageSound);
   flash_.Stop();
   if (damageOverlay) flash_ = StartRoutine(Flash());
@@ -59,6 +60,8 @@ void PlayerCheck::GoStartPoint() {
   Log::Info("[PlayerCheck] GoStartPoint called");
   Respawn(Road::StartPoint);
 }
+
+bool PlayerCheck::IsFlying() const { return KoverController && KoverController->enabled(); }
 
 void PlayerCheck::SetHealth(float health) {
   currentHealth_ = Clamp(health, 0, maxHealth);
@@ -130,6 +133,7 @@ Routine PlayerCheck::FlyAway() {
 Routine PlayerCheck::TurnAndReturn(Road road) {
   transform().SetRotation(startRotation);
   co_await TurnTo(object(), initialRotation, returnDuration);
+  if (IsFlying()) KoverController->EnablePlayerController();
   deathFall_.Stop();
   RestoreMesh();
   MeshPlayer->SetActive(true);
@@ -155,6 +159,10 @@ Routine PlayerCheck::WatchForFalls() {
     if (BaseVelocity && kcm->baseVelocity.y < CheckPoints_Manager::kFastFall) {
       checkPointsManager->CheckLevels(checkPointsManager->NearestTo(transform().position()), false);
       if (PanelMenu) PanelMenu->SetActive(true);
+    }
+    if (Kover && IsFlying()) {
+      checkPointsManager->CheckLevels(checkPointsManager->NearestTo(transform().position()), true);
+      co_await Seconds(1);
     }
   }
 }

@@ -17,6 +17,7 @@ class SoundManager;
 namespace tumble::course {
 
 class CheckPoints_Manager;
+class KoverController;
 class MyCharacterController;
 class PlayerCubeController;
 
@@ -41,6 +42,7 @@ class PlayerCheck : public Component {
 
   bool BaseVelocity = false;    ///< A fast fall offers `PanelMenu`.
   bool isVerticalGame = false;  ///< Respawns use the saved checkpoint, not the current one.
+  bool Kover = false;           ///< The current checkpoint follows the carpet.
   bool IsPlusJump = false;      ///< Falling out returns to the start without asking.
 
   Ref<CharacterMotor> kcm;
@@ -53,6 +55,7 @@ class PlayerCheck : public Component {
 
   // Optional.
   Ref<course::PlayerCubeController> PlayerCubeController;  ///< A climber takes no damage.
+  Ref<course::KoverController> KoverController;            ///< Nor does a flier.
   Ref<Object> PanelMenu;
   Ref<Object> CloseUI;      ///< The finish's panel,
   Ref<Object> Rew_CloseUI;  ///< and the bonus finish's.
@@ -93,6 +96,7 @@ class PlayerCheck : public Component {
   void OnStart() override;
   void OnFrame() override;
 
+  bool IsFlying() const;
   void SetHealth(float health);
   void Die();
   void Finish(Ref<Object> panel, int coins);

@@ -1,5 +1,6 @@
 #include "course/player/rope_climbing.h"
 
+#include "course/player/carpet.h"
 #include "course/tags.h"
 #include "platform/input/input.h"
 
@@ -37,6 +38,7 @@ void SmoothResetRotation::Catch(Object& player) {
   const auto walker = player.Get<MyCharacterController>();
   if (!climber || !walker || climber->WithPlayer || walker->CurrentCharacterState() != CharacterState::Default) return;
 
+  if (const auto carpet = player.Get<KoverController>()) carpet->EnablePlayerController();
   CanTrigger = false;
   climber_ = climber;
   climber->motor->baseVelocity = {};

@@ -61,6 +61,7 @@ inline constexpr std::array kAdFreeModes{kAdFreeSlap, kAdFreeTower, kAdFreeRope,
 namespace reward {
 inline constexpr int kCoins = 1;
 inline constexpr int kSkipLevel = 2;
+inline constexpr int kCarpetRent = 3;
 inline constexpr int kSpeedRent = 4;
 inline constexpr int kJumpRent = 5;
 inline constexpr int kSpin = 8;

@@ -73,7 +73,7 @@ void MoneyManager::StartAsMenu() {
   dubinkapanel = trailspanel = handslapbutton = dubinkaslapbutton = noadsbutton = noadsbutton1 = nullptr;
   PlayerCheck = nullptr;
   rouletteController = nullptr;
-  springReward = springSpeedReward = nullptr;
+  springReward = springSpeedReward = koverActivate = nullptr;
 }
 
 void MoneyManager::StartAsMode() {
@@ -135,6 +135,7 @@ void MoneyManager::GiveReward(int rewardid) {
       if (!rouletteController) return;
       rouletteController->ForceSpin();
       return analytics::RewardGranted("roulette_spin");
+    case reward::kCarpetRent: return Rent(koverActivate, "magic_carpet_rent");
     case reward::kSpeedRent: return Rent(springSpeedReward, "speed_rent");
     case reward::kJumpRent: return Rent(springReward, "jump_rent");
   }

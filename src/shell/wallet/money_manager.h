@@ -43,6 +43,7 @@ class MoneyManager : public Component {
   Ref<RouletteController> rouletteController;  ///< Optional.
   Ref<course_modes::BoosterPad> springReward;  ///< Optional; the pads with an offer, never the free ones.
   Ref<course_modes::BoosterPad> springSpeedReward;
+  Ref<course_modes::BoosterPad> koverActivate;
   Ref<course_modes::VipManager> vipmanager;  ///< Optional.
 
   // Optional: the offer panels, the menu's offer badges, and buttons that go once they have nothing to sell.
@@ -89,7 +90,7 @@ class MoneyManager : public Component {
   void BuySpeedPointsSurviveLava();
 
   // A booster's zone was entered.
-  void TrytoOpenPanelKovrik() { OfferUnlessOwned(kCarpet, kovrikpanel); }
+  void TrytoOpenPanelKovrik() { ToggleOrOffer(kCarpet, koverActivate, kovrikpanel); }
   void TrytoOpenPanelSpeed() { ToggleOrOffer(kSpeedPad, springSpeedReward, speedpanel); }
   void TrytoOpenPanelJump() { ToggleOrOffer(kJumpBoots, springReward, jumppanel); }
   void TrytoOpenPanelRuka() { OfferUnlessOwned(kSlapHand, rukapanel); }

@@ -4,6 +4,7 @@
 #include "content/art/sounds.h"
 #include "content/kits/course/solids.h"
 #include "content/kits/wallet_kit.h"
+#include "course/player/carpet.h"
 #include "course/player/player_check.h"
 #include "course/player/walking_controller.h"
 #include "course_modes/boosters.h"
@@ -35,6 +36,8 @@ constexpr Offer kSpeed{
     "Speed pad", "⚡", kBlue, shell::reward::kSpeedRent, "s", shell::kSpeedPad, &MoneyManager::GiveSpeed, -120};
 constexpr Offer kBoots{
     "Jump boots", "👢", kPink, shell::reward::kJumpRent, "j", shell::kJumpBoots, &MoneyManager::GiveJump, 120};
+constexpr Offer kCarpet{
+    "Magic carpet", "🧞", kVip, shell::reward::kCarpetRent, "k", shell::kCarpet, &MoneyManager::GiveKovrik, -360};
 
 /// That piece of footwear on every skin.
 std::vector<Ref<Object>> Footwear(const course::PlayerCheck& player, Ref<Object> AccessoriesSkin::*kind) {
@@ -89,21 +92,33 @@ Object& AddOffer(BoosterPad& pad, Rect& hud, const Offer& offer) {
 
 }  // namespace
 
-void AddBoosterPads(Object& plaza, Vec3 first, Rect& hud, course::PlayerCheck& player, int boostedSpeed) {
+void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed) {
   MoneyManager& wallet = *player.MoneyManager;
-  auto& speed = AddPad<SpringSpeedReward>(plaza, first, 3, kSpeed, player);
+  auto& speed = AddPad<SpringSpeedReward>(plaza, middle, 3, kSpeed, player);
   speed.NewSpeed = boostedSpeed;
   speed.Arms = Footwear(player, &AccessoriesSkin::springsSpeed);
   speed.object().Add<course::SpeedSpringFind>();
   wallet.springSpeedReward = speed;
   wallet.speedpanel = AddOffer(speed, hud, kSpeed);
 
-  auto& boots = AddPad<SpringReward>(plaza, first + kRight * 6.0f, 3, kBoots, player);
+  auto& boots = AddPad<SpringReward>(plaza, middle + kRight * 6.0f, 3, kBoots, player);
   boots.NewJumpSpeed = 20;
   boots.Boots = Footwear(player, &AccessoriesSkin::springJump);
   boots.object().Add<course::JumpSpringFind>();
   wallet.springReward = boots;
   wallet.jumppanel = AddOffer(boots, hud, kBoots);
+
+  auto& carpet = AddPad<KoverActivate>(plaza, middle - kRight * 5.0f, 3, kCarpet, player);
+  carpet.KoverController = player.KoverController;
+  wallet.koverActivate = carpet;
+  wallet.kovrikpanel = AddOffer(carpet, hud, kCarpet);
+  player.KoverController->TimerUi = carpet.TimerUI;
+}
+
+void AddFreeCarpetPad(Object& parent, Vec3 foot, course::PlayerCheck& player) {
+  auto& pad = AddPad<KoverActivate>(parent, foot, 2.4f, kCarpet, player);
+  pad.isgiver = true;
+  pad.KoverController = player.KoverController;
 }
 
 void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int speed) {

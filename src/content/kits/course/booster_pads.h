@@ -8,8 +8,10 @@ class PlayerCheck;
 
 namespace tumble::kits {
 
-/// The plaza's pads for the speed booster and the jump boots, from `first` along +x, each with its offer and its timer.
-void AddBoosterPads(Object& plaza, Vec3 first, Rect& hud, course::PlayerCheck& player, int boostedSpeed);
+/// The plaza's row of pads along x: the carpet, the speed booster at `middle`, and the jump boots. Each has its offer
+/// and its timer.
+void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed);
+void AddFreeCarpetPad(Object& parent, Vec3 foot, course::PlayerCheck& player);
 /// A small pad that makes the player this fast, for nothing.
 void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int speed);
 

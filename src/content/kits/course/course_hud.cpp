@@ -2,6 +2,7 @@
 
 #include "content/kits/wallet_kit.h"
 #include "course/checkpoints.h"
+#include "course/player/carpet.h"
 #include "course/player/player_check.h"
 #include "course/player/rope_climbing.h"
 #include "platform/core/screen.h"
@@ -29,7 +30,7 @@ void AddProgress(Rect& screen, PlayerCheck& player) {
   // Two parents, because climbing hides the outer one and one-checkpoint mode the inner.
   Rect& outer = AddRect(screen.object(), "Progress", Spot::At(anchor::kTop, {-60, 0}, {760, 116}));
   Rect& row = AddRect(outer.object(), "Checkpoints", Spot::Fill());
-  player.PlayerCubeController->UICheckPoints = outer.object();
+  player.PlayerCubeController->UICheckPoints = player.KoverController->UICheckPoints = outer.object();
   checkpoints.checkpointsUI = row.object();
 
   checkpoints.progressSlider = ui::AddBar(row, "Bar", Spot::Centered({45, 0}, {400, 52}));

@@ -74,6 +74,8 @@ void CourseKit::AddPlayerAndHud() {
   player_->kcm = rig.motor;
   player_->controller = rig.controller;
   player_->PlayerCubeController = rig.climber;
+  player_->KoverController = rig.carpet;
+  player_->Kover = true;
   player_->MeshPlayer = rig.meshPlayer;
   player_->checkPointsManager = checkpoints_;
   player_->MoneyManager = checkpoints_->moneyManager;
@@ -124,7 +126,7 @@ void CourseKit::DressPlaza() {
   Object& dressing = scene_.Add("PlazaDressing");
   Show(dressing, plaza);
   for (const float z : {-9.0f, 9.0f}) {
-    Object& tent = AddModel(dressing, "Tent", props::Tent(z < 0 ? kWater : kPink), {-34, 0, z});
+    Object& tent = AddModel(dressing, "Tent", props::Tent(z < 0 ? kWater : kPink), {-35.5f, 0, z * 1.15f});
     tent.transform().Rotate({0, -90, 0});
     tent.Add<CapsuleCollider>(3.2f, 11.0f);
   }

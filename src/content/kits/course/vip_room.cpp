@@ -3,6 +3,7 @@
 #include "content/art/props.h"
 #include "content/art/scenery.h"
 #include "content/art/sounds.h"
+#include "content/kits/course/booster_pads.h"
 #include "content/kits/course/solids.h"
 #include "course/player/player_check.h"
 #include "course_modes/moving_props.h"
@@ -18,7 +19,7 @@ using namespace art::palette;
 using shell::MoneyManager;
 
 constexpr float kSide = 10;
-constexpr float kHeight = 6;
+constexpr float kHeight = 8;  // Room to mount the carpet.
 constexpr float kDoorWidth = 4;
 constexpr int kGift = 500;
 
@@ -85,6 +86,7 @@ Object& AddTreat(Object& room, std::string name, float x, std::string_view emoji
 shell::GetVipSkins& AddVipRoom(Object& site, Rect& hud, course::PlayerCheck& player) {
   AddWalls(site);
   AddGate(site, hud, *player.MoneyManager);
+  AddFreeCarpetPad(site, {0, 0, kSide - 2.5f}, player);
 
   const ui::Panel welcome = ui::AddPanel(hud, "Welcome!", {720, 320}, {.band = kVip, .dims = false});
   ui::AddText(welcome.body, "One gift for each visit", Spot::Fill());
