@@ -26,7 +26,7 @@ TEST(VipRoom, OpensForCoinsStaysOpenAndPaysOnceAVisit) {
   EXPECT_FALSE(walkIn());
 
   game.The<shell::MoneyManager>().AddCurrency(50'000);
-  game.TapWhenThere("Open for 50K");
+  game.TapWhenThere("Keep for 50K");
   EXPECT_TRUE(walkIn());
   for (int round = 0; round < 2; ++round) {
     stepOn(game.The<RealShopActivate>());

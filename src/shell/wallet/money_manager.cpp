@@ -2,6 +2,7 @@
 
 #include "course/player/player_check.h"
 #include "course_modes/boosters.h"
+#include "course_modes/helicopter.h"
 #include "course_modes/shop_zones.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
@@ -65,6 +66,7 @@ void MoneyManager::OnStart() {
   RefreshTXT();
   TrytoGiveVip();
   CheckOffers();
+  TrytoGivehelicopter();
   const AdFreeMode* adFree = OwnedAdFreeMode();
   if (savesData->noads == 1 || (adFree && adFree->hidesNoAdsButtons)) HideNoAdsButtons();
 }
@@ -189,6 +191,13 @@ void MoneyManager::TrytoGiveVip() {
 void MoneyManager::Givehelicopter() {
   savesData->helicopter = 1;
   savesData->SaveProgress();
+  TrytoGivehelicopter();
+}
+
+void MoneyManager::TrytoGivehelicopter() {
+  if (savesData->helicopter != 1 || !helicoptermanager) return;
+  helicoptermanager->DisableCollider();
+  if (helicoptermanager1) helicoptermanager1->DisableCollider();
 }
 
 void MoneyManager::BuyNoAds() {

@@ -15,6 +15,7 @@ class PlayerCheck;
 
 namespace tumble::course_modes {
 class BoosterPad;
+class Helicoptermanager;
 class VipManager;
 }  // namespace tumble::course_modes
 
@@ -44,7 +45,8 @@ class MoneyManager : public Component {
   Ref<course_modes::BoosterPad> springReward;  ///< Optional; the pads with an offer, never the free ones.
   Ref<course_modes::BoosterPad> springSpeedReward;
   Ref<course_modes::BoosterPad> koverActivate;
-  Ref<course_modes::VipManager> vipmanager;  ///< Optional.
+  Ref<course_modes::VipManager> vipmanager;                                    ///< Optional.
+  Ref<course_modes::Helicoptermanager> helicoptermanager, helicoptermanager1;  ///< Optional.
 
   // Optional: the offer panels, the menu's offer badges, and buttons that go once they have nothing to sell.
   Ref<Object> kovrikpanel, speedpanel, jumppanel, dubinkapanel, rukapanel, trailspanel;
@@ -81,6 +83,7 @@ class MoneyManager : public Component {
   /// Opens the VIP zone, if it is owned.
   void TrytoGiveVip();
   void Givehelicopter();
+  void TrytoGivehelicopter();
   void BuyNoAds();
   void PurchaseIAPCurrentSkin(int currentSkinIndex);
 

@@ -7,6 +7,7 @@
 #include "content/kits/course/booster_pads.h"
 #include "content/kits/course/course_hud.h"
 #include "content/kits/course/course_props.h"
+#include "content/kits/course/helipad.h"
 #include "content/kits/course/lucky_block_kit.h"
 #include "content/kits/course/plaza.h"
 #include "content/kits/course/trail_kit.h"
@@ -109,6 +110,10 @@ void CourseKit::AddPlaza() {
   Object& vipRoom = plaza.AddChild("VipRoom", {-kPlazaSize.x, 0, 0});
   vipRoom.transform().Rotate({0, -90, 0});
   AddVipRoom(vipRoom, *hud_, *player_).*options_.vipSet = true;
+  Object& helipad = plaza.AddChild("Helipad", {-15, 0, -kPlazaSize.y / 2});
+  helipad.transform().Rotate({0, 180, 0});
+  AddHelipad(scene_, helipad, *hud_, *player_,
+             options_.stageRise > 0 ? HelicopterCheck::Axis::Y : HelicopterCheck::Axis::X);
 }
 
 void CourseKit::DressPlaza() {

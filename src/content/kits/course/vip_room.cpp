@@ -4,6 +4,7 @@
 #include "content/art/scenery.h"
 #include "content/art/sounds.h"
 #include "content/kits/course/booster_pads.h"
+#include "content/kits/course/price_sign.h"
 #include "content/kits/course/solids.h"
 #include "course/player/player_check.h"
 #include "course_modes/moving_props.h"
@@ -50,20 +51,10 @@ void AddWalls(Object& room) {
 }
 
 void AddGate(Object& room, Rect& hud, MoneyManager& wallet) {
-  const ui::Panel offer = ui::AddPanel(hud, "VIP zone", {720, 460}, {.band = kVip, .dims = false});
-  ui::AddText(offer.body, "Skins and coins inside!", Spot::At(anchor::kTop, {0, -8}, {600, 90}));
-  ui::AddButton(offer.body, "Open for 50K", Spot::At(anchor::kBottom, {0, 8}, {580, 130}), ui::Role::Coins)
-      .Bind(wallet, &MoneyManager::BuySomething, std::string("vip"))
-      .Bind(offer.root, &Object::SetActive, false);
-
-  // All that says "closed" goes with the sign, the offer too.
   Model bars;
   for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) bars.Rod({x, 0, 0}, {x, kHeight, 0}, 0.1f, kCoin);
   Object& notice = AddModel(room, "Closed", bars);
-  ui::AddHeadline(ui::AddSign(notice, "Price", {0, 2.4f, -0.3f}, {360, 110}), "🪙 50K", Spot::Fill(), 90);
-  auto& doorstep = AddZone(notice, "Doorstep", {0, 0, -1.2f}, {kDoorWidth, 2, 2}).Add<course::OnOffUIPanel>();
-  doorstep.uipanel = offer.root;
-  doorstep.Autoclose = true;
+  AddPriceSign(notice, hud, wallet, {.shopType = "vip", .title = "VIP zone", .pitch = "Skins, coins and a carpet!"});
 
   auto& gate = room.AddChild("VipGate").Add<course_modes::VipManager>();
   gate._vipBoxCollider = AddSolidBox(gate.object(), {kDoorWidth, kHeight, 0.4f}, kUp * (kHeight / 2));

@@ -1,0 +1,88 @@
+#include "course_modes/helicopter.h"
+
+#include "course/player/carpet.h"
+#include "course/player/player_check.h"
+#include "platform/audio/audio_source.h"
+
+namespace tumble::course_modes {
+namespace {
+
+constexpr float kBoardingSeconds = 1;
+constexpr float kDoorShutSeconds = 3;
+
+}  // namespace
+
+void Helicoptermanager::OnStart() {
+  Require(_player && heicon && _helicopterModel && _viewHelicopter && BoxCollider, "the player or the helicopters");
+  Require(StartPointHelicopter && StartPointPlayer && Palka, "StartPointHelicopter, StartPointPlayer or Palka");
+  Require(helicoptermobilecontroller && mobileUiToHide, "helicoptermobilecontroller or mobileUiToHide");
+}
+
+bool Helicoptermanager::IsFlying() const { return !_player->object().activeSelf(); }
+
+void Helicoptermanager::ActivateHelicopter() {
+  if (!IsFlying() && !boarding_.IsRunning()) boarding_ = StartRoutine(Board());
+}
+
+Routine Helicoptermanager::Board() {
+  mobileUiToHide->SetActive(false);
+  co_await Seconds(kBoardingSeconds);
+  // Whoever ran on into the lava meanwhile needs the way back that the walking controls offer.
+  if (_player->isDead()) co_return mobileUiToHide->SetActive(true);
+  if (_player->KoverController) _player->KoverController->EnablePlayerController();
+  BoxCollider->SetEnabled(false);
+  PLayerToStart();
+  ShowFlight(true);
+}
+
+void Helicoptermanager::DeactivateHelicopter() {
+  if (!IsFlying()) return;
+  ShowFlight(false);
+  _player->kcm->SetPosition(Palka->transform().position());
+  _player->kcm->baseVelocity = {};
+  Log::Info("DiactivateFinished");
+  CallAfter(kDoorShutSeconds, &Helicoptermanager::OpenDoor);
+}
+
+void Helicoptermanager::ShowFlight(bool flying) {
+  for (Object* shown : {&heicon->object(), &*_helicopterModel, &*helicoptermobilecontroller}) shown->SetActive(flying);
+  for (Object* hidden : {&_player->object(), &*_viewHelicopter, &*mobileUiToHide}) hidden->SetActive(!flying);
+  heicon->ResetTo(StartPointHelicopter->transform());
+}
+
+void Helicoptermanager::DisableCollider() {
+  canvas3d->SetActive(false);
+  ColliderBlock->SetActive(false);
+}
+
+void Helicoptermanager::PLayerToStart() { _player->kcm->SetPosition(StartPointPlayer->transform().position()); }
+
+void HelActivation::OnStart() {
+  model->SetActive(false);
+  object().SetActive(false);
+}
+
+void ControlPanel::OnPhysicsStep() {
+  using Control = FlightControl;
+  const std::pair<bool, Control> controls[] = {{Input::Held(SpeedUp) || up, Control::SpeedUp},
+                                               {Input::Held(SpeedDown) || down, Control::SpeedDown},
+                                               {Input::Held(Forward) || forward, Control::Forward},
+                                               {Input::Held(Back) || back, Control::Back},
+                                               {Input::Held(Left), Control::Left},
+                                               {Input::Held(Right), Control::Right},
+                                               {Input::Held(TurnLeft) || left, Control::TurnLeft},
+                                               {Input::Held(TurnRight) || right, Control::TurnRight}};
+  std::vector<Control> held;
+  for (const auto& [isHeld, control] : controls) {
+    if (isHeld) held.push_back(control);
+  }
+  KeyPressed.Raise(held);
+
+  if (MusicSound && Input::Held(MusicOffOn)) {
+    if (std::exchange(MusicSound->volume, 1) == 1) return;
+    MusicSound->Play();
+  }
+  if (Input::Held(GoOut) || Input::Held(Key::Space)) OnGoOutfromHelicopter();
+}
+
+}  // namespace tumble::course_modes
