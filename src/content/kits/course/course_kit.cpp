@@ -104,6 +104,7 @@ void CourseKit::AddPlaza() {
   AddLuckyBlock(plaza, {-6.5f, 0, -10.5f}, *hud_, *player_->MoneyManager);
   AddTrailShop(plaza, {-10.5f, 0, -10.5f}, *hud_, *player_);
   AddFountain(plaza, {-26, 0, 0});
+  AddFlowerBed(plaza, {-32, 0, 14.2f});
   AddMannequin(plaza, {-6, 0, 12});
 
   // Beyond the far edge, where no bot walks.

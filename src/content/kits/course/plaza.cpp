@@ -1,9 +1,11 @@
 #include "content/kits/course/plaza.h"
 
 #include "content/art/characters/character.h"
+#include "content/art/props.h"
 #include "content/art/scenery.h"
 #include "content/kits/course/solids.h"
 #include "content/kits/wallet_kit.h"
+#include "course_modes/object_spawner.h"
 #include "platform/effects/particle_emitter.h"
 #include "rendering/surface_textures.h"
 #include "shell/skins/map_skins.h"
@@ -61,6 +63,19 @@ void AddFountain(Object& plaza, Vec3 foot) {
   spray.spread = 16;
   spray.speed = 5;
   spray.gravity = 9;
+}
+
+void AddFlowerBed(Object& plaza, Vec3 first) {
+  Object& bed = plaza.AddChild("FlowerBed", first);
+  for (int place = 0; place < 8; ++place) bed.AddChild("Place", kRight * (4.0f * static_cast<float>(place)));
+  auto& spawner = bed.Add<course_modes::ObjectSpawner>();
+  spawner.noSpawnChance = 0;
+  spawner.maxObjectsToSpawn = 8;
+  spawner.useRandomScale = true;
+  spawner.scaleRange = {2.5f, 3.5f};
+  for (const Color petals : {kPink, kPanel, kBlue}) {
+    spawner.templates.push_back({"Flower", [petals](Object& flower) { Show(flower, props::Flower(petals)); }});
+  }
 }
 
 }  // namespace tumble::kits

@@ -12,5 +12,7 @@ namespace tumble::kits {
 /// A row of pads along +x, each behind a statue of its skin: two that are free and three that the store sells.
 void AddSkinPads(Object& plaza, Vec3 first, Object& player, shell::MoneyManager& wallet);
 void AddFountain(Object& plaza, Vec3 foot);
+/// Flowers that differ from visit to visit, in a row of eight places from `first` along +x.
+void AddFlowerBed(Object& plaza, Vec3 first);
 
 }  // namespace tumble::kits
