@@ -65,9 +65,9 @@ TEST(Wardrobe, WhatIsBoughtIsWornOnACourseAndAfterARestart) {
   }
 }
 
-TEST(Wardrobe, TheBalanceMustExceedThePriceAndGiftsAreNotSold) {
+TEST(Wardrobe, TheExactPriceIsEnoughAndGiftsAreNotSold) {
   ParkGame game;
-  Preferences::SetInt("Bucks", 1500);
+  Preferences::SetInt("Bucks", 1499);
   TapEach(game, {"Dress up", art::SkinName(5), "BuySkin"});
   EXPECT_TRUE(game.Shows("Not enough coins"));
   EXPECT_EQ(Preferences::GetInt("skin5"), 0);
@@ -75,7 +75,7 @@ TEST(Wardrobe, TheBalanceMustExceedThePriceAndGiftsAreNotSold) {
   TapEach(game, {"Close", "BuySkin", "Bags", Accessory(0), "BuyAccessory", "Close"});
   EXPECT_EQ(Preferences::GetInt("skin5"), 1);
   EXPECT_EQ(Preferences::GetInt("accessory0"), 0);
-  EXPECT_EQ(Preferences::GetInt("Bucks"), 1);
+  EXPECT_EQ(Preferences::GetInt("Bucks"), 0);
 
   game.TapWhenThere(Accessory(7));
   EXPECT_THAT(Worn(), ElementsAre(7));

@@ -99,7 +99,7 @@ void SkinsManager::UpdateBlocked() {
 }
 
 bool SkinsManager::Buy(const std::string& key, int price) {
-  if (price >= moneyManager->Bucks) {
+  if (price > moneyManager->Bucks) {
     moneyManager->ShowNotEnoughMoney();
     return false;
   }

@@ -58,7 +58,6 @@ class SkinsManager : public Component {
   void ShowSkin(int index);
   void NextSkin() { Step(1); }
   void PreviousSkin() { Step(-1); }
-  /// Like an accessory, it is sold only to a balance above its price.
   void PurchaseCurrentSkin();
 
   /// Tries an accessory on in place of the others of its category. `Price` follows it.
@@ -102,7 +101,7 @@ class SkinsManager : public Component {
   void TakeOff(const AccessoryRange& range);
   Routine DressWhenReady();
   void UpdateBlocked();
-  /// False, with the not-enough panel, when the balance does not exceed the price.
+  /// False, with the not-enough panel, when the balance is short.
   bool Buy(const std::string& key, int price);
   bool OwnsSkin(int index) const;
   std::vector<int> OwnedSkins() const;
