@@ -125,6 +125,20 @@ TEST(SpiralSpire, AStripStillKillsAfterItsSectionWasStreamedOutDuringADeath) {
   }
 }
 
+TEST(SpiralSpire, AWaveCanSpareTheBots) {
+  for (const bool onlyPlayer : {true, false}) {
+    Spire game(3);
+    game.Wait(3);
+    Object& wave = Scene::Active().Add("Wave");
+    wave.Add<BoxCollider>(Vec3(200)).SetTrigger(true);
+    wave.Add<KillWave>().KillOnlyPlayer = onlyPlayer;
+    game.Wait(0.2f);
+    EXPECT_TRUE(game.player().isDead());
+    const auto bots = Scene::Active().FindAll<BotConntrollerMovingToPoints>();
+    EXPECT_EQ(std::ranges::any_of(bots, [](const auto& bot) { return bot->IsKilled; }), !onlyPlayer);
+  }
+}
+
 TEST(SpiralSpire, APadSellsItsSkinAndPutsItOn) {
   Spire game(0);
   game.Visit(Scene::Active().FindAll<shell::BuySkinTrigger>().at(3)->transform().position());
