@@ -1,6 +1,7 @@
 #include "content/art/player_sounds.h"
 #include "course/player/lobby/lobby_input.h"
 #include "support/test_game.h"
+#include "yard.h"
 
 namespace tumble::course {
 namespace {
@@ -18,17 +19,10 @@ struct Turntable : Component {
 };
 
 /// The lobby player at the origin of a wide floor, facing +z.
-struct LobbyFloor {
+struct LobbyFloor : Yard {
   explicit LobbyFloor(support::DriverOptions options = {}) : game([this](Scene& scene) { Build(scene); }, options) {
     game.Wait(0.2f);
   }
-
-  static Object& Block(Vec3 center, Vec3 size) {
-    Object& block = Scene::Active().Add("Block", center);
-    block.Add<BoxCollider>(size);
-    return block;
-  }
-  static void Hold(Key key, bool down = true) { Input::Post(KeyEvent{key, down}); }
 
   float airSpeed() const { return Length(Flat(motor->baseVelocity)); }
   bool Rises() {

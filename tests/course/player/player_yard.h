@@ -4,21 +4,15 @@
 #include "content/kits/player_kit.h"
 #include "course/player/player_input.h"
 #include "support/test_game.h"
+#include "yard.h"
 
 namespace tumble::course {
 
 /// The course player at the origin of a wide floor, facing +x.
-struct PlayerYard {
+struct PlayerYard : Yard {
   explicit PlayerYard(support::DriverOptions options = {}) : game([this](Scene& scene) { Build(scene); }, options) {
     game.Wait(0.2f);
   }
-
-  static Object& Block(Vec3 center, Vec3 size) {
-    Object& block = Scene::Active().Add("Block", center);
-    block.Add<BoxCollider>(size);
-    return block;
-  }
-  static void Hold(Key key, bool down = true) { Input::Post(KeyEvent{key, down}); }
 
   Vec3 feet() const { return motor->position(); }
   bool Lands() {

@@ -8,10 +8,6 @@ namespace {
 using namespace figure;
 using namespace palette;
 
-constexpr Color kOrange = Color::Hex(0xFF9330);
-constexpr Color kCherry = Color::Hex(0xE8365D);
-constexpr Color kSteel = Color::Hex(0xC9D6EE);
-
 /// Hangs a load on the back by two straps. It is modelled about its own middle, with its outer side towards +z.
 Model Shouldered(const Model& load, Color straps) {
   Clay bag;

@@ -10,6 +10,13 @@
 // Everything is in the space of the standing figure.
 namespace tumble::art::figure {
 
+// Beyond the palette, for skins and what they wear.
+inline constexpr Color kOrange = Color::Hex(0xFF9330);
+inline constexpr Color kCherry = Color::Hex(0xE8365D);
+inline constexpr Color kCharcoal = Color::Hex(0x3B3660);
+inline constexpr Color kSteel = Color::Hex(0xC9D6EE);
+inline constexpr Color kCream = Color::Hex(0xFFF3DC);
+
 inline constexpr Vec3 kHeadCenter{0, 1.52f, 0};
 inline constexpr Vec3 kHeadRadii{0.52f, 0.47f, 0.47f};
 inline constexpr Vec3 kWaist{0, 0.74f, 0};

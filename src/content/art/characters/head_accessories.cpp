@@ -7,12 +7,6 @@ namespace {
 using namespace figure;
 using namespace palette;
 
-constexpr Color kOrange = Color::Hex(0xFF9330);
-constexpr Color kCherry = Color::Hex(0xE8365D);
-constexpr Color kCharcoal = Color::Hex(0x3B3660);
-constexpr Color kSteel = Color::Hex(0xC9D6EE);
-constexpr Color kBone = Color::Hex(0xFFF3DC);
-
 /// Sets a hat on the head, tipped back to show the face. It is modelled with its brim at the origin, where a radius of
 /// 0.47 clears any hair.
 Model Worn(const Model& hat) {
@@ -102,8 +96,8 @@ Model HornedHelmet() {
   Clay hat = Skullcap(kSteel);
   hat.Ring(0.46f, 0.11f, {.at = {0, 0.02f, 0}, .color = kWood});
   for (const float side : kSides) {
-    hat.Limb({side * 0.38f, 0.16f, 0}, {side * 0.6f, 0.25f, 0}, 0.11f, kBone)
-        .Spike({side * 0.61f, 0.27f, 0}, {side * 0.72f, 0.64f, 0}, 0.105f, kBone);
+    hat.Limb({side * 0.38f, 0.16f, 0}, {side * 0.6f, 0.25f, 0}, 0.11f, kCream)
+        .Spike({side * 0.61f, 0.27f, 0}, {side * 0.72f, 0.64f, 0}, 0.105f, kCream);
   }
   return Worn(hat);
 }
@@ -111,7 +105,7 @@ Model HornedHelmet() {
 Model Toadstool() {
   Clay hat;
   const Vec3 radii(0.68f, 0.44f, 0.68f);
-  hat.Dome(1, {.color = kWater, .scale = radii, .sides = 20}).Cylinder(0.62f, 0.07f, {.color = kBone}, 0.03f);
+  hat.Dome(1, {.color = kWater, .scale = radii, .sides = 20}).Cylinder(0.62f, 0.07f, {.color = kCream}, 0.03f);
   for (int spot = 0; spot < 9; ++spot) {
     const Vec3 turn(spot < 6 ? 66 : 28, static_cast<float>(spot) * (spot < 6 ? 60 : 120), 0);
     hat.Ball(Euler(turn) * kUp * radii * 0.98f, {0.12f, 0.035f, 0.11f}, kSand, 10, {turn.x * 0.8f, turn.y, 0});
@@ -296,10 +290,10 @@ Model CavemanMask() {
   for (const float x : {-0.38f, -0.2f, 0.0f, 0.2f, 0.38f})
     mask.Ball({x, -0.36f + std::abs(x) * 0.35f, 0.08f}, {0.14f, 0.14f, 0.09f}, beard, 10);
   mask.Ball({0, 0.1f, 0.09f}, {0.33f, 0.05f, 0.05f}, beard)
-      .Limb({-0.2f, -0.15f, 0.17f}, {0.2f, -0.15f, 0.17f}, 0.028f, kBone);
+      .Limb({-0.2f, -0.15f, 0.17f}, {0.2f, -0.15f, 0.17f}, 0.028f, kCream);
   mask.Ball({0, -0.12f, 0.13f}, Vec3(0.075f), Color::Hex(0xD08A58), 8);
   for (const float side : kSides) {
-    for (const float y : {-0.125f, -0.175f}) mask.Ball({side * 0.21f, y, 0.17f}, Vec3(0.038f), kBone, 6);
+    for (const float y : {-0.125f, -0.175f}) mask.Ball({side * 0.21f, y, 0.17f}, Vec3(0.038f), kCream, 6);
   }
   return Tied(mask, beard);
 }

@@ -9,9 +9,6 @@ using namespace figure;
 using namespace palette;
 
 constexpr Color kBlush = Color::Hex(0xFF9DB0);
-constexpr Color kCream = Color::Hex(0xFFF3DC);
-constexpr Color kCharcoal = Color::Hex(0x3B3660);
-constexpr Color kOrange = Color::Hex(0xFF9330);
 
 struct Colors {
   Color head;
