@@ -1,11 +1,14 @@
 #include "shell/wallet/promo_banners.h"
 
 #include "platform/core/random.h"
+#include "platform/storage/preferences.h"
 
 namespace tumble::shell {
 namespace {
 
 constexpr int kNoAdsPercent = 70;
+/// The progress store's key, which the plane workshop reads and writes without the store.
+constexpr std::string_view kNoAdsKey = "noads";
 
 }  // namespace
 
@@ -39,7 +42,7 @@ void PromoBannerManager::OnBuy(PromoType type) {
   if (banner != banners.end()) banner->bannerObject->SetActive(false);
 }
 
-Routine PromoBannerManager::Rotate() {
+Routine PromoRotator::Rotate() {
   while (true) {
     co_await Seconds(timeBetweenShows);
     if (const Ref<Object> banner = Choose()) {
@@ -62,6 +65,27 @@ Ref<Object> PromoBannerManager::Choose() const {
     }
   }
   return others.empty() ? nullptr : Random::Pick(others);
+}
+
+void PromoMiniManager::OnBuy(MiniPromoType type) {
+  if (type == MiniPromoType::NoAds) {
+    Preferences::SetInt(kNoAdsKey, 1);
+    Preferences::Flush();
+  }
+  if (const Ref<Object> banner = First(type)) banner->SetActive(false);
+}
+
+Ref<Object> PromoMiniManager::Choose() const {
+  const bool prefersNoAds = Random::Int(0, 100) < kNoAdsPercent;
+  if (prefersNoAds && Preferences::GetInt(kNoAdsKey) == 0) {
+    if (const Ref<Object> banner = First(MiniPromoType::NoAds)) return banner;
+  }
+  return First(MiniPromoType::PilotPack);
+}
+
+Ref<Object> PromoMiniManager::First(MiniPromoType type) const {
+  const auto banner = std::ranges::find(banners, type, &MiniPromoBanner::type);
+  return banner == banners.end() ? nullptr : banner->bannerObject;
 }
 
 }  // namespace tumble::shell
