@@ -57,6 +57,13 @@ void Helicoptermanager::DisableCollider() {
 
 void Helicoptermanager::PLayerToStart() { _player->kcm->SetPosition(StartPointPlayer->transform().position()); }
 
+void Helicoptermanager::SetParametrs(Ref<Object> player) { _player = player->Get<course::PlayerCheck>(); }
+
+void Helicoptermanager::HelicopterSpawned(Ref<Object> helicopter, Ref<Object> model) {
+  heicon = helicopter->Get<HelicopterFlight>();
+  _helicopterModel = model;
+}
+
 void HelActivation::OnStart() {
   model->SetActive(false);
   object().SetActive(false);
@@ -64,17 +71,13 @@ void HelActivation::OnStart() {
 
 void ControlPanel::OnPhysicsStep() {
   using Control = FlightControl;
-  const std::pair<bool, Control> controls[] = {{Input::Held(SpeedUp) || up, Control::SpeedUp},
-                                               {Input::Held(SpeedDown) || down, Control::SpeedDown},
-                                               {Input::Held(Forward) || forward, Control::Forward},
-                                               {Input::Held(Back) || back, Control::Back},
-                                               {Input::Held(Left), Control::Left},
-                                               {Input::Held(Right), Control::Right},
-                                               {Input::Held(TurnLeft) || left, Control::TurnLeft},
-                                               {Input::Held(TurnRight) || right, Control::TurnRight}};
+  const std::pair<Key, Control> keys[] = {
+      {SpeedUp, Control::SpeedUp},   {SpeedDown, Control::SpeedDown}, {Forward, Control::Forward},
+      {Back, Control::Back},         {Left, Control::Left},           {Right, Control::Right},
+      {TurnLeft, Control::TurnLeft}, {TurnRight, Control::TurnRight}, {GoOut, Control::GoOut}};
   std::vector<Control> held;
-  for (const auto& [isHeld, control] : controls) {
-    if (isHeld) held.push_back(control);
+  for (const auto& [key, control] : keys) {
+    if (Input::Held(key)) held.push_back(control);
   }
   KeyPressed.Raise(held);
 
@@ -83,6 +86,16 @@ void ControlPanel::OnPhysicsStep() {
     MusicSound->Play();
   }
   if (Input::Held(GoOut) || Input::Held(Key::Space)) OnGoOutfromHelicopter();
+
+  // The buttons on screen have no sideways slide: theirs turn.
+  const std::pair<bool, Control> buttons[] = {{up, Control::SpeedUp},      {down, Control::SpeedDown},
+                                              {forward, Control::Forward}, {back, Control::Back},
+                                              {left, Control::TurnLeft},   {right, Control::TurnRight}};
+  for (const auto& [isHeld, control] : buttons) {
+    if (!isHeld) continue;
+    held.push_back(control);
+    KeyPressed.Raise(held);
+  }
 }
 
 }  // namespace tumble::course_modes

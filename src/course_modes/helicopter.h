@@ -37,6 +37,9 @@ class Helicoptermanager : public Component {
   /// Takes the fence away, for an owner.
   void DisableCollider();
   void PLayerToStart();
+  /// For a scene that brings its own player or helicopter.
+  void SetParametrs(Ref<Object> player);
+  void HelicopterSpawned(Ref<Object> helicopter, Ref<Object> model);
 
  private:
   void OnStart() override;
@@ -65,21 +68,35 @@ class HelActivation : public Component {
   void OnStart() override;
 };
 
-/// Reads the pilot's keys and buttons in each physics step.
+/// Reads the pilot's keys and buttons in each physics step, and tells the flight what is held.
 class ControlPanel : public Component {
  public:
   Key SpeedUp = Key::Space, SpeedDown = Key::C;
   Key Forward = Key::W, Back = Key::S, Left = Key::A, Right = Key::D;
   Key TurnLeft = Key::Q, TurnRight = Key::E;
   Key GoOut = Key::Space;  ///< Space ends the ride in any case.
+  /// Turns the music up to full. Held while it is, the step reads neither the way out nor the buttons.
   Key MusicOffOn = Key::M;
   Ref<AudioSource> MusicSound;  ///< Optional.
   Ref<course_modes::Helicoptermanager> Helicoptermanager;
 
   /// The buttons held on screen. Left and right turn.
   bool up = false, down = false, forward = false, back = false, left = false, right = false;
+  /// Raised once with the keys, then again with each held button added.
   Event<const std::vector<FlightControl>&> KeyPressed;
 
+  void ONUp() { up = true; }
+  void ONDown() { down = true; }
+  void ONForward() { forward = true; }
+  void ONBack() { back = true; }
+  void ONLeft() { left = true; }
+  void ONRight() { right = true; }
+  void offup() { up = false; }
+  void offdown() { down = false; }
+  void offforward() { forward = false; }
+  void offback() { back = false; }
+  void offleft() { left = false; }
+  void offright() { right = false; }
   void OnGoOutfromHelicopter() { Helicoptermanager->DeactivateHelicopter(); }
 
  private:

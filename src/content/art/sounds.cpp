@@ -1,5 +1,8 @@
 #include "content/art/sounds.h"
 
+#include <array>
+#include <span>
+
 #include "content/art/synth.h"
 
 namespace tumble::art::sounds {
@@ -26,29 +29,34 @@ Recipe Chime(std::initializer_list<int> semitones, float gap, float lastRings) {
   return recipe;
 }
 
-/// Eight bars in C major: a music box over a bass and a broken chord.
-Recipe Tune() {
-  constexpr float kBeat = 0.55f;  // Seconds.
-  constexpr int kRest = -99;
-  struct Bar {
-    std::array<int, 3> chord;
-    std::array<int, 8> melody;  // Half a beat each.
-  };
-  constexpr std::array<int, 3> kC{0, 4, 7}, kAMinor{-3, 0, 4}, kF{-7, -3, 0}, kG{-5, -1, 2};
-  constexpr Bar kBars[] = {
-      {kC, {16, kRest, 19, 16, kRest, 12, 14, kRest}}, {kAMinor, {16, kRest, kRest, 12, 9, kRest, kRest, kRest}},
-      {kF, {9, kRest, 12, 17, kRest, 16, 12, kRest}},  {kG, {14, kRest, kRest, 11, 7, kRest, kRest, 14}},
-      {kC, {16, kRest, 19, 21, kRest, 19, 16, kRest}}, {kAMinor, {21, kRest, kRest, 16, 12, kRest, 16, kRest}},
-      {kF, {17, kRest, 12, 9, kRest, 12, 17, kRest}},  {kG, {14, kRest, 19, kRest, 11, kRest, kRest, kRest}},
-  };
+constexpr int kRest = -99;
 
-  Recipe recipe{.loudness = 0.45f, .loopSeconds = std::size(kBars) * 4 * kBeat};
+/// A bar of four beats: a bass and a broken chord under a melody in half beats.
+struct Bar {
+  std::array<int, 3> chord;
+  std::array<int, 8> melody;
+};
+
+struct Song {
+  std::span<const Bar> bars;
+  float beat;  ///< Seconds.
+  Timbre lead;
+  float leadRings;  ///< Seconds that a melody note sounds.
+};
+
+Recipe Tune(const Song& song) {
+  const float beat = song.beat;
+  Recipe recipe{.loudness = 0.45f, .loopSeconds = static_cast<float>(song.bars.size()) * 4 * beat};
   float at = 0;
-  for (const Bar& bar : kBars) {
-    for (size_t i = 0; i < bar.melody.size(); ++i, at += kBeat / 2) {
+  for (const Bar& bar : song.bars) {
+    for (size_t i = 0; i < bar.melody.size(); ++i, at += beat / 2) {
       if (bar.melody[i] != kRest) {
-        recipe.notes.push_back(
-            {.at = at, .seconds = 0.8f, .hertz = Hertz(bar.melody[i]), .timbre = Bell, .level = 0.7f});
+        recipe.notes.push_back({.at = at,
+                                .seconds = song.leadRings,
+                                .hertz = Hertz(bar.melody[i]),
+                                .timbre = song.lead,
+                                .level = 0.7f,
+                                .attack = song.lead == Bell ? 0.005f : 0.03f});
       }
       if (i % 4 == 0) {
         const float hertz = Hertz(bar.chord[i / 2] - 12);
@@ -60,6 +68,30 @@ Recipe Tune() {
     }
   }
   return recipe;
+}
+
+constexpr std::array<int, 3> kC{0, 4, 7}, kAMinor{-3, 0, 4}, kF{-7, -3, 0}, kG{-5, -1, 2};
+
+/// Eight bars in C major, on a music box.
+Recipe ParkTune() {
+  static constexpr Bar kBars[] = {
+      {kC, {16, kRest, 19, 16, kRest, 12, 14, kRest}}, {kAMinor, {16, kRest, kRest, 12, 9, kRest, kRest, kRest}},
+      {kF, {9, kRest, 12, 17, kRest, 16, 12, kRest}},  {kG, {14, kRest, kRest, 11, 7, kRest, kRest, 14}},
+      {kC, {16, kRest, 19, 21, kRest, 19, 16, kRest}}, {kAMinor, {21, kRest, kRest, 16, 12, kRest, 16, kRest}},
+      {kF, {17, kRest, 12, 9, kRest, 12, 17, kRest}},  {kG, {14, kRest, 19, kRest, 11, kRest, kRest, kRest}},
+  };
+  return Tune({.bars = kBars, .beat = 0.55f, .lead = Bell, .leadRings = 0.8f});
+}
+
+/// Eight brisker bars on a flute, that climb and glide like a flight.
+Recipe FlightTune() {
+  static constexpr Bar kBars[] = {
+      {kC, {12, 16, 19, kRest, 24, kRest, 19, kRest}},   {kF, {17, kRest, 21, kRest, 24, 21, 17, kRest}},
+      {kAMinor, {16, 19, 21, kRest, 24, kRest, 21, 19}}, {kG, {19, kRest, kRest, 14, 17, kRest, kRest, kRest}},
+      {kC, {12, 16, 19, kRest, 24, kRest, 26, 24}},      {kF, {21, kRest, 24, kRest, 29, kRest, 24, 21}},
+      {kG, {19, kRest, 23, 26, kRest, 23, 19, kRest}},   {kC, {24, kRest, kRest, 19, 16, kRest, kRest, kRest}},
+  };
+  return Tune({.bars = kBars, .beat = 0.45f, .lead = Pure, .leadRings = 0.5f});
 }
 
 }  // namespace
@@ -125,6 +157,8 @@ AudioClip& Whoosh() {
   });
 }
 
-AudioClip& Music() { return Cached("Music", Tune); }
+AudioClip& Music() { return Cached("Music", ParkTune); }
+
+AudioClip& FlightMusic() { return Cached("FlightMusic", FlightTune); }
 
 }  // namespace tumble::art::sounds

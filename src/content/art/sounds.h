@@ -18,5 +18,7 @@ AudioClip& Refuse();
 AudioClip& Whoosh();
 /// A soft, seamless loop.
 AudioClip& Music();
+/// Another, for flying.
+AudioClip& FlightMusic();
 
 }  // namespace tumble::art::sounds

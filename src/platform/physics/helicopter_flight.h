@@ -6,7 +6,8 @@
 
 namespace tumble {
 
-enum class FlightControl { SpeedUp, SpeedDown, Forward, Back, Left, Right, TurnLeft, TurnRight };
+/// `GoOut` is not flown: it is reported with the rest for whoever ends the flight.
+enum class FlightControl { SpeedUp, SpeedDown, Forward, Back, Left, Right, TurnLeft, TurnRight, GoOut };
 
 /// A forgiving helicopter on its object's `Body`: it stays upright, and hovers when nothing is held.
 class HelicopterFlight : public Component {

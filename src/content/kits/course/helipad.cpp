@@ -1,6 +1,7 @@
 #include "content/kits/course/helipad.h"
 
 #include "content/art/scenery.h"
+#include "content/art/sounds.h"
 #include "content/art/synth.h"
 #include "content/kits/course/price_sign.h"
 #include "content/kits/course/solids.h"
@@ -8,6 +9,7 @@
 #include "course/player/player_check.h"
 #include "course_modes/helicopter.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/screen.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/step_smoothing.h"
 #include "shell/wallet/money_manager.h"
@@ -30,6 +32,15 @@ AudioClip& RotorBeat() {
                        .loopSeconds = 0.11f});
   });
 }
+
+/// The course's tune gives way while the ride's own is heard. It stands beside the pad, which is never switched off.
+class MusicHandOver : public Component {
+ public:
+  Ref<AudioSource> ride, course;
+
+ private:
+  void OnFrame() override { course->muted = ride->IsPlaying() && ride->volume > 0; }
+};
 
 /// Facing z, on skids at its origin.
 Object& AddHelicopterModel(Object& parent, float rotorSpeed) {
@@ -73,26 +84,36 @@ ControlPanel& AddFlier(Scene& scene, Helicoptermanager& manager, course::Helicop
 
   auto& controls = flier.Add<ControlPanel>();
   controls.SpeedUp = Key::LeftShift;
+  // It plays unheard from the take-off, until the music key turns it up. Up it stays, for later rides too.
+  controls.MusicSound = flier.Add<AudioSource>();
+  controls.MusicSound->clip = sounds::FlightMusic();
+  controls.MusicSound->loops = controls.MusicSound->playsWhenEnabled = true;
+  controls.MusicSound->volume = 0;
   controls.Helicoptermanager = manager;
   controls.KeyPressed.Subscribe(*manager.heicon, &HelicopterFlight::SetControls);
   return controls;
 }
 
 Object& AddFlightButtons(Scene& scene, ControlPanel& controls) {
+  using Hold = void (ControlPanel::*)();
   Rect& screen = ui::AddScreen(scene, "FlightControls", order::kScene);
-  const auto hold = [&](const char* name, const char* emoji, Vec2 corner, Vec2 at, bool& held) {
+  const auto hold = [&](const char* name, const char* emoji, Vec2 corner, Vec2 at, Hold press, Hold release) {
     Button& button = ui::AddRoundButton(screen, name, emoji, Spot::At(corner, at, {170, 170}));
-    button.onPress.Subscribe(controls, [&held] { held = true; });
-    button.onRelease.Subscribe(controls, [&held] { held = false; });
+    button.onPress.Subscribe(controls, press);
+    button.onRelease.Subscribe(controls, release);
   };
-  hold("FlyForward", "🔼", anchor::kBottomLeft, {170, 300}, controls.forward);
-  hold("FlyBack", "🔽", anchor::kBottomLeft, {170, 20}, controls.back);
-  hold("TurnLeft", "↩", anchor::kBottomLeft, {20, 160}, controls.left);
-  hold("TurnRight", "↪", anchor::kBottomLeft, {320, 160}, controls.right);
-  hold("Rise", "⏫", anchor::kBottomRight, {-70, 260}, controls.up);
-  hold("Sink", "⏬", anchor::kBottomRight, {-70, 60}, controls.down);
+  hold("FlyForward", "🔼", anchor::kBottomLeft, {170, 300}, &ControlPanel::ONForward, &ControlPanel::offforward);
+  hold("FlyBack", "🔽", anchor::kBottomLeft, {170, 20}, &ControlPanel::ONBack, &ControlPanel::offback);
+  hold("TurnLeft", "↩", anchor::kBottomLeft, {20, 160}, &ControlPanel::ONLeft, &ControlPanel::offleft);
+  hold("TurnRight", "↪", anchor::kBottomLeft, {320, 160}, &ControlPanel::ONRight, &ControlPanel::offright);
+  hold("Rise", "⏫", anchor::kBottomRight, {-70, 260}, &ControlPanel::ONUp, &ControlPanel::offup);
+  hold("Sink", "⏬", anchor::kBottomRight, {-70, 60}, &ControlPanel::ONDown, &ControlPanel::offdown);
   ui::AddButton(screen, "Get out", Spot::At(anchor::kTopLeft, {}, {310, 130}))
       .Bind(controls, &ControlPanel::OnGoOutfromHelicopter);
+  if (!Screen::IsMobile()) {
+    ui::AddHeadline(screen, "Shift rises, C sinks, WASD flies, Q and E turn, Space gets out, M plays music",
+                    Spot::At(anchor::kTop, {0, -20}, {1200, 56}), 38);
+  }
   screen.object().SetActive(false);
   return screen.object();
 }
@@ -131,7 +152,13 @@ void AddHelipad(Scene& scene, Object& site, Rect& hud, course::PlayerCheck& play
   Object& door = AddZone(site, "Boarding", kMiddle, Vec3(3));
   door.Add<HelicopterTrig>().Helicoptermanager = manager;
   manager.BoxCollider = door.Get<BoxCollider>();
-  manager.helicoptermobilecontroller = AddFlightButtons(scene, AddFlier(scene, manager, courseAxis));
+  ControlPanel& controls = AddFlier(scene, manager, courseAxis);
+  manager.helicoptermobilecontroller = AddFlightButtons(scene, controls);
+  if (const Ref<Object> music = scene.FindNamed("Music")) {
+    auto& handOver = site.Add<MusicHandOver>();
+    handOver.ride = controls.MusicSound;
+    handOver.course = music->Get<AudioSource>();
+  }
   AddFence(site, hud, manager);
   player.MoneyManager->helicoptermanager = manager;
 }
