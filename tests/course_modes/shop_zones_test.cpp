@@ -2,7 +2,7 @@
 
 #include "shell/skins/map_skins.h"
 #include "shell/wallet/money_manager.h"
-#include "support/park_game.h"
+#include "support/plaza_game.h"
 
 namespace tumble::course_modes {
 namespace {
@@ -29,7 +29,7 @@ TEST(VipRoom, OpensForCoinsStaysOpenAndPaysOnceAVisit) {
   game.TapWhenThere("Keep for 50K");
   EXPECT_TRUE(walkIn());
   for (int round = 0; round < 2; ++round) {
-    stepOn(game.The<RealShopActivate>());
+    stepOn(*game.The<VipManager>().object().parent()->Find("Gift")->Get<RealShopActivate>());
     stepOn(game.The<shell::GetVipSkins>());
   }
   EXPECT_EQ(Preferences::GetInt("Bucks"), 500);
@@ -37,6 +37,35 @@ TEST(VipRoom, OpensForCoinsStaysOpenAndPaysOnceAVisit) {
 
   game.LoadScene(8);
   EXPECT_TRUE(walkIn());
+}
+
+TEST(ShopKiosk, OpensTheCoinShopAtItsCounterAndSellsNoAdsUntilOwned) {
+  support::PlazaGame game(50'000);
+  const Vec3 counter = Scene::Active().FindNamed("ShopKiosk")->Find("Counter")->transform().position();
+  const auto standAt = [&](Vec3 place) {
+    game.PlacePlayer(place);
+    game.Wait(0.3f);
+    return game.CanTap("Magic carpet");
+  };
+  EXPECT_FALSE(game.CanTap("Magic carpet"));
+  EXPECT_TRUE(standAt(counter));
+  EXPECT_TRUE(game.CanTap("No ad breaks"));
+  game.TapWhenThere("Magic carpet");
+  EXPECT_EQ(Preferences::GetInt("k"), 1);
+  EXPECT_FALSE(standAt(counter + kRight * 5.0f)) << "leaving closes it";
+
+  game.TapWhenThere("NoAds");
+  game.TapWhenThere("Buy");
+  EXPECT_EQ(Preferences::GetInt("noads"), 1);
+  EXPECT_FALSE(game.CanTap("NoAds"));
+  EXPECT_TRUE(standAt(counter));
+  EXPECT_FALSE(game.CanTap("No ad breaks"));
+
+  game.LoadScene(8);
+  EXPECT_TRUE(game.CanTap("FreeCoins"));
+  EXPECT_FALSE(game.CanTap("NoAds"));
+  game.WatchAd("FreeCoins");
+  EXPECT_EQ(Preferences::GetInt("Bucks"), 300);
 }
 
 }  // namespace

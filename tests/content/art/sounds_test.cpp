@@ -33,19 +33,21 @@ TEST(Sounds, EffectsStartAndEndInSilenceAndAreEvenInLoudness) {
 
 TEST(Sounds, MusicIsSofterThanEffectsAndHasNoSeam) {
   support::TestGame game([](Scene&) {});
-  const Ref<AudioClip> music = Music();
-  game.LoadScene(0);
-  ASSERT_EQ(music.Get(), &Music());
-  EXPECT_LT(Strength(*music), Strength(Coin()) / 2);
+  for (const auto tune : {Music, FlightMusic}) {
+    const Ref<AudioClip> music = tune();
+    game.LoadScene(0);
+    ASSERT_EQ(music.Get(), &tune());
+    EXPECT_LT(Strength(*music), Strength(Coin()) / 2);
 
-  // A click is a sudden bend in the wave.
-  const std::vector<float>& wave = music->samples();
-  float sharpestBend = 0;
-  for (size_t i = 0; i < wave.size(); ++i) {
-    const float bend = wave[i] - 2 * wave[(i + 1) % wave.size()] + wave[(i + 2) % wave.size()];
-    sharpestBend = std::max(sharpestBend, std::abs(bend));
+    // A click is a sudden bend in the wave.
+    const std::vector<float>& wave = music->samples();
+    float sharpestBend = 0;
+    for (size_t i = 0; i < wave.size(); ++i) {
+      const float bend = wave[i] - 2 * wave[(i + 1) % wave.size()] + wave[(i + 2) % wave.size()];
+      sharpestBend = std::max(sharpestBend, std::abs(bend));
+    }
+    EXPECT_LT(sharpestBend, 0.015f) << music->name;
   }
-  EXPECT_LT(sharpestBend, 0.015f);
 }
 
 }  // namespace

@@ -20,9 +20,26 @@ using shell::MoneyManager;
 
 constexpr Vec2 kSmallButton{116, 116};
 
-Button& AddCornerButton(Rect& screen, std::string name, std::string_view emoji, float row, Color color = kPanel) {
-  return ui::AddRoundButton(screen, std::move(name), emoji, Spot::At(anchor::kTopLeft, {0, -128 * row}, kSmallButton),
-                            color);
+Button& AddCornerButton(Rect& screen, std::string name, std::string_view emoji, float row, Color color = kPanel,
+                        float column = 0) {
+  return ui::AddRoundButton(screen, std::move(name), emoji,
+                            Spot::At(anchor::kTopLeft, {132 * column, -128 * row}, kSmallButton), color);
+}
+
+/// Free coins for an ad, and no more ad breaks from the store, in a second column beside the menu and the settings.
+void AddOffers(Rect& screen, MoneyManager& wallet) {
+  const auto caption = [](Button& button, std::string_view text) -> Label& {
+    Label& label = ui::AddHeadline(button, text, Spot::At(anchor::kBottom, {0, -22}, {132, 44}), 34);
+    label.takesHits = false;
+    return label;
+  };
+  Button& coins = AddCornerButton(screen, "FreeCoins", "🎬", 0, kBlue, 1)
+                      .Bind(wallet, &MoneyManager::ShowReward, shell::reward::kCoins);
+  caption(coins, "+300").SetColor(kCoin);
+  Button& noAds = AddCornerButton(screen, "NoAds", "🚫", 1, kVip, 1);
+  SellNoAds(noAds, wallet);
+  caption(noAds, "No ads");
+  wallet.noadsbutton = noAds.object();
 }
 
 void AddProgress(Rect& screen, PlayerCheck& player) {
@@ -118,6 +135,7 @@ void AddSettings(Rect& screen, CheckPoints_Manager& checkpoints) {
 
 void AddCourseHud(Rect& screen, PlayerCheck& player, std::string_view goal) {
   AddCornerButton(screen, "Menu", "🏠", 0).Bind(*player.MoneyManager, &MoneyManager::OpenMenu);
+  AddOffers(screen, *player.MoneyManager);
   AddProgress(screen, player);
   AddHealth(screen, player);
   AddGoal(screen, goal);

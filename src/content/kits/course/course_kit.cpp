@@ -104,6 +104,7 @@ void CourseKit::AddPlaza() {
   AddLuckyBlock(plaza, {-6.5f, 0, -10.5f}, *hud_, *player_->MoneyManager);
   AddTrailShop(plaza, {-10.5f, 0, -10.5f}, *hud_, *player_);
   AddFountain(plaza, {-26, 0, 0});
+  AddShopKiosk(plaza, {-33.5f, 0, -4.5f}, -90, *hud_, *player_->MoneyManager);
   AddFlowerBed(plaza, {-32, 0, 14.2f});
   AddMannequin(plaza, {-6, 0, 12});
 
