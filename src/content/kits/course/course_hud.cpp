@@ -20,25 +20,26 @@ using shell::MoneyManager;
 
 constexpr Vec2 kSmallButton{116, 116};
 
-Button& AddCornerButton(Rect& screen, std::string name, std::string_view emoji, float row, Color color = kPanel,
-                        float column = 0) {
-  return ui::AddRoundButton(screen, std::move(name), emoji,
-                            Spot::At(anchor::kTopLeft, {132 * column, -128 * row}, kSmallButton), color);
+Button& AddCornerButton(Rect& screen, std::string name, std::string_view emoji, float row, Color color = kPanel) {
+  return ui::AddRoundButton(screen, std::move(name), emoji, Spot::At(anchor::kTopLeft, {0, -128 * row}, kSmallButton),
+                            color);
 }
 
-/// Free coins for an ad, and no more ad breaks from the store, in a second column beside the menu and the settings.
+/// Free coins for an ad, and no more ad breaks from the store, in a column beside the camera's buttons, clear of the
+/// progress and the goal on a narrow screen and of the jump button.
 void AddOffers(Rect& screen, MoneyManager& wallet) {
-  const auto caption = [](Button& button, std::string_view text) -> Label& {
-    Label& label = ui::AddHeadline(button, text, Spot::At(anchor::kBottom, {0, -22}, {132, 44}), 34);
+  const auto add = [&](const char* name, std::string_view emoji, float row, Color color, std::string_view caption) {
+    Button& button = ui::AddRoundButton(screen, name, emoji,
+                                        Spot::At(anchor::kBottomRight, {-142, 326 + 144 * row}, ui::kRoundSize), color);
+    Label& label = ui::AddHeadline(button, caption, Spot::At(anchor::kBottom, {0, -6}, {136, 42}), 32);
     label.takesHits = false;
-    return label;
+    return std::pair<Button&, Label&>(button, label);
   };
-  Button& coins = AddCornerButton(screen, "FreeCoins", "🎬", 0, kBlue, 1)
-                      .Bind(wallet, &MoneyManager::ShowReward, shell::reward::kCoins);
-  caption(coins, "+300").SetColor(kCoin);
-  Button& noAds = AddCornerButton(screen, "NoAds", "🚫", 1, kVip, 1);
+  auto [coins, reward] = add("FreeCoins", "🎬", 2, kBlue, "+300");
+  coins.Bind(wallet, &MoneyManager::ShowReward, shell::reward::kCoins);
+  reward.SetColor(kCoin);
+  Button& noAds = add("NoAds", "🚫", 1, kVip, "No ads").first;
   SellNoAds(noAds, wallet);
-  caption(noAds, "No ads");
   wallet.noadsbutton = noAds.object();
 }
 
