@@ -112,7 +112,7 @@ Object& AddFlightButtons(Scene& scene, ControlPanel& controls) {
       .Bind(controls, &ControlPanel::OnGoOutfromHelicopter);
   if (!Screen::IsMobile()) {
     ui::AddHeadline(screen, "Shift rises, C sinks, WASD flies, Q and E turn, Space gets out, M plays music",
-                    Spot::At(anchor::kTop, {0, -20}, {1200, 56}), 38);
+                    Spot::At(anchor::kTop, {0, -140}, {1200, 56}), 38);
   }
   screen.object().SetActive(false);
   return screen.object();
