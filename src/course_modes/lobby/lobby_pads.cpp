@@ -17,7 +17,7 @@ constexpr float kTrailHeadroom = 3;
 int Whole(float value) { return static_cast<int>(value); }
 
 Ref<course::ExampleCharacterController> WalkerOf(const Collider& other) {
-  return course::IsPlayer(other) ? other.object().Get<course::ExampleCharacterController>() : nullptr;
+  return course::IsPlayer(other) ? other.object().GetAbove<course::ExampleCharacterController>() : nullptr;
 }
 
 }  // namespace
