@@ -2,6 +2,8 @@
 
 #include "course/player/carpet.h"
 #include "course/player/player_check.h"
+#include "course/player/walking_controller.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 
 namespace tumble::course_modes {
@@ -33,6 +35,7 @@ Routine Helicoptermanager::Board() {
   BoxCollider->SetEnabled(false);
   PLayerToStart();
   ShowFlight(true);
+  StandStill();
 }
 
 void Helicoptermanager::DeactivateHelicopter() {
@@ -40,6 +43,7 @@ void Helicoptermanager::DeactivateHelicopter() {
   ShowFlight(false);
   _player->kcm->SetPosition(Palka->transform().position());
   _player->kcm->baseVelocity = {};
+  StandStill();
   Log::Info("DiactivateFinished");
   CallAfter(kDoorShutSeconds, &Helicoptermanager::OpenDoor);
 }
@@ -48,6 +52,13 @@ void Helicoptermanager::ShowFlight(bool flying) {
   for (Object* shown : {&heicon->object(), &*_helicopterModel, &*helicoptermobilecontroller}) shown->SetActive(flying);
   for (Object* hidden : {&_player->object(), &*_viewHelicopter, &*mobileUiToHide}) hidden->SetActive(!flying);
   heicon->ResetTo(StartPointHelicopter->transform());
+}
+
+void Helicoptermanager::StandStill() {
+  const Ref<Animator> animator = _player->controller ? _player->controller->_animator : nullptr;
+  if (!animator) return;
+  animator->Rebind();
+  animator->SetFloat("forward", 0);
 }
 
 void Helicoptermanager::DisableCollider() {

@@ -46,6 +46,8 @@ class Helicoptermanager : public Component {
 
   Routine Board();
   void ShowFlight(bool flying);
+  /// The pilot climbs in and out standing, whatever its legs were doing.
+  void StandStill();
   void OpenDoor() { BoxCollider->SetEnabled(true); }
 
   RoutineHandle boarding_;
