@@ -25,8 +25,18 @@ constexpr int kSkinsPerBot = 6;
 constexpr std::array kRunnerStyles{0, 0, 0, 1, 2};
 constexpr std::array kEmojis{"😀", "😂", "😎", "😍", "😭"};
 
-void AddLinkMover(Object& root, int index) {
+void AddLinkMover(Object& root, int index, int hops) {
   LinkMover* mover = nullptr;
+  if (hops >= 0) {
+    auto& hopper = root.Add<AgentJumpOnLink>();
+    hopper.trainingJumpCount = hops;
+    hopper.m_Method = OffMeshLinkMoveMethod::Curve;
+    // Up first, then over: a step can be far higher than the way across it is long.
+    hopper.m_Curve = {{0, 0}, {0.4f, 3.6f}, {0.75f, 3.4f}, {1, 0}};
+    hopper.moveSpeed = 0.7f;
+    hopper.shortJumpProbability = 0;
+    return;
+  }
   if (index == 4) {
     auto& hopper = root.Add<AgentJumpOnLink>();
     hopper.trainingJumpCount = 1;
@@ -131,7 +141,7 @@ std::vector<Ref<Button>> AddEmojiButtons(Rect& hud) {
 
 }  // namespace
 
-CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start) {
+CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start, int hops) {
   const Authoring authoring;
   Object& root = parent.AddChild(fmt::format("Bot{}", index + 1));
   root.SetActive(false);
@@ -158,7 +168,7 @@ CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> sta
   bot.botReactionRadius = 2.5f;
   bot.botReactionCooldown = 15;
 
-  AddLinkMover(root, index);
+  AddLinkMover(root, index, hops);
   AddLooks(bot, index);
   AddNameTag(root);
   return bot;

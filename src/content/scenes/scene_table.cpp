@@ -1,5 +1,6 @@
 #include "content/scenes/scene_table.h"
 
+#include "content/scenes/jump_towers.h"
 #include "content/scenes/menu/menu.h"
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
@@ -18,7 +19,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Bridge"},
       {"Fast", BuildSpeedLane},
       {"Color"},
-      {"Enter"},
+      {"Enter", BuildJumpTowers},
       {"Lava"},
       {"SurviveLava"},
       {"Lobby"},

@@ -66,6 +66,9 @@ inline constexpr int kSpeedRent = 4;
 inline constexpr int kJumpRent = 5;
 inline constexpr int kSpin = 8;
 inline constexpr int kSkipLuckyWait = 10;
+/// The tops of the three jump towers: 15, 16 and 17.
+inline constexpr int kFirstTowerTop = 15;
+inline constexpr int kLastTowerTop = 17;
 }  // namespace reward
 
 std::string SkinKey(int skin);

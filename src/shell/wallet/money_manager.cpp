@@ -3,6 +3,7 @@
 #include "course/player/player_check.h"
 #include "course_modes/boosters.h"
 #include "course_modes/helicopter.h"
+#include "course_modes/jump_towers.h"
 #include "course_modes/shop_zones.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
@@ -141,6 +142,15 @@ void MoneyManager::GiveReward(int rewardid) {
     case reward::kSpeedRent: return Rent(springSpeedReward, "speed_rent");
     case reward::kJumpRent: return Rent(springReward, "jump_rent");
   }
+  if (rewardid >= reward::kFirstTowerTop && rewardid <= reward::kLastTowerTop) GiveTowerTop(rewardid);
+}
+
+void MoneyManager::GiveTowerTop(int rewardid) {
+  if (!plusToJumpManager) return;
+  const int tower = rewardid - reward::kFirstTowerTop + 1;
+  plusToJumpManager->ResetToStart();
+  AddCurrency(2000 * tower);
+  analytics::RewardGranted(fmt::format("EnterABrainrot_X2moneyEND_Tower{}", tower));
 }
 
 void MoneyManager::ShowInterstitial() {

@@ -58,6 +58,13 @@ class CourseKit {
   /// A trigger that kills all that falls below `top`.
   void AddDeadlyFloor(Object& surface, float top);
 
+  // For a scene that lays out its own course beyond the plaza.
+  course::PlayerCheck& player() const { return *player_; }
+  Rect& hud() const { return *hud_; }
+  Object& root() const { return *course_; }
+  /// Add floors here that the bots should walk on, before their mesh is baked.
+  std::vector<Vec3>& walkable() { return walkable_; }
+
  private:
   /// A child whose origin is on the latest checkpoint and whose z runs along the stage that leaves it.
   Object& AddFrame(Object& parent, std::string name, float ahead = 0) const;
