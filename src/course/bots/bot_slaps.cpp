@@ -49,10 +49,11 @@ void BotSlaps::Attack(Ref<Object> target) {
 
 Routine BotSlaps::Chase(Ref<Object> target) {
   const Ref<NavAgent> agent = bot_.agent;
-  const auto hand = Hand();
   bot_.isPerformingSlapAttack = bot_.isReacting = true;
   const Vec3 formerDestination = agent->destination();
+  // Arming takes the hand of the skin that it wears now.
   bot_.slapHandManager->EnableHand();
+  const auto hand = Hand();
   hand->EnableSlapHand();
   const float deadline = Time::Now() + kLongestAttack;
   agent->SetStopped(false);
@@ -64,7 +65,8 @@ Routine BotSlaps::Chase(Ref<Object> target) {
     const float distance = Between(bot_.object(), *target);
     if (distance > bot_.slapAttackDistance + kChaseSlack) {
       agent->SetStopped(false);
-      agent->WalkTo(target->transform().position());
+      // Its link mover carries it over a gap, and must not be sent elsewhere meanwhile.
+      if (!agent->IsOnLink()) agent->WalkTo(target->transform().position());
       agent->turnsItself = true;
       co_await NextFrame();
       continue;
