@@ -270,5 +270,21 @@ TEST_F(SlapHands, ARideNeitherStopsARentNorFreezesACooldown) {
   EXPECT_TRUE(swing().isSlapping());
 }
 
+TEST(SlapHandsOnAPhone, TheToggleButtonPutsTheHandAwayAndOutAgain) {
+  support::ParkGame game({.mobile = true});
+  game.TapWhenThere("Hell");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.CanTap("ToggleHand"));
+  support::PlazaGame::wallet().GiveReward(shell::reward::kHandRent);
+  game.Frames(2);
+  for (const bool out : {false, true}) {
+    game.Tap("ToggleHand");
+    game.Frames(2);
+    EXPECT_EQ(SlapHands::hands().isHandEnabled, out);
+  }
+  game.Tap("Slap");
+  EXPECT_TRUE(SlapHands::swing().isSlapping());
+}
+
 }  // namespace
 }  // namespace tumble::course_modes
