@@ -4,6 +4,7 @@
 #include "course/bots/bot_managers.h"
 #include "course/player/player_check.h"
 #include "course_modes/helicopter.h"
+#include "shell/skins/animation_manager.h"
 #include "support/plaza_game.h"
 
 namespace tumble::course_modes {
@@ -240,6 +241,18 @@ TEST_F(SlapHands, DeathPutsTheHandAwayAndARespawnKeepsItAwayOutsideTheSlapTower)
     EXPECT_EQ(hands().isHandEnabled, slapTower);
     EXPECT_FALSE(hands().IsPlayerOnCooldown());
   }
+}
+
+TEST_F(SlapHands, ANewSkinTakesTheHandThatIsOut) {
+  hands().SwichHand(kClub);
+  hands().EnableHand();
+  game.The<shell::Animation_Manager>().SwitchSkin(3);
+  game.Frames(2);
+  const Ref<Object> club = hands().HandsArrays[3]->handset[kClub];
+  EXPECT_TRUE(club->IsActive());
+  EXPECT_EQ(hands().playerHandController.Get(), club->Get<SlapHandController>().Get());
+  swing().TrySlap();
+  EXPECT_TRUE(swing().isSlapping());
 }
 
 TEST_F(SlapHands, ARideNeitherStopsARentNorFreezesACooldown) {
