@@ -200,6 +200,16 @@ TEST_F(SlapHands, WhatIsOwnedComesOutAtThePadAfterARestart) {
   EXPECT_EQ(hands().curHandIndex, kBoughtHand);
 }
 
+TEST_F(SlapHands, TheStoreSellsTheClubAndItComesOutAtOnce) {
+  StepOnto(kClub);
+  game.TapWhenThere("Get it in the store");
+  game.TapWhenThere("Buy");
+  EXPECT_EQ(game.Events().back().body, R"({ "inapp_id":"qor_dubinka"})");
+  EXPECT_TRUE(hands().isHandEnabled);
+  EXPECT_EQ(hands().curHandIndex, kClub);
+  EXPECT_EQ(Preferences::GetInt("d") + Preferences::GetInt("accessory52"), 2);
+}
+
 TEST_F(SlapHands, TooFewCoinsChangeNothing) {
   support::PlazaGame::wallet().Bucks = 49'999;
   StepOnto(kClub);
