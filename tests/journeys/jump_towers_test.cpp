@@ -28,7 +28,9 @@ TEST(JumpTowers, EachTopOpensTheNextTower) {
   EXPECT_TRUE(CageStands(towers.tower2BlockingColliders));
   EXPECT_TRUE(CageStands(towers.tower3BlockingColliders));
 
-  ASSERT_TRUE(support::Autoplay(game, 200).finished);
+  ASSERT_TRUE(support::Autoplay(game, 200).finished)
+      << "at " << Preferences::GetInt("PlusToJump_JumpPoints") << " " << game.Player()->transform().position().x << ","
+      << game.Player()->transform().position().y;
   EXPECT_EQ(towers.GetCurrentActiveTower(), 2);
   EXPECT_TRUE(CageStands(towers.tower3BlockingColliders));
 

@@ -5,6 +5,7 @@
 #include "course_modes/helicopter.h"
 #include "course_modes/jump_towers.h"
 #include "course_modes/shop_zones.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
@@ -77,6 +78,7 @@ void MoneyManager::StartAsMenu() {
   PlayerCheck = nullptr;
   rouletteController = nullptr;
   springReward = springSpeedReward = koverActivate = nullptr;
+  slapHandmanger = nullptr;
 }
 
 void MoneyManager::StartAsMode() {
@@ -141,6 +143,10 @@ void MoneyManager::GiveReward(int rewardid) {
     case reward::kCarpetRent: return Rent(koverActivate, "magic_carpet_rent");
     case reward::kSpeedRent: return Rent(springSpeedReward, "speed_rent");
     case reward::kJumpRent: return Rent(springReward, "jump_rent");
+    case reward::kClubRent:
+      return RentHand(&course_modes::SlapHandManager::ActivateHandType2Temporarily, "dubinka_rent");
+    case reward::kHandRent:
+      return RentHand(&course_modes::SlapHandManager::ActivateHandType1Temporarily, "slap_hand_rent");
   }
   if (rewardid >= reward::kFirstTowerTop && rewardid <= reward::kLastTowerTop) GiveTowerTop(rewardid);
 }
@@ -151,6 +157,12 @@ void MoneyManager::GiveTowerTop(int rewardid) {
   plusToJumpManager->ResetToStart();
   AddCurrency(2000 * tower);
   analytics::RewardGranted(fmt::format("EnterABrainrot_X2moneyEND_Tower{}", tower));
+}
+
+void MoneyManager::RentHand(void (course_modes::SlapHandManager::*rent)(), std::string_view placement) {
+  if (!slapHandmanger) return;
+  ((*slapHandmanger).*rent)();
+  analytics::RewardGranted(placement);
 }
 
 void MoneyManager::ShowInterstitial() {
@@ -241,6 +253,17 @@ void MoneyManager::OfferUnlessOwned(const Booster& booster, Ref<Object> panel) {
 
 void MoneyManager::ToggleOrOffer(const Booster& booster, Ref<course_modes::BoosterPad> pad, Ref<Object> panel) {
   if (Owns(booster) && pad) pad->SpringActive() ? pad->OffSpring() : pad->GetSpring();
+  OfferUnlessOwned(booster, panel);
+}
+
+void MoneyManager::ToggleHandOrOffer(const Booster& booster, Ref<Object> panel) {
+  if (Owns(booster) && slapHandmanger) {
+    if (slapHandmanger->isHandEnabled) return slapHandmanger->DisableHand();
+    const int hand = booster.flag == kClub.flag ? course_modes::kClub : course_modes::kBoughtHand;
+    slapHandmanger->SwichHand(hand);
+    slapHandmanger->SwichHand(hand);
+    slapHandmanger->EnableHand();
+  }
   OfferUnlessOwned(booster, panel);
 }
 

@@ -17,6 +17,7 @@ namespace tumble::course_modes {
 class BoosterPad;
 class Helicoptermanager;
 class PlusToJumpManager;
+class SlapHandManager;
 class VipManager;
 }  // namespace tumble::course_modes
 
@@ -46,6 +47,7 @@ class MoneyManager : public Component {
   Ref<course_modes::BoosterPad> springReward;  ///< Optional; the pads with an offer, never the free ones.
   Ref<course_modes::BoosterPad> springSpeedReward;
   Ref<course_modes::BoosterPad> koverActivate;
+  Ref<course_modes::SlapHandManager> slapHandmanger;                           ///< Optional; the player's.
   Ref<course_modes::VipManager> vipmanager;                                    ///< Optional.
   Ref<course_modes::Helicoptermanager> helicoptermanager, helicoptermanager1;  ///< Optional.
   Ref<course_modes::PlusToJumpManager> plusToJumpManager;                      ///< Optional; pays for the tops.
@@ -98,8 +100,8 @@ class MoneyManager : public Component {
   void TrytoOpenPanelKovrik() { ToggleOrOffer(kCarpet, koverActivate, kovrikpanel); }
   void TrytoOpenPanelSpeed() { ToggleOrOffer(kSpeedPad, springSpeedReward, speedpanel); }
   void TrytoOpenPanelJump() { ToggleOrOffer(kJumpBoots, springReward, jumppanel); }
-  void TrytoOpenPanelRuka() { OfferUnlessOwned(kSlapHand, rukapanel); }
-  void TrytoOpenPanelDubinka() { OfferUnlessOwned(kClub, dubinkapanel); }
+  void TrytoOpenPanelRuka() { ToggleHandOrOffer(kSlapHand, rukapanel); }
+  void TrytoOpenPanelDubinka() { ToggleHandOrOffer(kClub, dubinkapanel); }
   void HideAllShopPanels();
   void offAll() { HideAllShopPanels(); }
   void OpenTrailsPanel();
@@ -123,6 +125,8 @@ class MoneyManager : public Component {
   /// or 3.
   void GiveTowerTop(int rewardid);
   void ToggleOrOffer(const Booster& booster, Ref<course_modes::BoosterPad> pad, Ref<Object> panel);
+  void ToggleHandOrOffer(const Booster& booster, Ref<Object> panel);
+  void RentHand(void (course_modes::SlapHandManager::*rent)(), std::string_view placement);
 };
 
 }  // namespace tumble::shell

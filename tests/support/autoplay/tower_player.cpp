@@ -24,6 +24,13 @@ class TowerPlayer : public Autoplayer {
       return void(TapIfThere(game, "Close"));
     }
     if (TakeThePrize(game)) return;
+    if (state_->UiReturn->IsActive() || state_->PanelMenu->IsActive()) {
+      // A slap from a bot; the points stay.
+      hands_.LetGo(game);
+      deaths_ += TapIfThere(game, "Continue");
+      step_ = -1;
+      return;
+    }
     if (Time::Scale() == 0 || state_->isDead() || state_->IsRespawning()) {
       step_ = -1;
       return hands_.LetGo(game), game.Frames();
@@ -38,6 +45,7 @@ class TowerPlayer : public Autoplayer {
   }
 
   bool IsFinished() const override { return paid_; }
+  int Deaths() const override { return deaths_; }
   void Stop(Driver& game) override { hands_.LetGo(game); }
 
  private:
@@ -107,7 +115,8 @@ class TowerPlayer : public Autoplayer {
 
   bool WalkTo(Driver& game, Vec3 to) {
     const Vec3 left = Flat(to - Position());
-    hands_.Run(game, Length(left) < 1 ? left : Normalized(left));
+    // Full tilt: keys know no half measures.
+    hands_.Run(game, Normalized(left));
     if (Time::Now() - stepBegan_ > kPatience * 3) step_ = -1;
     return Length(left) < 0.3f;
   }
@@ -142,6 +151,7 @@ class TowerPlayer : public Autoplayer {
   float stepBegan_ = 0;
   bool underWay_ = false;
   bool paid_ = false;
+  int deaths_ = 0;
 };
 
 }  // namespace
