@@ -124,6 +124,7 @@ class JumpTowers {
     const TowerDesign& design = kTowers[index];
     Object& tower = field.AddChild(design.name);
     const std::vector<Tread> treads = TreadsOf(design);
+    if (index > 0) AddGroundPatch(tower, design);
     auto& route = route_->stages.emplace_back();
     const Vec3 foot{kFirstTread - 2, 0, design.z};
     // Round the cage's corner, which is gone by the time this tower is climbed.
@@ -151,6 +152,26 @@ class JumpTowers {
     if (index > 0) AddCage(tower, index, treads.back().top.y);
   }
 
+  /// Snow, or a starry night, under a tower, so that its ground too says where it leads.
+  static void AddGroundPatch(Object& tower, const TowerDesign& design) {
+    const float length = kTread * static_cast<float>(design.steps) + 16;
+    const Vec3 center{kFirstTread + length / 2 - 8, 0.02f, design.z};
+    const bool snow = design.z > 0;
+    Model patch;
+    patch.Box({length, 0.04f, 16}, {.at = center, .color = snow ? kWhite : Color::Hex(0x2E2F7A)}, 0.01f);
+    RandomStream random(snow ? 2 : 3);
+    for (int i = 0; i < 40; ++i) {
+      const Vec3 at = center + Vec3(random.Range(-length / 2, length / 2), 0, random.Range(-7.5f, 7.5f));
+      if (std::abs(at.z - design.z) < 3.5f) continue;
+      if (snow) {
+        patch.Sphere(random.Range(0.3f, 0.7f), {.at = at, .color = Color::Hex(0xEAF6FF), .scale = {1.4f, 0.6f, 1}});
+      } else {
+        patch.Sphere(random.Range(0.1f, 0.22f), {.at = at + kUp * 0.05f, .color = Color::Hex(0xFFF6C8)});
+      }
+    }
+    Show(tower.AddChild("Ground"), patch, snow ? nullptr : Ref<Material>(materials::Glowing())).castsShadow = false;
+  }
+
   Object& AddTop(Object& tower, int index, Vec3 top) {
     Object& prize = kits::AddTrophy(tower, top);
     auto& offer = prize.Add<course::OnOffUIPanel>();
@@ -164,15 +185,15 @@ class JumpTowers {
   Ref<Object> AddTopPanel(int index) {
     const TowerDesign& design = kTowers[index];
     shell::MoneyManager& wallet = *player_.MoneyManager;
-    const ui::Panel panel = ui::AddPanel(course_.hud(), fmt::format("Tower {} climbed!", index + 1), {780, 680},
+    const ui::Panel panel = ui::AddPanel(course_.hud(), fmt::format("Tower {} climbed!", index + 1), {800, 760},
                                          {.band = kGo, .dims = false});
-    ui::AddIcon(panel.body, "🏆", Spot::At(anchor::kTop, {}, {170, 170}));
-    ui::AddHeadline(panel.body, index < 2 ? "The next tower is open" : "Climb it again!",
-                    Spot::At(anchor::kTop, {0, -176}, {680, 70}), 50);
-    const auto row = [](float i) { return Spot::At(anchor::kBottom, {0, 8 + 146 * i}, {600, 130}); };
+    ui::AddIcon(panel.body, "🏆", Spot::At(anchor::kTop, {-230, -10}, {150, 150}));
+    ui::AddHeadline(panel.body, index < 2 ? "The next tower\nis open!" : "Climb it again\nfrom zero!",
+                    Spot::At(anchor::kTop, {80, -12}, {480, 150}), 52);
+    const auto row = [](float i) { return Spot::At(anchor::kBottom, {0, 10 + 146 * i}, {620, 130}); };
     ui::AddButton(panel.body, fmt::format("+{} 🪙", 2 * design.coins), row(1), ui::Role::Ad)
         .Bind(wallet, &shell::MoneyManager::ShowReward, shell::reward::kFirstTowerTop + index);
-    ui::AddButton(panel.body, fmt::format("Take {}", design.coins), row(0))
+    ui::AddButton(panel.body, fmt::format("Take {} 🪙", design.coins), row(0))
         .Bind(*manager_, &PlusToJumpManager::ResetToStart)
         .Bind(wallet, &shell::MoneyManager::AddCurrency, design.coins);
     return panel.root;
@@ -243,10 +264,35 @@ class JumpTowers {
   std::vector<Ref<Object>> tops_;
 };
 
-void AddSky(Scene& scene) {
-  auto& sky = scene.Add("Sky").Add<Environment>();
-  sky.sky = {.top = Color::Hex(0x2F7DE0), .horizon = Color::Hex(0xD8F2FF), .stars = 0.15f};
-  sky.fog = {.start = 60, .end = 420};
+/// The sky turns to night and stars as the player climbs into space; only what is drawn changes.
+class SkyByHeight : public Component {
+ public:
+  static constexpr Sky kDay{.top = Color::Hex(0x2F7DE0), .horizon = Color::Hex(0xD8F2FF)};
+  static constexpr Sky kSpace{.top = Color::Hex(0x140F3A), .horizon = Color::Hex(0x7A6FD0), .stars = 1};
+  static constexpr float kSpaceFrom = 14, kSpaceAt = 50;  ///< Metres up.
+
+  Ref<Environment> environment;
+  Ref<Object> player;
+
+ private:
+  void OnFrame() override {
+    const float t = Clamp01((player->transform().position().y - kSpaceFrom) / (kSpaceAt - kSpaceFrom));
+    Sky& sky = environment->sky;
+    sky.top = Lerp(kDay.top, kSpace.top, t);
+    sky.horizon = Lerp(kDay.horizon, kSpace.horizon, t);
+    sky.clouds = kWhite.WithAlpha(1 - t);
+    sky.stars = t;
+  }
+};
+
+void AddSky(Scene& scene, course::PlayerCheck& player) {
+  Object& object = scene.Add("Sky");
+  auto& environment = object.Add<Environment>();
+  environment.sky = SkyByHeight::kDay;
+  environment.fog = {.start = 60, .end = 420};
+  auto& turning = object.Add<SkyByHeight>();
+  turning.environment = environment;
+  turning.player = player.object();
 }
 
 /// Green hills behind the meadow, white peaks behind the snow, planets above the space tower.
@@ -267,13 +313,13 @@ void AddHorizon(Scene& scene) {
   Show(horizon.AddChild("Land"), land).castsShadow = false;
 
   Model space;
-  const Vec3 planet{70, 95, -90};
+  const Vec3 planet{160, 95, -70};
   space.Sphere(14, {.at = planet, .color = Color::Hex(0xFF9F6B)})
       .Ring(22, 1.2f, {.at = planet, .color = Color::Hex(0xFFE29A), .turn = {70, 0, 20}})
-      .Sphere(6, {.at = {10, 75, -95}, .color = Color::Hex(0x9B5DE5)})
-      .Sphere(3.5f, {.at = {110, 62, -60}, .color = Color::Hex(0x6FE3C8)});
+      .Sphere(6, {.at = {130, 70, -10}, .color = Color::Hex(0x9B5DE5)})
+      .Sphere(3.5f, {.at = {180, 58, -110}, .color = Color::Hex(0x6FE3C8)});
   for (int i = 0; i < 60; ++i) {
-    const Vec3 at{random.Range(0, 120), random.Range(30, 110), random.Range(-120, -55)};
+    const Vec3 at{random.Range(110, 200), random.Range(30, 120), random.Range(-140, 20)};
     space.Sphere(random.Range(0.25f, 0.6f), {.at = at, .color = Color::Hex(0xFFF6C8)});
   }
   Show(horizon.AddChild("Space"), space, materials::Glowing()).castsShadow = false;
@@ -301,10 +347,11 @@ void BuildJumpTowers(Scene& scene) {
   CourseKit course(scene, {.goal = "Jump on the spot: every jump goes higher!",
                            .colors = {kGrass},
                            .plaza = Color::Hex(0xCDEFB0),
-                           .boostedSpeed = 12});
+                           .boostedSpeed = 12,
+                           .carpetAndHelicopter = false});
   JumpTowers(scene, course).Build();
   AddExpanse(scene, "Meadow", {40, -1.6f, 0}, materials::Patterned(), Color::Hex(0x7ED957));
-  AddSky(scene);
+  AddSky(scene, course.player());
   AddHorizon(scene);
   course.DressPlaza();
 }

@@ -114,7 +114,8 @@ void AddHandPad(Object& plaza, Vec3 foot, Rect& hud, const Offer& offer, int han
 
 }  // namespace
 
-void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed) {
+void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed,
+                    bool withCarpet) {
   MoneyManager& wallet = *player.MoneyManager;
   auto& speed = AddPad<SpringSpeedReward>(plaza, middle, 3, kSpeed, player);
   speed.NewSpeed = boostedSpeed;
@@ -130,6 +131,7 @@ void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& 
   wallet.springReward = boots;
   wallet.jumppanel = AddOffer(boots, hud, kBoots);
 
+  if (!withCarpet) return;
   auto& carpet = AddPad<KoverActivate>(plaza, middle - kRight * 5.0f, 3, kCarpet, player);
   carpet.KoverController = player.KoverController;
   wallet.koverActivate = carpet;

@@ -103,7 +103,7 @@ void CourseKit::AddPlaza() {
   AddGate(start, {0, 0, -14}, 8, "START", kPink);
   AddSignpost(start, {3.8f, 0, 1.8f}, 15, "This way!", kBlue);
   AddSkinPads(plaza, {-26, 0, 10}, player_->object(), *player_->MoneyManager);
-  AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed);
+  AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed, options_.carpetAndHelicopter);
   AddHandPads(plaza, {-11, 0, -6}, *hud_, *player_->MoneyManager);
   AddLuckyBlock(plaza, {-6.5f, 0, -10.5f}, *hud_, *player_->MoneyManager);
   AddTrailShop(plaza, {-10.5f, 0, -10.5f}, *hud_, *player_);
@@ -116,6 +116,7 @@ void CourseKit::AddPlaza() {
   Object& vipRoom = plaza.AddChild("VipRoom", {-kPlazaSize.x, 0, 0});
   vipRoom.transform().Rotate({0, -90, 0});
   AddVipRoom(vipRoom, *hud_, *player_).*options_.vipSet = true;
+  if (!options_.carpetAndHelicopter) return;
   Object& helipad = plaza.AddChild("Helipad", {-15, 0, -kPlazaSize.y / 2});
   helipad.transform().Rotate({0, 180, 0});
   AddHelipad(scene_, helipad, *hud_, *player_,

@@ -25,6 +25,7 @@ struct CourseOptions {
   int freeSpeed = 0;      ///< Metres a second that a pad after each checkpoint gives; 0 for no pads.
   int boostedSpeed = 12;  ///< And that the plaza's booster gives.
   bool shell::GetVipSkins::*vipSet = &shell::GetVipSkins::FastParcour;
+  bool carpetAndHelicopter = true;  ///< Off, the plaza has neither the carpet's pad nor the helipad.
 };
 
 /// Builds a checkpoint course: wallet, player, HUD and plaza at once, then a stage a line. The first stage leaves the
