@@ -17,6 +17,7 @@
 #include "platform/navigation/nav_markers.h"
 #include "platform/navigation/navigation.h"
 #include "platform/ui/canvas.h"
+#include "rendering/mesh_combiner.h"
 #include "shell/wallet/money_manager.h"
 
 namespace tumble::scenes {
@@ -84,7 +85,8 @@ class JumpTowers {
   void Build() {
     AddManager();
     Object& field = course_.root().AddChild("Field");
-    kits::AddPlatform(field, {50, 0, 0}, {100, 130}, Color::Hex(0x8EDB63), 1.5f).AppendTriangles(course_.walkable());
+    // Solid, and unseen: the meadow that runs to the horizon shows it.
+    kits::AddSolidBox(field, {100, 2, 130}, {50, -1, 0}).AppendTriangles(course_.walkable());
     for (size_t t = 0; t < kTowers.size(); ++t) AddTower(field, static_cast<int>(t));
     AddBots();
   }
@@ -131,15 +133,17 @@ class JumpTowers {
     route.push_back({Walk, {}, {kFirstTread - 7, 0, design.z}});
     route.push_back({Walk, {}, foot});
 
+    Object& steps = tower.AddChild("Steps");
+    steps.Add<rendering::MeshCombiner>().combineAtRuntime = true;
     Vec3 from = foot;
     for (size_t i = 0; i < treads.size(); ++i) {
       const Tread& tread = treads[i];
       const Color color = design.treads[i % 2];
-      kits::AddPlatform(tower, tread.top, Vec2(kTread), color, tread.top.y).AppendTriangles(course_.walkable());
+      kits::AddPlatform(steps, tread.top, Vec2(kTread), color, tread.top.y).AppendTriangles(course_.walkable());
       const Vec3 nearEdge = tread.top - kRight * (kTread / 2);
       const Vec3 landing = nearEdge + kRight * 1.2f;
       route.push_back({Jump, from, landing});
-      kits::AddSignpost(tower, nearEdge + Vec3(0.5f, 0, 2), 90, fmt::format("{} jumps", PointsFor(tread.rise)), kBlue);
+      kits::AddSignpost(steps, nearEdge + Vec3(0.5f, 0, 2), 90, fmt::format("{} jumps", PointsFor(tread.rise)), kBlue);
       // Both ways, from a little back on the lower floor to a little in on the upper.
       auto& up = tower.Add<NavLink>();
       up.from = from - kRight * 1.0f;
@@ -149,7 +153,7 @@ class JumpTowers {
     }
     tops_.emplace_back(AddTop(tower, index, treads.back().top));
     if (index == 2) AddBootsHalfway(tower, treads[treads.size() / 2].top);
-    if (index > 0) AddCage(tower, index, treads.back().top.y);
+    if (index > 0) AddCage(tower, index);
   }
 
   /// Snow, or a starry night, under a tower, so that its ground too says where it leads.
@@ -207,27 +211,35 @@ class JumpTowers {
     boots.object().Add<RentOnEntry>().pad = boots;
   }
 
-  void AddCage(Object& tower, int index, float height) {
+  /// Glass on a frame, roofed: higher than any jump that the tower before can give, so the steps above come out of
+  /// its roof and cannot be reached either.
+  void AddCage(Object& tower, int index) {
+    constexpr float kHeight = 12, kPane = 0.3f;
     const TowerDesign& design = kTowers[index];
     const float length = kTread * static_cast<float>(design.steps) + 6;
-    const Vec3 center{kFirstTread + length / 2 - 4, (height + 4) / 2, design.z};
-    const Vec3 size{length, height + 4, kTread + 3};
-    Object& cage = tower.AddChild("Cage", center);
-    Model bars;
-    constexpr float kWall = 0.3f;
+    const Vec3 size{length, kHeight, kTread + 3};
+    Object& cage = tower.AddChild("Cage", {kFirstTread + length / 2 - 4, kHeight / 2, design.z});
+    Model glass, frame;
     std::vector<Ref<Collider>> colliders;
+    const auto pane = [&](Vec3 extent, Vec3 at) {
+      colliders.emplace_back(kits::AddSolidBox(cage, extent, at));
+      glass.Box(extent, {.at = at, .color = Color::Hex(0xBFE9FF)}, 0.05f);
+    };
     for (const float side : {-1.0f, 1.0f}) {
-      const Vec3 across{0, 0, side * size.z / 2};
-      const Vec3 along{side * size.x / 2, 0, 0};
-      colliders.emplace_back(kits::AddSolidBox(cage, {size.x, size.y, kWall}, across));
-      colliders.emplace_back(kits::AddSolidBox(cage, {kWall, size.y, size.z}, along));
-      bars.Box({size.x, size.y, kWall}, {.at = across, .color = Color::Hex(0xBFE9FF)}, 0.1f)
-          .Box({kWall, size.y, size.z}, {.at = along, .color = Color::Hex(0xBFE9FF)}, 0.1f);
+      pane({size.x, size.y, kPane}, {0, 0, side * size.z / 2});
+      pane({kPane, size.y, size.z}, {side * size.x / 2, 0, 0});
     }
-    for (float x = -size.x / 2; x <= size.x / 2; x += 4) {
-      for (const float z : {-size.z / 2, size.z / 2}) bars.Rod({x, -size.y / 2, z}, {x, size.y / 2, z}, 0.12f, kPanel);
+    pane({size.x, kPane, size.z}, {0, size.y / 2, 0});
+    for (float x = -size.x / 2; x <= size.x / 2 + 0.01f; x += size.x / std::round(size.x / 4)) {
+      for (const float z : {-size.z / 2, size.z / 2}) {
+        frame.Rod({x, -size.y / 2, z}, {x, size.y / 2, z}, 0.14f, kPanel);
+      }
     }
-    Show(cage, bars, Assets::Create<Material>(kWhite.WithAlpha(0.4f)));
+    for (const float z : {-size.z / 2, size.z / 2}) {
+      frame.Rod({-size.x / 2, size.y / 2, z}, {size.x / 2, size.y / 2, z}, 0.2f, kVip);
+    }
+    Show(cage, glass, Assets::Create<Material>(kWhite.WithAlpha(0.35f))).castsShadow = false;
+    AddModel(cage, "Frame", frame);
     (index == 1 ? manager_->tower2BlockingColliders : manager_->tower3BlockingColliders) = colliders;
   }
 
@@ -277,12 +289,16 @@ class SkyByHeight : public Component {
  private:
   void OnFrame() override {
     const float t = Clamp01((player->transform().position().y - kSpaceFrom) / (kSpaceAt - kSpaceFrom));
+    // The sky is redrawn only when it changes.
+    if (std::exchange(shown_, t) == t) return;
     Sky& sky = environment->sky;
     sky.top = Lerp(kDay.top, kSpace.top, t);
     sky.horizon = Lerp(kDay.horizon, kSpace.horizon, t);
     sky.clouds = kWhite.WithAlpha(1 - t);
     sky.stars = t;
   }
+
+  float shown_ = -1;
 };
 
 void AddSky(Scene& scene, course::PlayerCheck& player) {
@@ -338,6 +354,14 @@ void AddHorizon(Scene& scene) {
     meadow.Cone(1.6f, 4, {.at = at + kUp * 2.0f, .color = Color::Hex(0x3C8F5A), .sides = 7})
         .Cone(0.8f, 1.4f, {.at = at + kUp * 3.6f, .color = kWhite, .sides = 7});
   }
+  // Down the lanes between the towers, past their tops.
+  for (int i = 0; i < 8; ++i) {
+    const float side = i % 2 ? 1.0f : -1.0f;
+    meadow.Add(props::Tree(i % 4 < 2 ? kLeaf : Color::Hex(0x9ED36A)),
+               {.at = {random.Range(72, 96), 0, side * random.Range(16, 24)}, .scale = Vec3(random.Range(1, 1.5f))});
+  }
+  meadow.Add(props::HotAirBalloon(props::Festive(1)), {.at = {95, 26, 18}})
+      .Add(props::HotAirBalloon(props::Festive(4)), {.at = {120, 34, -22}});
   Show(horizon.AddChild("Dressing"), meadow).castsShadow = false;
 }
 
@@ -350,7 +374,7 @@ void BuildJumpTowers(Scene& scene) {
                            .boostedSpeed = 12,
                            .carpetAndHelicopter = false});
   JumpTowers(scene, course).Build();
-  AddExpanse(scene, "Meadow", {40, -1.6f, 0}, materials::Patterned(), Color::Hex(0x7ED957));
+  AddExpanse(scene, "Meadow", {40, -0.03f, 0}, materials::Patterned(), Color::Hex(0x8EDB63));
   AddSky(scene, course.player());
   AddHorizon(scene);
   course.DressPlaza();
