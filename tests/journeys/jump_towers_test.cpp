@@ -17,6 +17,7 @@ TEST(JumpTowers, TheFirstTowerCanBeClimbedFromScratchAndPays) {
   EXPECT_TRUE(support::Autoplay(game, 200).finished) << "at " << Preferences::GetInt("PlusToJump_JumpPoints");
   EXPECT_EQ(Preferences::GetInt("Bucks"), 1000);
   EXPECT_EQ(Preferences::GetInt("PlusToJump_Tower2_Unlocked"), 1);
+  EXPECT_EQ(Preferences::GetInt("Enter_Completed"), 1);
   EXPECT_FALSE(CageStands(support::ParkGame::The<PlusToJumpManager>().tower2BlockingColliders));
   EXPECT_EQ(game.faults(), 0);
 }

@@ -12,6 +12,7 @@
 #include "course/trigger_props.h"
 #include "course_modes/boosters.h"
 #include "course_modes/jump_towers.h"
+#include "course_modes/treasure.h"
 #include "platform/core/random.h"
 #include "platform/graphics/environment.h"
 #include "platform/navigation/nav_markers.h"
@@ -182,6 +183,8 @@ class JumpTowers {
     offer.uipanel = AddTopPanel(index);
     offer.Autoclose = true;
     prize.Add<course_modes::PlusToJumpBotTrigger>();
+    // Any top counts as having played the mode through, for the menu's progress.
+    prize.Add<course_modes::TriggerSave>().key = scene_.name() + "_Completed";
     route_->stages[index].push_back({Walk, top - kRight * 1.9f, top});
     return prize;
   }
