@@ -22,7 +22,7 @@ class CoursePlayer : public Autoplayer {
     deaths_ += state_->isDead() && !std::exchange(wasDead_, true);
     wasDead_ = state_->isDead();
     if (Application::IsCovered() || state_->UiReturn->IsActive() || state_->PanelMenu->IsActive() ||
-        state_->CloseUI->IsActive()) {
+        state_->CloseUI->IsActive() || state_->Rew_CloseUI->IsActive()) {
       return AnswerPanel(game);
     }
     if (state_->isDead() || state_->IsRespawning() || Time::Scale() == 0) {
@@ -53,7 +53,8 @@ class CoursePlayer : public Autoplayer {
     for (const char* answer : {"Claim", "Continue", "Close"}) {
       if (TapIfThere(game, answer)) break;
     }
-    paid_ |= state_->MoneyManager->Bucks == coins + state_->MoneyFinish;
+    const int pay = state_->MoneyManager->Bucks - coins;
+    paid_ |= pay == state_->MoneyFinish || pay == state_->Rew_Money;
   }
 
   /// At the step of the current stage that begins nearest.
