@@ -5,6 +5,7 @@
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
 #include "course/tumbling.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/character_motor.h"
 #include "platform/ui/controls/slider.h"
@@ -70,6 +71,7 @@ void PlayerCheck::SetHealth(float health) {
 
 void PlayerCheck::Die() {
   isDead_ = true;
+  if (slapHandManager) slapHandManager->DisableHand();
   kcm->SetEnabled(false);
   if (const auto animator = controller->_animator) {
     animator->Rebind();
@@ -77,6 +79,29 @@ void PlayerCheck::Die() {
   }
   Hide({PanelMenu});
   deathFall_ = StartRoutine(FlyAway());
+  PutHandAway();
+}
+
+void PlayerCheck::PutHandAway() {
+  if (!slapHandManager) return;
+  slapHandManager->DisableHand();
+  if (!IsSlapTower) {
+    slapHandManager->curHandIndex = course_modes::kStandardHand;
+    slapHandManager->DisableHand();
+  }
+  Hide({slapHandManager->TimerUIReward});
+}
+
+void PlayerCheck::GiveHandBack() {
+  if (!slapHandManager) return;
+  Hide({slapHandManager->TimerUIReward});
+  if (IsSlapTower) {
+    slapHandManager->EnableHand();
+    slapHandManager->ResetPlayerCooldown();
+  } else {
+    slapHandManager->ResetPlayerCooldown();
+    slapHandManager->DisableHand();
+  }
 }
 
 void PlayerCheck::Finish(Ref<Object> panel, int coins) {
@@ -141,6 +166,7 @@ Routine PlayerCheck::TurnAndReturn(Road road) {
   isDead_ = false;
   SetHealth(maxHealth);
   Move(road);
+  GiveHandBack();
 
   // One road keeps the velocity of the fall, which must not count as a new one before the player lands.
   watchFrom_ = Time::Now() + 0.1f;

@@ -64,6 +64,8 @@ inline constexpr int kSkipLevel = 2;
 inline constexpr int kCarpetRent = 3;
 inline constexpr int kSpeedRent = 4;
 inline constexpr int kJumpRent = 5;
+inline constexpr int kClubRent = 6;
+inline constexpr int kHandRent = 7;
 inline constexpr int kSpin = 8;
 inline constexpr int kSkipLuckyWait = 10;
 }  // namespace reward
