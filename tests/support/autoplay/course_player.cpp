@@ -7,6 +7,7 @@
 #include "platform/physics/character_motor.h"
 #include "shell/wallet/money_manager.h"
 #include "support/autoplay/autoplayer.h"
+#include "support/autoplay/bot_hunter.h"
 #include "support/autoplay/hands.h"
 
 namespace tumble::support {
@@ -28,6 +29,10 @@ class CoursePlayer : public Autoplayer {
     if (state_->isDead() || state_->IsRespawning() || Time::Scale() == 0) {
       stage_ = -1;
       return hands_.LetGo(game);
+    }
+    if (hunter_ && !hunter_->IsDone() && checkpoints().level == 0) {
+      stage_ = -1;
+      return hunter_->Play(game, hands_);
     }
     if (stage_ < 0) PickUpTheRoute();
     if (Follow(game, route_->stages[stage_][step_])) NextStep();
@@ -152,6 +157,7 @@ class CoursePlayer : public Autoplayer {
 
   Ref<course::PlayerCheck> state_ = Scene::Active().Find<course::PlayerCheck>();
   Ref<kits::CourseRoute> route_ = Scene::Active().Find<kits::CourseRoute>();
+  std::optional<BotHunter> hunter_ = BotHunter::For(*state_);
   Hands hands_;
   int stage_ = -1;
   size_t step_ = 0;

@@ -85,6 +85,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->AudioClipDeath = sounds::Death();
   player_->startRotation = player_->initialRotation = Euler(0, yaw_, 0);
   player_->isVerticalGame = player_->BaseVelocity = options_.stageRise > 0;
+  player_->IsSlapTower = options_.slapTower;
   // Inside the first checkpoint, whose touch brings the first sections back.
   player_->StartPoint = AddFrame(*course_, "StartPoint");
   player_->MoneyManager->PlayerCheck = player_;
@@ -251,10 +252,7 @@ void CourseKit::AddRunners(int count, float speed) {
                                                           .start = player_->StartPoint,
                                                           .hud = hud_,
                                                           .count = count});
-  for (const auto& bot : runners.Bots) {
-    bot->Get<NavAgent>()->speed = speed;
-    bot->Get<Activator>()->fastSpeed = speed + 2;
-  }
+  SetUpBots(runners, speed);
   checkpoints_->BotsOnAMap = runners.object();
   runners_ = runners;
   const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
@@ -271,9 +269,15 @@ void CourseKit::AddRoamers(int count, float speed) {
                                                           .points = roamingPoints_,
                                                           .list = runners_->object().Get<BotListManager>(),
                                                           .count = count});
-  for (const auto& bot : roamers.Bots) {
-    bot->Get<NavAgent>()->speed = speed;
-    bot->Get<Activator>()->fastSpeed = speed + 2;
+  SetUpBots(roamers, speed);
+}
+
+void CourseKit::SetUpBots(const BotManagerInPoints& group, float speed) const {
+  for (const auto& object : group.Bots) {
+    object->Get<NavAgent>()->speed = speed;
+    object->Get<Activator>()->fastSpeed = speed + 2;
+    // One slap kills: more, and the tower could not be climbed.
+    object->Get<CourseBot>()->slapReactionProbability = 0.2f;
   }
 }
 

@@ -81,6 +81,7 @@ class CourseKit {
   void AddCheckpoint();
   void AddBonus(Object& summit);
   StageSite BeginStage(float length);
+  void SetUpBots(const course::BotManagerInPoints& group, float speed) const;
   void EndStage(StageSite& site);
 
   Scene& scene_;
