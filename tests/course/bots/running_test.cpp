@@ -18,6 +18,7 @@ TEST_F(Bots, KeepRunningForTenMinutes) {
     bool crossing = false;
   };
   std::array<Watch, 5> watches;
+  KeepHandsDown();
   runners->object().SetActive(true);
   for (int tenth = 0; tenth < 6000; ++tenth) {
     // The player gets as far as the last stages, where bots reach the finish.
@@ -239,6 +240,7 @@ TEST_F(Bots, OneSwitchedOffInAFallComesBackWhole) {
 
 TEST_F(Bots, TheDollCatchesSomeButNeverAnIdealOneOrAnOutsider) {
   int caught = 0;
+  KeepHandsDown();
   for (int round = 0; round < 100; ++round) {
     runners->object().SetActive(true);
     game.Wait(5);
