@@ -2,7 +2,9 @@
 #include "course/bots/bot_managers.h"
 #include "course/checkpoints.h"
 #include "course/player/player_check.h"
+#include "course_modes/slap/slap_hands.h"
 #include "shell/skins/map_skins.h"
+#include "shell/wallet/money_manager.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
 #include "support/park_game.h"
@@ -32,12 +34,15 @@ class Summit : public ParkGame {
   }
 };
 
-TEST(SlapSummit, CanBeClimbedAndPaysTheBonus) {
+TEST(SlapSummit, ABotIsSlappedInTheRingAndTheTowerClimbed) {
   for (const bool mobile : {false, true}) {
     Summit game(0, {.seed = mobile ? 7u : 3u, .mobile = mobile});
     const support::AutoplayResult result = support::Autoplay(game, 400);
     EXPECT_TRUE(result.finished) << "mobile " << mobile << ", stuck at " << Preferences::GetInt("Slaplevel");
-    EXPECT_EQ(Preferences::GetInt("Bucks"), 12 * 50 + 5000);
+    // The player's own hand pays 350 a bot; nothing else pays such sums.
+    const int forBots = Preferences::GetInt("Bucks") - (12 * 50 + 5000);
+    EXPECT_GE(forBots, 350);
+    EXPECT_EQ(forBots % 350, 0);
     EXPECT_EQ(Preferences::GetInt("Slap_Completed"), 1);
     EXPECT_EQ(Preferences::GetInt("Slaplevel"), 0) << "the summit starts the tower afresh";
   }
@@ -81,6 +86,19 @@ TEST(SlapSummit, TheSixthTerracesPadKicksTheRunnersButNotTheRing) {
   for (const auto& bot : game.Bots()) {
     if (!bot->object().IsActive()) continue;
     EXPECT_EQ(bot->IsKilled, game.IsRunner(*bot)) << bot->object().Path();
+  }
+}
+
+TEST(SlapSummit, TheHandStartsPutAwayAndEachTapOfTheToggleSwitchesIt) {
+  for (const bool mobile : {false, true}) {
+    Summit game(0, {.mobile = mobile});
+    const auto& hand = *game.player().slapHandManager;
+    EXPECT_FALSE(hand.isHandEnabled);
+    EXPECT_TRUE(game.The<shell::MoneyManager>().dubinkaslapbutton->IsActive());
+    for (const bool armed : {true, false, true}) {
+      game.TapWhenThere("ToggleHand");
+      EXPECT_EQ(hand.isHandEnabled, armed) << "mobile " << mobile;
+    }
   }
 }
 

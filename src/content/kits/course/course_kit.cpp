@@ -80,6 +80,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->Kover = true;
   player_->MeshPlayer = rig.meshPlayer;
   player_->slapHandManager = rig.hands;
+  rig.hands.IsSlapToer = options_.slapTower;
   rig.hands.soundManager = checkpoints_->SoundManager;
   player_->checkPointsManager = checkpoints_;
   player_->MoneyManager = checkpoints_->moneyManager;
@@ -280,8 +281,8 @@ void CourseKit::SetUpBots(const BotManagerInPoints& group, float speed) const {
   for (const auto& object : group.Bots) {
     object->Get<NavAgent>()->speed = speed;
     object->Get<Activator>()->fastSpeed = speed + 2;
-    // One slap kills: more, and the tower could not be climbed.
-    object->Get<CourseBot>()->slapReactionProbability = 0.2f;
+    // Where every bot is out to slap, one slap in five is as many as a climb can take.
+    if (options_.slapTower) object->Get<CourseBot>()->slapReactionProbability = 0.2f;
   }
 }
 
