@@ -30,7 +30,8 @@ constexpr Vec3 kTowerAxis = kFirstTerrace + Vec3(-kSide / 2, 0, kSide / 2);
 constexpr float kTop = kRise * kTerraces;
 
 constexpr Color kLemon = Color::Hex(0xFFF07A);
-constexpr std::array kCircus{kPink, kBlue, kLemon, kWater};
+constexpr Color kLilac = Color::Hex(0xB98CF2);
+constexpr std::array kCircus{kPink, kBlue, kLemon, kLilac};
 
 void AddAfternoon(Scene& scene) {
   auto& sky = scene.Add("Afternoon").Add<Environment>();
