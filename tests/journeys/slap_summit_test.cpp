@@ -102,6 +102,19 @@ TEST(SlapSummit, TheHandStartsPutAwayAndEachTapOfTheToggleSwitchesIt) {
   }
 }
 
+TEST(SlapSummit, AFallOffTheTowerEndsInTheWaterAndTheRespawnHandsTheGloveBack) {
+  Summit game(5);
+  game.TapWhenThere("ToggleHand");
+  game.Visit(game.Checkpoint(5) + Vec3(0, 0, -9));
+  ASSERT_TRUE(game.WaitUntil([] { return Summit::player().UiReturn->IsActive(); }, 8)) << "nothing below but water";
+  EXPECT_FALSE(Summit::player().slapHandManager->isHandEnabled);
+  game.TapWhenThere("Continue");
+  game.Wait(2.5f);
+  EXPECT_LT(Distance(Summit::player().transform().position(), game.Checkpoint(5)), 1);
+  EXPECT_TRUE(Summit::player().MeshPlayer->IsActive());
+  EXPECT_TRUE(Summit::player().slapHandManager->isHandEnabled);
+}
+
 TEST(SlapSummit, SurvivesAMonkey) {
   for (const int seed : {1, 2, 3}) {
     Summit game(seed * 4 - 4, {.seed = static_cast<uint64_t>(seed), .mobile = seed == 2});
