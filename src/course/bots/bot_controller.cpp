@@ -219,6 +219,7 @@ void CourseBot::ResumeBotForKukla() {
 
 void CourseBot::DrawRadii(Object& sketch) const {
   if (behaviorStyle == 0 && target) SketchSphere(sketch, target->transform().position(), stopRadius, {1, 1, 0});
+  if (enableSlapSystem) SketchSphere(sketch, transform().position(), slapReactionRadius, {1, 0, 0});
   if (enableBotReaction) SketchSphere(sketch, transform().position(), botReactionRadius, {0, 0, 1});
 }
 

@@ -7,9 +7,10 @@
 namespace tumble::course {
 namespace {
 
-constexpr float kLongestAttack = 6;  // Seconds.
-constexpr float kChaseSlack = 0.5f;  // Metres beyond its reach at which it still runs rather than waits.
-constexpr float kRecheck = 0.2f;     // Seconds between looks while its hand is busy.
+constexpr float kLongestAttack = 6;      // Seconds.
+constexpr float kChaseSlack = 0.5f;      // Metres beyond its reach at which it still runs rather than waits.
+constexpr float kRecheck = 0.2f;         // Seconds between looks while its hand is busy.
+constexpr float kReplanDistance = 0.5f;  // Metres.
 
 float Between(const Object& a, const Object& b) { return Distance(a.transform().position(), b.transform().position()); }
 
@@ -49,10 +50,11 @@ void BotSlaps::Attack(Ref<Object> target) {
 
 Routine BotSlaps::Chase(Ref<Object> target) {
   const Ref<NavAgent> agent = bot_.agent;
-  const auto hand = Hand();
   bot_.isPerformingSlapAttack = bot_.isReacting = true;
   const Vec3 formerDestination = agent->destination();
+  // Arming takes the hand of the skin that it wears now.
   bot_.slapHandManager->EnableHand();
+  const auto hand = Hand();
   hand->EnableSlapHand();
   const float deadline = Time::Now() + kLongestAttack;
   agent->SetStopped(false);
@@ -64,7 +66,11 @@ Routine BotSlaps::Chase(Ref<Object> target) {
     const float distance = Between(bot_.object(), *target);
     if (distance > bot_.slapAttackDistance + kChaseSlack) {
       agent->SetStopped(false);
-      agent->WalkTo(target->transform().position());
+      // Its link mover carries it over a gap, and must not be sent elsewhere meanwhile. A path is searched again only
+      // once the target has moved off it.
+      const Vec3 goal = target->transform().position();
+      const bool strayed = !agent->HasPath() || Distance(agent->destination(), goal) > kReplanDistance;
+      if (!agent->IsOnLink() && strayed) agent->WalkTo(goal);
       agent->turnsItself = true;
       co_await NextFrame();
       continue;

@@ -63,6 +63,9 @@ void BotSlapHandController::DisableSlapHand() {
 void BotSlapHandController::BotSlap() {
   if (isSlapping || isOnCooldown || swing_.IsRunning()) return;
   EnableSlapHand();
+  // A hand on a skin that the bot no longer wears passes the swing to the one it does.
+  const bool current = !SlapHandManager || SlapHandManager->botHandController.Get() == this;
+  if (!current && SlapHandManager->botHandController) return SlapHandManager->botHandController->BotSlap();
   if (IsLive()) swing_ = StartRoutine(Swing());
 }
 

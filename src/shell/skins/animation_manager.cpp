@@ -31,7 +31,10 @@ void Animation_Manager::SetAnimation() {
   const Ref<Animator> animator = skins_[index_]->Get<Animator>();
   controller->_animator = animator;
   if (cube) cube->_animator = animator;
-  if (hand_manager) hand_manager->animator = animator;
+  if (!hand_manager) return;
+  hand_manager->animator = animator;
+  // An armed hand goes over to the new skin.
+  if (hand_manager->isHandEnabled) hand_manager->EnableHand();
 }
 
 void Animation_Manager::SwitchSkin(int newIndex) {

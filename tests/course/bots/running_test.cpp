@@ -48,6 +48,25 @@ TEST_F(Bots, KeepRunningForTenMinutes) {
   EXPECT_TRUE(game.Logged("Bot Bot5 reactivated."));
 }
 
+TEST_F(Bots, SlapOneAnotherAndRunOn) {
+  for (const auto& bot : bots) bot->slapReactionProbability = 1;
+  std::array<float, 5> attacking{};
+  std::array<bool, 5> wasKilled{};
+  int felled = 0;
+  runners->object().SetActive(true);
+  for (int tenth = 0; tenth < 1800; ++tenth) {
+    game.Wait(0.1f);
+    for (size_t i = 0; i < bots.size(); ++i) {
+      const CourseBot& bot = *bots[i];
+      attacking[i] = bot.isPerformingSlapAttack ? attacking[i] + 0.1f : 0;
+      ASSERT_LT(attacking[i], 7.5f) << bot.Describe() << " kept going for somebody at " << tenth;
+      felled += bot.IsKilled && !wasKilled[i];
+      wasKilled[i] = bot.IsKilled;
+    }
+  }
+  EXPECT_GT(felled, 2);
+}
+
 TEST_F(Bots, SpawnBesideThePlayersLevelButNeverOnTheFinish) {
   const std::map<int, std::set<int>> cases{{0, {0, 1}}, {3, {2, 3, 4}}, {kFinish, {kFinish - 1}}};
   CourseBot& bot = Solo(0);
