@@ -15,14 +15,19 @@ constexpr float kFollowThrough = 0.5f;  // Seconds that the volumes stay live af
 
 }  // namespace
 
-void SlapHandController::OnCreate() { moneyManager = Scene::Active().Find<shell::MoneyManager>(); }
+bool SlapHandController::IsChosen() const {
+  return slapHandManager && slapHandManager->isHandEnabled && slapHandManager->playerHandController.Get() == this;
+}
+
+void SlapHandController::OnCreate() {
+  moneyManager = Scene::Active().Find<shell::MoneyManager>();
+  // Each hand starts out and puts itself away at once, so that a skin shown in play never flashes all three.
+  if (!IsChosen()) object().SetActive(false);
+}
 
 void SlapHandController::OnStart() {
   Require(slapHandManager, "slapHandManager");
-  // Each hand starts out and puts itself away, unless it was chosen before it could.
-  const bool chosen =
-      slapHandManager && slapHandManager->isHandEnabled && slapHandManager->playerHandController.Get() == this;
-  if (!chosen) SetEnabled(false);
+  if (!IsChosen()) SetEnabled(false);
 }
 
 void SlapHandController::OnEnable() {

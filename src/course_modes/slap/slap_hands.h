@@ -151,6 +151,7 @@ class SlapHandController : public Component {
   void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
 
+  bool IsChosen() const;
   void SetCollidersEnabled(bool enabled);
   Routine Swing();
   Routine CloseAfterFollowThrough();
