@@ -3,6 +3,7 @@
 #include "course/checkpoints.h"
 #include "course/player/player_check.h"
 #include "course_modes/slap/slap_hands.h"
+#include "platform/physics/physics.h"
 #include "shell/skins/map_skins.h"
 #include "shell/wallet/money_manager.h"
 #include "support/autoplay/autoplayer.h"
@@ -74,6 +75,14 @@ TEST(SlapSummit, TheRingHasItsOwnRoamersAndTheTowerItsRunners) {
 
   const auto& vip = game.The<shell::GetVipSkins>();
   EXPECT_TRUE(vip.Shlepki && !vip.FastParcour && !vip.WithoutJump && !vip.TowerOfHell);
+}
+
+TEST(SlapSummit, TheRingStaysUnderItsBotsAllTheWayUp) {
+  Summit game(11);
+  game.Wait(3);
+  for (const auto& point : Summit::Bots().back()->Points) {
+    EXPECT_TRUE(Physics::Raycast({point->transform().position() + kUp * 0.5f, kDown}, 1)) << point->Path();
+  }
 }
 
 TEST(SlapSummit, TheSixthTerracesPadKicksTheRunnersButNotTheRing) {

@@ -17,7 +17,7 @@ struct StageSite {
   Color color;
   Object& scenery;  ///< Streamed, still and merged.
   Object& moving;   ///< Streamed, for what moves or glows.
-  Object& lasting;  ///< Never streamed: links, and ropes, which the player becomes a child of.
+  Object& lasting;  ///< Never streamed: links, ropes, which the player becomes a child of, and floors that bots roam.
   std::vector<RouteStep>& route;
   std::vector<Vec3>& walkable;              ///< Triangles for the bots' mesh.
   std::vector<Ref<Object>>& roamingPoints;  ///< Where the course's roaming bots go, if it has any.

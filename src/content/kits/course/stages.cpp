@@ -85,7 +85,8 @@ void Arena::Build(StageSite& site) const {
   ring.Add(PlatformModel(Vec2(size), kSand, kThickness), {.at = middle})
       .Cylinder(size * 0.45f, 0.04f, {.at = middle + kUp * 0.02f, .color = site.color, .sides = 48}, 0.02f)
       .Cylinder(size * 0.41f, 0.06f, {.at = middle + kUp * 0.03f, .color = Lighter(kSand, 0.45f), .sides = 48}, 0.02f);
-  Object& arena = AddModel(site.scenery, "Arena", ring, {}, materials::Patterned());
+  // Never streamed: its bots roam it all the way up the tower, and the climb looks down on it.
+  Object& arena = AddModel(site.lasting, "Arena", ring, {}, materials::Patterned());
   AddSolidBox(arena, {size, kThickness, size}, middle + kDown * (kThickness / 2)).AppendTriangles(site.walkable);
 
   // A low fence, painted in boards, down both sides and either side of the way out.
@@ -108,7 +109,7 @@ void Arena::Build(StageSite& site) const {
     fence({x, 0, 0}, {x, 0, back - 0.25f});
     fence({side * kDoorway / 2, 0, back}, {x + side * 0.25f, 0, back});
   }
-  AddModel(site.scenery, "Fence", boards, {}, materials::Patterned());
+  AddModel(arena, "Fence", boards, {}, materials::Patterned());
 
   for (int i = 0; i < points; ++i) {
     const float yaw = 360 * static_cast<float>(i) / static_cast<float>(points);
