@@ -6,6 +6,7 @@
 #include "course/player/carpet.h"
 #include "course/player/player_check.h"
 #include "course/player/rope_climbing.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/core/screen.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/group.h"
@@ -74,11 +75,14 @@ void AddHealth(Rect& screen, PlayerCheck& player) {
   player.damageOverlay->takesHits = false;
 }
 
-void AddGoal(Rect& screen, std::string_view goal) {
+/// `slaps`: the hand is the player's from the start, so its key belongs with the others.
+void AddGoal(Rect& screen, std::string_view goal, bool slaps) {
   Rect& lines = AddRect(screen.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1060, 130}));
   ui::AddHeadline(lines, goal, Spot::At(anchor::kTop, {}, {740, 70}), 54);
   if (!Screen::IsMobile()) {
-    ui::AddHeadline(lines, "WASD runs, Space jumps, drag on the right to look",
+    ui::AddHeadline(lines,
+                    slaps ? "WASD runs, Space jumps, F slaps, drag on the right to look"
+                          : "WASD runs, Space jumps, drag on the right to look",
                     Spot::At(anchor::kBottom, {}, {1060, 56}), 38);
   }
   Object& object = lines.object();
@@ -140,7 +144,7 @@ void AddCourseHud(Rect& screen, PlayerCheck& player, std::string_view goal) {
   AddOffers(screen, *player.MoneyManager);
   AddProgress(screen, player);
   AddHealth(screen, player);
-  AddGoal(screen, goal);
+  AddGoal(screen, goal, player.slapHandManager->IsSlapToer);
 
   player.CloseUI = AddPrizePanel(screen, "You made it!", player.MoneyFinish, player, &PlayerCheck::FinishLevel);
   player.Rew_CloseUI = AddPrizePanel(screen, "Bonus prize!", player.Rew_Money, player, &PlayerCheck::RewardToStart);

@@ -39,14 +39,15 @@ using namespace art::palette;
 using namespace course;
 using enum RouteStep::Move;
 
-constexpr Vec3 kCheckpointZone{CourseKit::kPadSize, 3, CourseKit::kPadSize};
+constexpr float kCheckpointHeight = 3;
 /// To the right of a pad, which on a tower is outside.
 constexpr Vec3 kSideLedge{6, 0, 0};
 
 }  // namespace
 
-CourseKit::CourseKit(Scene& scene, CourseOptions options) : scene_(scene), options_(std::move(options)) {
-  shell::MoneyManager& wallet = AddWallet(scene);
+CourseKit::CourseKit(Scene& scene, CourseOptions options)
+    : scene_(scene), options_(std::move(options)), at_(-options_.padSize / 2, 0, 0) {
+  shell::MoneyManager& wallet = AddWallet(scene, {.slapTower = options_.slapTower});
   AddMusicAndClicks(scene);
   scene.Add("Shortcuts").Add<shell::BuildManager>();
 
@@ -79,6 +80,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->Kover = true;
   player_->MeshPlayer = rig.meshPlayer;
   player_->slapHandManager = rig.hands;
+  rig.hands.IsSlapToer = options_.slapTower;
   rig.hands.soundManager = checkpoints_->SoundManager;
   player_->checkPointsManager = checkpoints_;
   player_->MoneyManager = checkpoints_->moneyManager;
@@ -86,6 +88,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->AudioClipDeath = sounds::Death();
   player_->startRotation = player_->initialRotation = Euler(0, yaw_, 0);
   player_->isVerticalGame = player_->BaseVelocity = options_.stageRise > 0;
+  player_->IsSlapTower = options_.slapTower;
   // Inside the first checkpoint, whose touch brings the first sections back.
   player_->StartPoint = AddFrame(*course_, "StartPoint");
   player_->MoneyManager->PlayerCheck = player_;
@@ -146,7 +149,8 @@ void CourseKit::DressPlaza() {
 
 void CourseKit::AddCheckpoint() {
   const auto index = static_cast<int>(checkpoints_->CheckPoints.size());
-  auto& checkpoint = AddZone(*course_, fmt::format("Checkpoint{}", index), at_, kCheckpointZone).Add<CheckPoint>();
+  const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
+  auto& checkpoint = AddZone(*course_, fmt::format("Checkpoint{}", index), at_, zone).Add<CheckPoint>();
   checkpoint.checkPoints_Manager = checkpoints_;
   checkpoints_->CheckPoints.push_back(checkpoint);
   checkpoints_->MaxLevelIndex = index;
@@ -158,20 +162,21 @@ void CourseKit::AddCheckpoint() {
 
   // The first one lies on the plaza, which is never streamed.
   Object& pad = AddFrame(index == 0 ? *course_ : scenery, "Pad");
-  if (index > 0) AddPlatform(pad, {}, Vec2(kPadSize), kPanel, 1.2f).AppendTriangles(walkable_);
-  AddModel(pad, "Mat", CheckpointMat(kPadSize));
+  if (index > 0) AddPlatform(pad, {}, Vec2(options_.padSize), kPanel, 1.2f).AppendTriangles(walkable_);
+  AddModel(pad, "Mat", CheckpointMat(options_.padSize));
 }
 
-StageSite CourseKit::BeginStage() {
-  constexpr float kToEdge = kPadSize / 2;
-  StageSite site{.span = options_.stageLength - kPadSize,
+StageSite CourseKit::BeginStage(float length) {
+  const float kToEdge = options_.padSize / 2;
+  StageSite site{.span = length - options_.padSize,
                  .rise = options_.stageRise,
                  .color = LatestColor(),
                  .scenery = AddFrame(*LatestSection().Find("Scenery"), "Stage", kToEdge),
                  .moving = AddFrame(LatestSection(), "Moving", kToEdge),
                  .lasting = AddFrame(*course_, "Links", kToEdge),
                  .route = route_->stages.emplace_back(),
-                 .walkable = walkable_};
+                 .walkable = walkable_,
+                 .roamingPoints = roamingPoints_};
   const Vec3 takeOff = std::exchange(site.takeOff, kForward * -kToEdge);
   if (options_.freeSpeed > 0) {
     // Beside the running line, at every checkpoint: a rent that ends takes the speed away.
@@ -186,7 +191,7 @@ StageSite CourseKit::BeginStage() {
 
 void CourseKit::EndStage(StageSite& site) {
   const Vec3 edge{0, site.rise, site.span};
-  const Vec3 middle = edge + kForward * (kPadSize / 2);
+  const Vec3 middle = edge + kForward * (options_.padSize / 2);
   site.Cross(Jump, edge + kForward * StageSite::kMargin, middle);
   at_ = site.lasting.transform().ToWorld(middle);
   yaw_ += options_.turn;
@@ -201,42 +206,43 @@ void CourseKit::AddShortCut() {
       checkpoints_;
 }
 
-void CourseKit::AddKickButton() {
+void CourseKit::AddKickButton(Vec3 spot) {
   Object& frame = AddFrame(LatestSection(), "KickButton");
-  AddPlatform(frame, kSideLedge, {4, 4}, kStone);
-  AddSignpost(frame, kSideLedge + Vec3(0, 0, 1.7f), 0, "Kick the bots!", kBlue);
+  if (std::max(std::abs(spot.x), std::abs(spot.z)) > options_.padSize / 2) AddPlatform(frame, spot, {4, 4}, kStone);
+  AddSignpost(frame, spot + Vec3(0, 0, 1.7f), 0, "Kick the bots!", kBlue);
 
-  Object& plate = AddZone(frame, "Plate", kSideLedge, {2.4f, 0.6f, 2.4f});
+  Object& plate = AddZone(frame, "Plate", spot, {2.4f, 0.6f, 2.4f});
   Show(plate, Model().Cylinder(1.1f, 0.5f, {.color = kBlue, .sides = 24}, 0.12f));
   auto& button = plate.Add<CapsuleButton3D>();
   button.targetY = plate.transform().position().y - 0.195f;
   button.buttonSound = sounds::Whoosh();
   button.soundManager = checkpoints_->SoundManager;
 
-  Object& capsule = frame.AddChild("Kick", kSideLedge + kUp * 0.5f);
+  Object& capsule = frame.AddChild("Kick", spot + kUp * 0.5f);
   capsule.Add<CapsuleCollider>(0.3f, 1.0f).SetTrigger(true);
   kickButtons_.emplace_back(capsule);
 }
 
-void CourseKit::Finish() {
-  constexpr Vec3 kPrize{0, 0, 8};
+void CourseKit::Finish(const FinishOptions& options) {
+  const float toEdge = options_.padSize / 2;
+  const Vec3 prize{0, 0, toEdge + 5.5f};
   Object& summit = AddFrame(LatestSection(), "Summit");
-  AddPlatform(summit, {0, 0, 7.5f}, {12, 10}, Lighter(kCoin, 0.3f), 1.6f);
-  AddGate(summit, {0, 0, 3.4f}, 7, "FINISH", kGo);
-  auto& offer = AddTrophy(summit, kPrize).Add<OnOffUIPanel>();
-  offer.uipanel = player_->CloseUI;
+  AddPlatform(summit, {0, 0, toEdge + 5}, {12, 10}, Lighter(kCoin, 0.3f), 1.6f);
+  AddGate(summit, {0, 0, toEdge + 0.9f}, 7, "FINISH", kGo);
+  auto& offer = AddTrophy(summit, prize).Add<OnOffUIPanel>();
+  offer.uipanel = options.bonusAtTop ? player_->Rew_CloseUI : player_->CloseUI;
   offer.Autoclose = true;
   offer.object().Add<course_modes::TriggerSave>().key = scene_.name() + "_Completed";
-  AddChest(summit, {0, 0, 11.6f}, 180);
-  AddPortal(summit, {4.2f, 0, 11}, "Start again", kBlue).Add<Restart>().manager = checkpoints_;
-  AddBonus(summit);
-  route_->stages.push_back({{Walk, at_, summit.transform().ToWorld(kPrize)}});
+  AddChest(summit, {0, 0, toEdge + 9.1f}, 180);
+  AddPortal(summit, {4.2f, 0, toEdge + 8.5f}, "Start again", kBlue).Add<Restart>().manager = checkpoints_;
+  if (!options.bonusAtTop) AddBonus(summit);
+  route_->stages.push_back({{Walk, at_, summit.transform().ToWorld(prize)}});
 }
 
 void CourseKit::AddBonus(Object& summit) {
   constexpr int kPosts = 8;
   constexpr float kPitch = 4.5f;
-  Vec3 post{-4, 0, 11.5f};
+  Vec3 post{-4, 0, options_.padSize / 2 + 9};
   AddSignpost(summit, post + Vec3(-1.5f, 0, 0.4f), 0, fmt::format("Bonus {}", player_->Rew_Money), kVip);
   for (int i = 0; i < kPosts; ++i) AddPlatform(summit, post += kForward * kPitch, {1.5f, 1.5f}, props::Festive(i), 3);
   post += kForward * (kPitch + 2);
@@ -253,16 +259,32 @@ void CourseKit::AddRunners(int count, float speed) {
                                                           .start = player_->StartPoint,
                                                           .hud = hud_,
                                                           .count = count});
-  for (const auto& bot : runners.Bots) {
-    bot->Get<NavAgent>()->speed = speed;
-    bot->Get<Activator>()->fastSpeed = speed + 2;
-  }
+  SetUpBots(runners, speed);
   checkpoints_->BotsOnAMap = runners.object();
-  AddZone(*course_, "RunnersFinish", at_, kCheckpointZone).Add<ResetBots>().checkpointsManager = checkpoints_;
+  runners_ = runners;
+  const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
+  AddZone(*course_, "RunnersFinish", at_, zone).Add<ResetBots>().checkpointsManager = checkpoints_;
   for (const auto& button : kickButtons_) {
     auto& kick = button->Add<KickAllBots>();
     kick._botManagerInPoints = runners;
     kick._capsuleCollider = button->Get<CapsuleCollider>();
+  }
+}
+
+void CourseKit::AddRoamers(int count, float speed) {
+  BotManagerInPoints& roamers = kits::AddRoamers(scene_, {.player = player_->object(),
+                                                          .points = roamingPoints_,
+                                                          .list = runners_->object().Get<BotListManager>(),
+                                                          .count = count});
+  SetUpBots(roamers, speed);
+}
+
+void CourseKit::SetUpBots(const BotManagerInPoints& group, float speed) const {
+  for (const auto& object : group.Bots) {
+    object->Get<NavAgent>()->speed = speed;
+    object->Get<Activator>()->fastSpeed = speed + 2;
+    // Where every bot is out to slap, one slap in five is as many as a climb can take.
+    if (options_.slapTower) object->Get<CourseBot>()->slapReactionProbability = 0.2f;
   }
 }
 

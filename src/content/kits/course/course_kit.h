@@ -19,6 +19,7 @@ struct CourseOptions {
   std::string goal;        ///< One line that says what to do.
   float stageLength = 28;  ///< Metres from one checkpoint to the next.
   float stageRise = 0;
+  float padSize = 5;          ///< Metres, square: the checkpoints' pads.
   float turn = 0;             ///< Degrees at each checkpoint; -90 winds a square tower to the left.
   std::vector<Color> colors;  ///< Of the stages, in turn.
   Color plaza;
@@ -26,13 +27,17 @@ struct CourseOptions {
   int boostedSpeed = 12;  ///< And that the plaza's booster gives.
   bool shell::GetVipSkins::*vipSet = &shell::GetVipSkins::FastParcour;
   bool carpetAndHelicopter = true;  ///< Off, the plaza has neither the carpet's pad nor the helipad.
+  bool slapTower = false;           ///< Everybody carries a hand, and the player's is there from the start.
+};
+
+struct FinishOptions {
+  bool bonusAtTop = false;  ///< The summit pays the bonus prize, and no bonus run follows.
 };
 
 /// Builds a checkpoint course: wallet, player, HUD and plaza at once, then a stage a line. The first stage leaves the
 /// plaza along +x. The scene's name is the map id.
 class CourseKit {
  public:
-  static constexpr float kPadSize = 5;
   static constexpr Vec3 kPlazaCenter{-20, 0, 0};
   static constexpr Vec2 kPlazaSize{40, 30};
 
@@ -41,18 +46,26 @@ class CourseKit {
   /// One of `stages::`, and the checkpoint after it.
   template <class Design>
   void Stage(const Design& design) {
-    StageSite site = BeginStage();
+    Stage(design, options_.stageLength);
+  }
+  /// The same, for a stage of another length.
+  template <class Design>
+  void Stage(const Design& design, float length) {
+    StageSite site = BeginStage(length);
     design.Build(site);
     EndStage(site);
   }
   /// A ledge beside the latest checkpoint, with a portal to the next.
   void AddShortCut();
-  /// A button beside the latest checkpoint that sends every runner flying.
-  void AddKickButton();
+  /// A button that sends every runner flying, at `spot` in the frame of the latest checkpoint: on a ledge of its own
+  /// when that lies beyond the pad.
+  void AddKickButton(Vec3 spot = {6, 0, 0});
   /// The prize, a bonus beyond it, and the way down. No stage follows.
-  void Finish();
+  void Finish(const FinishOptions& options = {});
   /// After `Finish`. Their speed is in metres a second.
   void AddRunners(int count, float speed = 6);
+  /// After `AddRunners`: bots that roam between the stages' roaming points, always on, in a group of their own.
+  void AddRoamers(int count, float speed = 6);
   /// Tents, balloons and bunting.
   void DressPlaza();
 
@@ -75,7 +88,8 @@ class CourseKit {
   void AddPlaza();
   void AddCheckpoint();
   void AddBonus(Object& summit);
-  StageSite BeginStage();
+  StageSite BeginStage(float length);
+  void SetUpBots(const course::BotManagerInPoints& group, float speed) const;
   void EndStage(StageSite& site);
 
   Scene& scene_;
@@ -85,9 +99,11 @@ class CourseKit {
   Ref<course::CheckPoints_Manager> checkpoints_;
   Ref<course::PlayerCheck> player_;
   Ref<CourseRoute> route_;
+  Ref<course::BotManagerInPoints> runners_;
   std::vector<Ref<Object>> kickButtons_;
+  std::vector<Ref<Object>> roamingPoints_;
   std::vector<Vec3> walkable_;
-  Vec3 at_{-kPadSize / 2, 0, 0};
+  Vec3 at_;
   float yaw_ = 90;
 };
 
