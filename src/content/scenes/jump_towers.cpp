@@ -31,9 +31,9 @@ using kits::CourseKit;
 using kits::RouteStep;
 using enum RouteStep::Move;
 
-constexpr float kTread = 5;        ///< Metres, square.
-constexpr float kFirstTread = 10;  ///< Metres along x where the towers begin.
-constexpr float kRoadZ = -20;      ///< The path along the towers' feet, clear of the first tower.
+constexpr float kTread = 5;            ///< Metres, square.
+constexpr float kFirstTread = 10;      ///< Metres along x where the towers begin.
+constexpr Vec3 kBotsStart{3, 0, -10};  ///< On the field, between the first tower and the third.
 
 struct TowerDesign {
   const char* name;
@@ -130,7 +130,7 @@ class JumpTowers {
     if (index > 0) AddGroundPatch(tower, design);
     auto& route = route_->stages.emplace_back();
     const Vec3 foot{kFirstTread - 2, 0, design.z};
-    // Round the cage's corner, which is gone by the time this tower is climbed.
+    // Straight to its front from the plaza; a cage is gone by the time its tower is climbed.
     route.push_back({Walk, {}, {kFirstTread - 7, 0, design.z}});
     route.push_back({Walk, {}, foot});
 
@@ -251,7 +251,7 @@ class JumpTowers {
     Object& group = scene_.Add("TowerBots");
     auto& manager = group.Add<course::BotManagerInPoints>();
     auto& list = group.Add<course::BotListManager>();
-    Object& start = course_.root().AddChild("BotsStart", {3, 0, kRoadZ / 2});
+    Object& start = course_.root().AddChild("BotsStart", kBotsStart);
     for (int i = 0; i < 4; ++i) {
       course::CourseBot& bot = kits::AddBot(group, i, player_.object(), start, 2);
       bot.useCheckpoints = false;
