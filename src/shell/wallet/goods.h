@@ -66,6 +66,7 @@ inline constexpr int kSpeedRent = 4;
 inline constexpr int kJumpRent = 5;
 inline constexpr int kSpin = 8;
 inline constexpr int kSkipLuckyWait = 10;
+inline constexpr int kDoubleDistanceMoney = 11;
 }  // namespace reward
 
 std::string SkinKey(int skin);
