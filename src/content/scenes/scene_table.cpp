@@ -1,6 +1,7 @@
 #include "content/scenes/scene_table.h"
 
 #include "content/scenes/menu/menu.h"
+#include "content/scenes/rope_run.h"
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
 
@@ -14,7 +15,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Slap"},
       {"Hell", BuildSpiralSpire},
       {"Jump"},
-      {"Rope"},
+      {"Rope", BuildRopeRun},
       {"Bridge"},
       {"Fast", BuildSpeedLane},
       {"Color"},

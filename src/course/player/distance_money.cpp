@@ -29,6 +29,8 @@ void PlayerProgressionTracker::OnStart() {
   if (Preferences::Has(kProgressKey)) progressPercentage_ = Preferences::GetFloat(kProgressKey);
   accumulatedMoney_ = lastAccumulatedMoney_ = 0;
   lastPosition_ = player->transform().position();
+  // Taken once, so that a pulse never starts from a grown label.
+  if (accumulatedMoneyText) labelStyle_ = accumulatedMoneyText->style();
   isInitialized_ = true;
   StartRoutine(Measure());
 }
@@ -105,15 +107,19 @@ void PlayerProgressionTracker::ShowProgress() {
 }
 
 Routine PlayerProgressionTracker::Pulse() {
-  Transform& label = accumulatedMoneyText->transform();
-  const Vec3 rest = label.localScale();
+  // Through the type's size, which nothing else on a label animates.
+  Label& label = *accumulatedMoneyText;
+  const TextStyle rest = labelStyle_;
   const float half = pulseDuration / 2;
   for (float elapsed = 0; elapsed < pulseDuration; elapsed += Time::Delta()) {
-    const float grown = elapsed < half ? elapsed / half : 2 - elapsed / half;
-    label.SetLocalScale(rest * Lerp(1.0f, pulseScale, grown));
+    const float grown = Lerp(1.0f, pulseScale, elapsed < half ? elapsed / half : 2 - elapsed / half);
+    TextStyle style = rest;
+    style.size *= grown;
+    style.minSize *= grown;
+    label.SetStyle(style);
     co_await NextFrame();
   }
-  label.SetLocalScale(rest);
+  label.SetStyle(rest);
 }
 
 void PlayerProgressionTracker::Pay(int times) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/scene/object.h"
+#include "platform/ui/label.h"
 
 namespace tumble {
 class AudioClip;
 class AudioSource;
-class Label;
 class Slider;
 }  // namespace tumble
 
@@ -85,6 +85,7 @@ class PlayerProgressionTracker : public Component {
   bool isInitialized_ = false;
   bool isGivingMoney_ = false;
   Vec3 lastPosition_;
+  TextStyle labelStyle_;
   // What the labels show, so that a text is rebuilt only when its number moves.
   float shownMoney_ = -1;
   float shownPercentage_ = -1;

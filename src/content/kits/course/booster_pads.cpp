@@ -92,7 +92,7 @@ Object& AddOffer(BoosterPad& pad, Rect& hud, const Offer& offer) {
 
 }  // namespace
 
-void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed) {
+void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed, bool carpet) {
   MoneyManager& wallet = *player.MoneyManager;
   auto& speed = AddPad<SpringSpeedReward>(plaza, middle, 3, kSpeed, player);
   speed.NewSpeed = boostedSpeed;
@@ -108,11 +108,12 @@ void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& 
   wallet.springReward = boots;
   wallet.jumppanel = AddOffer(boots, hud, kBoots);
 
-  auto& carpet = AddPad<KoverActivate>(plaza, middle - kRight * 5.0f, 3, kCarpet, player);
-  carpet.KoverController = player.KoverController;
-  wallet.koverActivate = carpet;
-  wallet.kovrikpanel = AddOffer(carpet, hud, kCarpet);
-  player.KoverController->TimerUi = carpet.TimerUI;
+  if (!carpet) return;
+  auto& ride = AddPad<KoverActivate>(plaza, middle - kRight * 5.0f, 3, kCarpet, player);
+  ride.KoverController = player.KoverController;
+  wallet.koverActivate = ride;
+  wallet.kovrikpanel = AddOffer(ride, hud, kCarpet);
+  player.KoverController->TimerUi = ride.TimerUI;
 }
 
 void AddFreeCarpetPad(Object& parent, Vec3 foot, course::PlayerCheck& player) {

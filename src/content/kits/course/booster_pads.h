@@ -10,7 +10,8 @@ namespace tumble::kits {
 
 /// The plaza's row of pads along x: the carpet, the speed booster at `middle`, and the jump boots. Each has its offer
 /// and its timer.
-void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed);
+void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed,
+                    bool carpet = true);
 void AddFreeCarpetPad(Object& parent, Vec3 foot, course::PlayerCheck& player);
 /// A small pad that makes the player this fast, for nothing.
 void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int speed);
