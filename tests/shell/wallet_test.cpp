@@ -42,6 +42,14 @@ TEST(Wallet, SellsAnItemForTheExactPriceAndOnlyOnce) {
   EXPECT_TRUE(game.Events().empty()) << "coins are not a store purchase";
 }
 
+TEST(Wallet, RentsNoHandWhereThereIsNone) {
+  ParkGame game;
+  MoneyManager& wallet = StartWith(game, 0);
+  EXPECT_FALSE(wallet.slapHandmanger);
+  for (const int id : {reward::kClubRent, reward::kHandRent}) wallet.GiveReward(id);
+  EXPECT_TRUE(std::ranges::none_of(game.Events(), [](const auto& event) { return event.name == "video_ads_success"; }));
+}
+
 TEST(Wallet, SaturatesInsteadOfOverflowing) {
   ParkGame game;
   StartWith(game, INT_MAX - 5).AddCurrency(1000);

@@ -157,6 +157,16 @@ AudioClip& Whoosh() {
   });
 }
 
+AudioClip& Slap() {
+  return Cached("Slap", [] {
+    return Recipe{
+        .notes = {{.seconds = 0.2f, .hertz = 500, .glideTo = 2600, .timbre = Noise, .level = 0.5f, .attack = 0.12f},
+                  {.at = 0.19f, .seconds = 0.07f, .hertz = 3200, .glideTo = 900, .timbre = Noise},
+                  {.at = 0.19f, .seconds = 0.12f, .hertz = 180, .glideTo = 70, .level = 0.7f}},
+        .loudness = 0.8f};
+  });
+}
+
 AudioClip& Music() { return Cached("Music", ParkTune); }
 
 AudioClip& FlightMusic() { return Cached("FlightMusic", FlightTune); }

@@ -16,6 +16,8 @@ AudioClip& Reward();
 /// For what cannot be done or afforded.
 AudioClip& Refuse();
 AudioClip& Whoosh();
+/// A swing through the air that ends in a smack.
+AudioClip& Slap();
 /// A soft, seamless loop.
 AudioClip& Music();
 /// Another, for flying.

@@ -8,6 +8,7 @@
 #include "course/bots/overhead_signs.h"
 #include "course/bots/random_outfits.h"
 #include "course/tags.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/audio/audio_source.h"
 #include "platform/effects/ribbons.h"
 #include "platform/graphics/camera.h"
@@ -67,12 +68,26 @@ Object& AddBuff(Object& root, std::string name, float radius, Color color) {
   return buff;
 }
 
+/// Its skins' animators sit two levels below the holder, which finds them there.
+course_modes::SlapHandManager& AddHands(CourseBot& bot) {
+  auto& hands = bot.object().Add<course_modes::SlapHandManager>();
+  hands.MeshesParent = bot.MeshBot;
+  bot.slapHandManager = hands;
+  bot.enableSlapSystem = true;
+  // Any keener, and a course becomes a brawl.
+  bot.slapReactionRadius = 3;
+  bot.slapReactionProbability = 0.15f;
+  return hands;
+}
+
 void AddLooks(CourseBot& bot, int index) {
   Object& root = bot.object();
   bot.MeshBot = bot.skinsParent = root.AddChild("MeshBot", CourseBot::MESH_LOCAL_POS_DEFAULT);
+  course_modes::SlapHandManager& hands = AddHands(bot);
   for (int i = 0; i < kSkinsPerBot; ++i) {
     Object& skin = AddDressedSkin(*bot.MeshBot, (2 * index + i) % kSkinCount, -CourseBot::MESH_LOCAL_POS_DEFAULT);
     skin.Add<ShadowSpot>();
+    AddSlapHands(skin, hands);
     skin.SetActive(false);
   }
   bot.Trails = AddTrails(root);

@@ -1,11 +1,14 @@
 #include "content/kits/character_kit.h"
 
 #include "content/art/characters/accessory_models.h"
+#include "content/art/characters/hand_models.h"
 #include "content/kits/built_when_shown.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "shell/skins/accessories.h"
 #include "shell/skins/animation_manager.h"
@@ -31,7 +34,41 @@ Object& AddContainer(Object& skin, art::Bone bone, int first, int end) {
   return container;
 }
 
+constexpr Vec3 kReach{1.6f, 2, 1.8f};  // Metres; it reaches 2.2 m in front of the character.
+constexpr std::array<const char*, art::kHandKinds> kHandNames{"Glove", "GoldenGlove", "Club"};
+
+BoxCollider& AddReach(Object& hand) {
+  Object& reach = hand.AddChild("Reach", {0, kReach.y / 2, 2.2f - kReach.z / 2});
+  auto& volume = reach.Add<BoxCollider>(kReach);
+  volume.SetTrigger(true);
+  volume.SetEnabled(false);
+  return volume;
+}
+
 }  // namespace
+
+void AddSlapHands(Object& skin, course_modes::SlapHandManager& holder) {
+  using namespace course_modes;
+  auto& hands = skin.Add<HandsMassive>();
+  for (int kind = 0; kind < art::kHandKinds; ++kind) {
+    Object& hand = art::AddAttachment(skin, art::Bone::RightArm, kHandNames[kind]);
+    hand.Add<MeshRenderer>(art::HandMesh(kind));
+    hands.handset[kind] = hand;
+    BoxCollider& reach = AddReach(hand);
+    if (holder.IsPlayer) {
+      auto& swing = hand.Add<SlapHandController>();
+      swing.slapHandManager = holder;
+      swing.slapColliders = {reach};
+      reach.object().Add<CheckTrigger>().controller = swing;
+    } else {
+      auto& swing = hand.Add<BotSlapHandController>();
+      swing.botAnimator = skin.Get<Animator>();
+      swing.slapColliders = {reach};
+      reach.object().Add<CheckBotTrigger>();
+      hand.SetActive(kind == kStandardHand);
+    }
+  }
+}
 
 Object& AddDressedSkin(Object& parent, int skin, Vec3 localPosition) {
   const Authoring authoring;
@@ -51,9 +88,11 @@ Object& AddDressedSkin(Object& parent, int skin, Vec3 localPosition) {
 void AddPlayerSkins(Object& meshPlayer, Object& player) {
   const Authoring authoring;
   const auto climber = player.Get<course::PlayerCubeController>();
+  const auto hands = player.Get<course_modes::SlapHandManager>();
   for (int skin = 0; skin < art::kSkinCount; ++skin) {
     Object& object = AddDressedSkin(meshPlayer, skin);
     object.SetActive(skin == 0);
+    if (hands) AddSlapHands(object, *hands);
     if (!climber) continue;
     Animator& animator = *object.Get<Animator>();
     animator.OnCue("playkanat").Subscribe(*climber, &course::PlayerCubeController::playkanat);
@@ -64,6 +103,7 @@ void AddPlayerSkins(Object& meshPlayer, Object& player) {
   auto& dresser = player.Add<shell::MapSkinManager>();
   binder.controller = player.Get<course::MyCharacterController>();
   binder.cube = climber;
+  binder.hand_manager = hands;
   binder.parentObject = meshPlayer;
   binder.map_manager = dresser;
   dresser.SkinsParent = meshPlayer;

@@ -7,6 +7,7 @@
 #include "content/kits/character_kit.h"
 #include "course/player/player_input.h"
 #include "course/tags.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/graphics/shadow_spot.h"
 
 namespace tumble::kits {
@@ -129,8 +130,12 @@ PlayerRig AddPlayer(Scene& scene, Rect& hud, Vec3 position) {
 
   PlayerCubeController& climber = AddClimbing(root, motor);
   Object& meshPlayer = walker.MeshRoot->AddChild("MeshPlayer");
+  auto& hands = root.Add<course_modes::SlapHandManager>();
+  hands.IsPlayer = true;
+  hands.MeshesParent = meshPlayer;
+  hands.audioClip = sounds::Slap();
   AddPlayerSkins(meshPlayer, root);
-  return {root, motor, walker, climber, carpet, meshPlayer};
+  return {root, motor, walker, climber, carpet, meshPlayer, hands};
 }
 
 }  // namespace tumble::kits

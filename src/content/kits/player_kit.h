@@ -3,6 +3,7 @@
 #include "course/player/carpet.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/rect.h"
 
@@ -15,6 +16,7 @@ struct PlayerRig {
   course::PlayerCubeController& climber;
   course::KoverController& carpet;
   Object& meshPlayer;  ///< Holds the skins.
+  course_modes::SlapHandManager& hands;
 };
 
 /// The course player, facing +x, and its camera. On `hud`: the stick, the jump button, and above that a column for

@@ -34,6 +34,7 @@ void CourseBot::OnEnable() {
 
 void CourseBot::OnStart() {
   Require(player, "player");
+  if (enableSlapSystem) Require(slapHandManager, "slapHandManager");
   Require(activator, "activator");
   Require(MeshBot, "MeshBot");
   if (useCheckpoints) Require(checkpointsManager, "checkpointsManager");
@@ -48,7 +49,8 @@ void CourseBot::VaryPace() {
 }
 
 void CourseBot::OnFrame() {
-  if (isFalling || IsKilled || isRespawning || Time::Now() < nextUpdateTime_) return;
+  if (isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
+  if (Time::Now() < nextUpdateTime_) return;
   nextUpdateTime_ = Time::Now() + Cadence();
   BotUpdate();
 }
@@ -73,7 +75,7 @@ void CourseBot::BotUpdate() {
   if (isWaiting) {
     waitTimer_ -= elapsed;
     if (waitTimer_ <= 0) EndWait();
-  } else if (!reactions_.TryMeeting() && reactions_.PassMeetingTime(elapsed)) {
+  } else if (!slaps_.TrySlapPlayer() && !reactions_.TryMeeting() && reactions_.PassMeetingTime(elapsed)) {
     MoveOn();
   }
 }
@@ -197,6 +199,7 @@ void CourseBot::LeaveCourse() {
 
 void CourseBot::DropPlans() {
   walker_.Cancel();
+  slaps_.Cancel();
   delayedMove_.Stop();
   reactions_.CancelMeeting();
   isMovingToTarget = isWaiting = isAtFinish_ = false;
@@ -216,6 +219,7 @@ void CourseBot::ResumeBotForKukla() {
 
 void CourseBot::DrawRadii(Object& sketch) const {
   if (behaviorStyle == 0 && target) SketchSphere(sketch, target->transform().position(), stopRadius, {1, 1, 0});
+  if (enableSlapSystem) SketchSphere(sketch, transform().position(), slapReactionRadius, {1, 0, 0});
   if (enableBotReaction) SketchSphere(sketch, transform().position(), botReactionRadius, {0, 0, 1});
 }
 

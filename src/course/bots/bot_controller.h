@@ -4,6 +4,7 @@
 #include "course/bots/bot_looks.h"
 #include "course/bots/bot_reactions.h"
 #include "course/bots/bot_route.h"
+#include "course/bots/bot_slaps.h"
 #include "course/bots/bot_walker.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
@@ -76,7 +77,14 @@ class BotConntrollerMovingToPoints : public Component {
   float maxWaitAroundTime = 5;
   float followDistanceThreshold = 2;  ///< Metres. With the player this near, a style 1 bot meets nobody.
   bool InGame = false;                ///< It minds the watching doll.
-  bool IsIdeal = false;               ///< The doll never catches it.
+
+  Ref<course_modes::SlapHandManager> slapHandManager;  ///< Its hand. Optional unless it slaps.
+  bool enableSlapSystem = false;                       ///< It may slap the player, or a bot that it meets.
+  float slapReactionRadius = 5;                        ///< Metres within which the player may be slapped.
+  float slapReactionProbability = 0.5f;  ///< Of going for the player in range, and of slapping a bot that it meets.
+  float repeatSlapProbability = 0.3f;    ///< Of another slap straight after one.
+  float slapAttackDistance = 1.5f;       ///< Metres at which it stops and swings.
+  bool IsIdeal = false;                  ///< The doll never catches it.
 
   Ref<AudioSource> DeathSound;          ///< Optional.
   float fallDuration = 2;               ///< Seconds of a death flight, a topple or a hop down.
@@ -104,7 +112,9 @@ class BotConntrollerMovingToPoints : public Component {
   bool isWaiting = false;
   bool isRespawning = false;
   bool isFalling = false;
-  bool IsKilled = false;  ///< Until it stands at `StartPos` again.
+  bool IsKilled = false;                ///< Until it stands at `StartPos` again.
+  bool isPerformingSlapAttack = false;  ///< It is going for somebody with its hand. Set and cleared with `isReacting`.
+  bool isReacting = false;
 
   /// Raised before it is killed or put somewhere else. Whatever is moving it has to let go.
   Event<> onTakenOffCourse;
@@ -147,6 +157,7 @@ class BotConntrollerMovingToPoints : public Component {
   friend class BotFalls;
   friend class BotLooks;
   friend class BotReactions;
+  friend class BotSlaps;
   friend class BotWalker;
 
   void OnCreate() override { looks_.RestoreMeshLocalPose(); }
@@ -176,6 +187,7 @@ class BotConntrollerMovingToPoints : public Component {
   BotWalker walker_{*this};
   BotLooks looks_{*this};
   BotReactions reactions_{*this};
+  BotSlaps slaps_{*this};
   BotFalls falls_{*this};
 
   RoutineHandle delayedMove_;

@@ -115,6 +115,7 @@ void BotFalls::ReturnToStart() {
 }
 
 void BotFalls::Revive() {
+  bot_.slaps_.ResetHand();
   bot_.looks_.RestoreMeshLocalPose();
   SetLively(true);
   bot_.transform().SetRotation({});

@@ -2,6 +2,7 @@
 
 #include "course/bots/bot_controller.h"
 #include "course/bots/random_outfits.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/core/random.h"
 
 namespace tumble::course {
@@ -21,6 +22,7 @@ void BotLooks::UpdateMeshes() {
   const Ref<Object> chosen = Random::Pick(meshes_);
   for (const auto& skin : meshes_) skin->SetActive(skin == chosen);
   TakeAnimatorOf(*chosen);
+  if (bot_.slapHandManager) bot_.slapHandManager->SetAnimation();
   // A skin remembers its pose while hidden, and may have been put away in mid-air.
   if (bot_.animator) bot_.animator->SetBool("isJump", false);
 

@@ -6,6 +6,7 @@
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
 #include "course/tumbling.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/character_motor.h"
 #include "platform/ui/controls/slider.h"
@@ -71,6 +72,7 @@ void PlayerCheck::SetHealth(float health) {
 
 void PlayerCheck::Die() {
   isDead_ = true;
+  if (slapHandManager) slapHandManager->DisableHand();
   kcm->SetEnabled(false);
   if (const auto animator = controller->_animator) {
     animator->Rebind();
@@ -78,6 +80,29 @@ void PlayerCheck::Die() {
   }
   Hide({PanelMenu});
   deathFall_ = StartRoutine(FlyAway());
+  PutHandAway();
+}
+
+void PlayerCheck::PutHandAway() {
+  if (!slapHandManager) return;
+  slapHandManager->DisableHand();
+  if (!IsSlapTower) {
+    slapHandManager->curHandIndex = course_modes::kStandardHand;
+    slapHandManager->DisableHand();
+  }
+  Hide({slapHandManager->TimerUIReward});
+}
+
+void PlayerCheck::GiveHandBack() {
+  if (!slapHandManager) return;
+  Hide({slapHandManager->TimerUIReward});
+  if (IsSlapTower) {
+    slapHandManager->EnableHand();
+    slapHandManager->ResetPlayerCooldown();
+  } else {
+    slapHandManager->ResetPlayerCooldown();
+    slapHandManager->DisableHand();
+  }
 }
 
 bool PlayerCheck::BeginFinish(Ref<Object> panel) {
@@ -154,6 +179,7 @@ Routine PlayerCheck::TurnAndReturn(Road road) {
   isDead_ = false;
   SetHealth(maxHealth);
   Move(road);
+  GiveHandBack();
 
   // One road keeps the velocity of the fall, which must not count as a new one before the player lands.
   watchFrom_ = Time::Now() + 0.1f;

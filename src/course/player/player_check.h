@@ -13,6 +13,9 @@ namespace tumble::shell {
 class MoneyManager;
 class SoundManager;
 }  // namespace tumble::shell
+namespace tumble::course_modes {
+class SlapHandManager;
+}
 
 namespace tumble::course {
 
@@ -45,6 +48,7 @@ class PlayerCheck : public Component {
   bool isVerticalGame = false;  ///< Respawns use the saved checkpoint, not the current one.
   bool Kover = false;           ///< The current checkpoint follows the carpet.
   bool IsPlusJump = false;      ///< Falling out returns to the start without asking.
+  bool IsSlapTower = false;     ///< The standard hand comes back with every respawn.
 
   Ref<CharacterMotor> kcm;
   Ref<MyCharacterController> controller;
@@ -57,6 +61,7 @@ class PlayerCheck : public Component {
   // Optional.
   Ref<course::PlayerCubeController> PlayerCubeController;  ///< A climber takes no damage.
   Ref<course::KoverController> KoverController;            ///< Nor does a flier.
+  Ref<course_modes::SlapHandManager> slapHandManager;
   Ref<Object> PanelMenu;
   Ref<Object> CloseUI;                                     ///< The finish's panel,
   Ref<Object> Rew_CloseUI;                                 ///< and the bonus finish's.
@@ -112,6 +117,8 @@ class PlayerCheck : public Component {
   void Respawn(Road road);
   void Move(Road road);
   void RestoreMesh();
+  void PutHandAway();
+  void GiveHandBack();
   Routine Flash();
   Routine FlyAway();
   Routine TurnAndReturn(Road road);

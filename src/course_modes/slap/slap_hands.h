@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "platform/core/maths.h"
+#include "course/trigger_props.h"
+#include "platform/core/math.h"
 #include "platform/scene/object.h"
 
 // Every character of a course carries a hand holder that can show one of three hands on its skin and swing it. A hand
@@ -46,8 +48,8 @@ class SlapHandManager : public Component {
   Ref<Animator> animator;    ///< Of the active skin.
   int slapLayerIndex = 1;    ///< The animator's layer that holds the swing; weighted 1 only while a hand is on.
 
-  float playerCooldownTime = 1;  ///< Seconds between the player's slaps; choosing a hand sets 15 or 0.
-  float handType1Duration = 20;  ///< Seconds of a rented hand or club.
+  float playerCooldownTime = 1;           ///< Seconds between the player's slaps; choosing a hand sets 15 or 0.
+  float handType1Duration = 20;           ///< Seconds of a rented hand or club.
   Vec2 botHandActivationInterval{5, 10};  ///< Seconds between a bot's thoughts of putting its hand away.
 
   // The player's, all optional.
@@ -91,9 +93,31 @@ class SlapHandManager : public Component {
   void PlaySound();
 
  private:
-  // Implementer's choice.
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+  int FirstActiveSkin() const;
+  /// Calls `visit` with every hand object of every shown skin that is shown.
+  void ForEachShownHand(const std::function<void(Object&)>& visit) const;
+  void SetSlapLayerWeight(float weight);
+  void SetSlapButtonInteractable(bool interactable);
+  void SetUiShown(bool shown);
+  void Rent(int type);
+  void EndRent();
+  void StopCoolDown();
+  Routine CountRent();
+  Routine CountCoolDown();
+  Routine PutHandAway();
+
+  RoutineHandle rent_;
+  RoutineHandle cooldown_;
+  RoutineHandle handOff_;
+  float rentLeft_ = 0;  ///< Seconds; above 0 only while a rent runs.
+  int rentType_ = kBoughtHand;
   bool isPlayerOnCooldown_ = false;
   float playerElapsed_ = 0;
+  bool started_ = false;
 };
 
 /// The swing of the player's hand. It sits on each of the player's hand objects.
@@ -110,6 +134,8 @@ class SlapHandController : public Component {
   Ref<AudioClip> SlapSound;
 
   bool isSlapping() const { return isSlapping_; }
+  /// Whether its hit volumes are live.
+  bool IsReaching() const;
 
   void TrySlap();
   /// A hit through a relay, which pays for a felled bot.
@@ -117,6 +143,22 @@ class SlapHandController : public Component {
   void SetSlapButtonInteractable(bool interactable);
 
  private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  bool IsChosen() const;
+  void SetCollidersEnabled(bool enabled);
+  Routine Swing();
+  Routine CloseAfterFollowThrough();
+
+  Ref<Animator> playerAnimator;
+  Ref<shell::MoneyManager> moneyManager;
+  RoutineHandle swing_;
   bool isSlapping_ = false;
 };
 
@@ -146,26 +188,53 @@ class BotSlapHandController : public Component {
   void BotSlap();
   void AutoSlap();
   bool IsSlapAnimationPlaying() const;
+  bool IsSwinging() const { return swing_.IsRunning(); }
   void CheckBotTrigger(Collider& other);
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDisable() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  void SetCollidersEnabled(bool enabled);
+  void SetSlapLayerWeight(float weight);
+  Routine Swing();
+
+  RoutineHandle swing_;
 };
 
-/// Forwards what enters its volume to the player's hand.
+/// Forwards what enters its volume to the player's hand. Its volume never touches the character that carries it.
 class CheckTrigger : public Component {
  public:
   Ref<SlapHandController> controller;
+
+ private:
+  void OnStart() override;
+  void OnTriggerEnter(Collider& other) override;
 };
 
-/// Forwards what enters its volume to the bot's hand on its parent.
+/// Forwards what enters its volume to the bot's hand on its parent. Its volume never touches its own bot.
 class CheckBotTrigger : public Component {
  public:
   Ref<BotSlapHandController> controller;  ///< Found on the parent.
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnTriggerEnter(Collider& other) override;
 };
 
 /// The zone that offers the hand or the club.
-class HandTrigger : public Component {
+class HandTrigger : public course::PlayerTrigger {
  public:
   int indexSwicher = 0;  ///< 1 the hand, 2 the club.
   Ref<shell::MoneyManager> moneyManager;
+
+ private:
+  void OnStart() override;
+  void OnPlayerEnter() override;
+  void OnPlayerExit() override;
 };
 
 }  // namespace tumble::course_modes

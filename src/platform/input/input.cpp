@@ -158,6 +158,7 @@ Input::ButtonState OnScreenInput::StateOf(std::string_view button) {
   const Input::ButtonState own = found == input.screenButtons_.end() ? Input::ButtonState() : found->second;
   Input::ButtonState fed;
   if (button == "Jump") fed = input.StateOf(Key::Space);
+  if (button == "Slap") fed = input.StateOf(Key::F);
   if (button == "Fire" && !Screen::IsMobile()) fed = input.StateOf(MouseButton::Left);
   return {own.held || fed.held, own.pressed || fed.pressed, own.released || fed.released};
 }

@@ -132,7 +132,7 @@ class Input : public Current<Input> {
 };
 
 /// The named axes and buttons of the on-screen controls. Keys and mouse feed them too: the direction keys "Horizontal"
-/// and "Vertical", the mouse "LookX" and "LookY", Space "Jump", and the left button "Fire" on a desktop.
+/// and "Vertical", the mouse "LookX" and "LookY", Space "Jump", F "Slap", and the left button "Fire" on a desktop.
 class OnScreenInput {
  public:
   static float Axis(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/animation/animator.h"
 #include "shell/skins/accessories.h"
 #include "shell/skins/map_skins.h"
@@ -30,6 +31,10 @@ void Animation_Manager::SetAnimation() {
   const Ref<Animator> animator = skins_[index_]->Get<Animator>();
   controller->_animator = animator;
   if (cube) cube->_animator = animator;
+  if (!hand_manager) return;
+  hand_manager->animator = animator;
+  // An armed hand goes over to the new skin.
+  if (hand_manager->isHandEnabled) hand_manager->EnableHand();
 }
 
 void Animation_Manager::SwitchSkin(int newIndex) {
@@ -42,6 +47,10 @@ void Animation_Manager::SwitchSkin(int newIndex) {
 void Animation_Manager::SwitchAccessory(int accessoryIndex) {
   if (skins_.empty()) return;
   if (const auto accessories = skins_[index_]->Get<AccessoriesSkin>()) accessories->SwitchAccessory(accessoryIndex);
+}
+
+void Animation_Manager::SwitchHand(int handIndex) {
+  if (hand_manager) hand_manager->SwichHand(handIndex);
 }
 
 void AnimCorrect::OnEnable() {

@@ -8,6 +8,9 @@ namespace tumble::course {
 class MyCharacterController;
 class PlayerCubeController;
 }  // namespace tumble::course
+namespace tumble::course_modes {
+class SlapHandManager;
+}
 
 namespace tumble::shell {
 
@@ -17,9 +20,10 @@ class MapSkinManager;
 class Animation_Manager : public Component {
  public:
   Ref<course::MyCharacterController> controller;
-  Ref<course::PlayerCubeController> cube;  ///< Optional.
-  Ref<Object> parentObject;                ///< Its only children are the skins.
-  Ref<MapSkinManager> map_manager;         ///< Optional.
+  Ref<course::PlayerCubeController> cube;           ///< Optional.
+  Ref<course_modes::SlapHandManager> hand_manager;  ///< Optional.
+  Ref<Object> parentObject;                         ///< Its only children are the skins.
+  Ref<MapSkinManager> map_manager;                  ///< Optional.
 
   /// The skin that was last bound.
   int index() const { return index_; }
@@ -29,6 +33,7 @@ class Animation_Manager : public Component {
   /// Ignores a skin that does not exist.
   void SwitchSkin(int newIndex);
   void SwitchAccessory(int accessoryIndex);
+  void SwitchHand(int handIndex);
 
  private:
   void OnStart() override;

@@ -4,6 +4,7 @@
 #include "course_modes/boosters.h"
 #include "course_modes/helicopter.h"
 #include "course_modes/shop_zones.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
@@ -76,6 +77,7 @@ void MoneyManager::StartAsMenu() {
   PlayerCheck = nullptr;
   rouletteController = nullptr;
   springReward = springSpeedReward = koverActivate = nullptr;
+  slapHandmanger = nullptr;
 }
 
 void MoneyManager::StartAsMode() {
@@ -144,7 +146,17 @@ void MoneyManager::GiveReward(int rewardid) {
     case reward::kCarpetRent: return Rent(koverActivate, "magic_carpet_rent");
     case reward::kSpeedRent: return Rent(springSpeedReward, "speed_rent");
     case reward::kJumpRent: return Rent(springReward, "jump_rent");
+    case reward::kClubRent:
+      return RentHand(&course_modes::SlapHandManager::ActivateHandType2Temporarily, "dubinka_rent");
+    case reward::kHandRent:
+      return RentHand(&course_modes::SlapHandManager::ActivateHandType1Temporarily, "slap_hand_rent");
   }
+}
+
+void MoneyManager::RentHand(void (course_modes::SlapHandManager::*rent)(), std::string_view placement) {
+  if (!slapHandmanger) return;
+  ((*slapHandmanger).*rent)();
+  analytics::RewardGranted(placement);
 }
 
 void MoneyManager::ShowInterstitial() {
@@ -235,6 +247,17 @@ void MoneyManager::OfferUnlessOwned(const Booster& booster, Ref<Object> panel) {
 
 void MoneyManager::ToggleOrOffer(const Booster& booster, Ref<course_modes::BoosterPad> pad, Ref<Object> panel) {
   if (Owns(booster) && pad) pad->SpringActive() ? pad->OffSpring() : pad->GetSpring();
+  OfferUnlessOwned(booster, panel);
+}
+
+void MoneyManager::ToggleHandOrOffer(const Booster& booster, Ref<Object> panel) {
+  if (Owns(booster) && slapHandmanger) {
+    if (slapHandmanger->isHandEnabled) return slapHandmanger->DisableHand();
+    const int hand = booster.flag == kClub.flag ? course_modes::kClub : course_modes::kBoughtHand;
+    slapHandmanger->SwichHand(hand);
+    slapHandmanger->SwichHand(hand);
+    slapHandmanger->EnableHand();
+  }
   OfferUnlessOwned(booster, panel);
 }
 

@@ -16,6 +16,7 @@ class PlayerCheck;
 namespace tumble::course_modes {
 class BoosterPad;
 class Helicoptermanager;
+class SlapHandManager;
 class VipManager;
 }  // namespace tumble::course_modes
 
@@ -45,6 +46,7 @@ class MoneyManager : public Component {
   Ref<course_modes::BoosterPad> springReward;  ///< Optional; the pads with an offer, never the free ones.
   Ref<course_modes::BoosterPad> springSpeedReward;
   Ref<course_modes::BoosterPad> koverActivate;
+  Ref<course_modes::SlapHandManager> slapHandmanger;                           ///< Optional; the player's.
   Ref<course_modes::VipManager> vipmanager;                                    ///< Optional.
   Ref<course_modes::Helicoptermanager> helicoptermanager, helicoptermanager1;  ///< Optional.
 
@@ -96,8 +98,8 @@ class MoneyManager : public Component {
   void TrytoOpenPanelKovrik() { ToggleOrOffer(kCarpet, koverActivate, kovrikpanel); }
   void TrytoOpenPanelSpeed() { ToggleOrOffer(kSpeedPad, springSpeedReward, speedpanel); }
   void TrytoOpenPanelJump() { ToggleOrOffer(kJumpBoots, springReward, jumppanel); }
-  void TrytoOpenPanelRuka() { OfferUnlessOwned(kSlapHand, rukapanel); }
-  void TrytoOpenPanelDubinka() { OfferUnlessOwned(kClub, dubinkapanel); }
+  void TrytoOpenPanelRuka() { ToggleHandOrOffer(kSlapHand, rukapanel); }
+  void TrytoOpenPanelDubinka() { ToggleHandOrOffer(kClub, dubinkapanel); }
   void HideAllShopPanels();
   void offAll() { HideAllShopPanels(); }
   void OpenTrailsPanel();
@@ -118,6 +120,8 @@ class MoneyManager : public Component {
   void Give(const Booster& booster, Paid paid, void (MoneyManager::*enterZone)());
   void OfferUnlessOwned(const Booster& booster, Ref<Object> panel);
   void ToggleOrOffer(const Booster& booster, Ref<course_modes::BoosterPad> pad, Ref<Object> panel);
+  void ToggleHandOrOffer(const Booster& booster, Ref<Object> panel);
+  void RentHand(void (course_modes::SlapHandManager::*rent)(), std::string_view placement);
 };
 
 }  // namespace tumble::shell

@@ -30,6 +30,11 @@ class BotCourse : public testing::Test {
     return *bots[index];
   }
 
+  /// Slaps fell bots, which would hide what a test watches for.
+  void KeepHandsDown() {
+    for (const auto& bot : bots) bot->enableSlapSystem = false;
+  }
+
   /// A bot that starts on the first pad, with that pad's neighbour as its only point. It is still inactive.
   CourseBot& AddRoamer(int index = 0) {
     CourseBot& bot = kits::AddBot(checkpoints->object(), index, player, checkpoints->CheckPoints[0]->object());

@@ -18,6 +18,7 @@ TEST_F(Bots, KeepRunningForTenMinutes) {
     bool crossing = false;
   };
   std::array<Watch, 5> watches;
+  KeepHandsDown();
   runners->object().SetActive(true);
   for (int tenth = 0; tenth < 6000; ++tenth) {
     // The player gets as far as the last stages, where bots reach the finish.
@@ -45,6 +46,25 @@ TEST_F(Bots, KeepRunningForTenMinutes) {
   }
   for (const Watch& watch : watches) EXPECT_GT(watch.crossings, 80);
   EXPECT_TRUE(game.Logged("Bot Bot5 reactivated."));
+}
+
+TEST_F(Bots, SlapOneAnotherAndRunOn) {
+  for (const auto& bot : bots) bot->slapReactionProbability = 1;
+  std::array<float, 5> attacking{};
+  std::array<bool, 5> wasKilled{};
+  int felled = 0;
+  runners->object().SetActive(true);
+  for (int tenth = 0; tenth < 1800; ++tenth) {
+    game.Wait(0.1f);
+    for (size_t i = 0; i < bots.size(); ++i) {
+      const CourseBot& bot = *bots[i];
+      attacking[i] = bot.isPerformingSlapAttack ? attacking[i] + 0.1f : 0;
+      ASSERT_LT(attacking[i], 7.5f) << bot.Describe() << " kept going for somebody at " << tenth;
+      felled += bot.IsKilled && !wasKilled[i];
+      wasKilled[i] = bot.IsKilled;
+    }
+  }
+  EXPECT_GT(felled, 2);
 }
 
 TEST_F(Bots, SpawnBesideThePlayersLevelButNeverOnTheFinish) {
@@ -239,6 +259,7 @@ TEST_F(Bots, OneSwitchedOffInAFallComesBackWhole) {
 
 TEST_F(Bots, TheDollCatchesSomeButNeverAnIdealOneOrAnOutsider) {
   int caught = 0;
+  KeepHandsDown();
   for (int round = 0; round < 100; ++round) {
     runners->object().SetActive(true);
     game.Wait(5);

@@ -9,6 +9,7 @@
 #include "course/player/walking_controller.h"
 #include "course_modes/boosters.h"
 #include "course_modes/moving_props.h"
+#include "course_modes/slap/slap_hands.h"
 #include "shell/skins/accessories.h"
 #include "shell/sound.h"
 
@@ -38,6 +39,10 @@ constexpr Offer kBoots{
     "Jump boots", "👢", kPink, shell::reward::kJumpRent, "j", shell::kJumpBoots, &MoneyManager::GiveJump, 120};
 constexpr Offer kCarpet{
     "Magic carpet", "🧞", kVip, shell::reward::kCarpetRent, "k", shell::kCarpet, &MoneyManager::GiveKovrik, -360};
+constexpr Offer kHand{"Golden glove",          "🥊", kCoin, shell::reward::kHandRent, "r", shell::kSlapHand,
+                      &MoneyManager::GiveRuka, 0};
+constexpr Offer kClub{"Club", "🏏", kWood, shell::reward::kClubRent, "d", shell::kClub, &MoneyManager::GiveDubinka,
+                      0};
 
 /// That piece of footwear on every skin.
 std::vector<Ref<Object>> Footwear(const course::PlayerCheck& player, Ref<Object> AccessoriesSkin::*kind) {
@@ -47,8 +52,7 @@ std::vector<Ref<Object>> Footwear(const course::PlayerCheck& player, Ref<Object>
   return all;
 }
 
-template <class Pad>
-Pad& AddPad(Object& parent, Vec3 foot, float size, const Offer& offer, course::PlayerCheck& player) {
+Object& AddPadZone(Object& parent, Vec3 foot, float size, const Offer& offer) {
   Object& zone = AddZone(parent, offer.title, foot, {size, 2, size});
   const Model disc = Model()
                          .Cylinder(size / 2, 0.16f, {.color = offer.color, .sides = 24}, 0.04f)
@@ -57,8 +61,12 @@ Pad& AddPad(Object& parent, Vec3 foot, float size, const Offer& offer, course::P
   Rect& icon = ui::AddSign(zone, "Icon", kUp * 1.3f, Vec2(size * 50));
   ui::AddIcon(icon, offer.emoji, Spot::Fill());
   icon.object().Add<OscillateTransform>().enableMove = true;
+  return zone;
+}
 
-  auto& pad = zone.Add<Pad>();
+template <class Pad>
+Pad& AddPad(Object& parent, Vec3 foot, float size, const Offer& offer, course::PlayerCheck& player) {
+  auto& pad = AddPadZone(parent, foot, size, offer).Add<Pad>();
   pad.MyCharacterController = player.controller;
   pad.moneyManager = player.MoneyManager;
   pad.SoundManager = player.SoundManager;
@@ -66,18 +74,13 @@ Pad& AddPad(Object& parent, Vec3 foot, float size, const Offer& offer, course::P
   return pad;
 }
 
-/// Returns the offer's panel, which leaves the stick free so that the player can walk away from it.
-Object& AddOffer(BoosterPad& pad, Rect& hud, const Offer& offer) {
-  MoneyManager& wallet = *pad.moneyManager;
+void AddName(Component& pad, const Offer& offer) {
   pad.transform().Rotate({0, 180, 0});
-  ui::AddHeadline(ui::AddSign(pad, "Name", kUp * 2.7f, {400, 80}), offer.title, Spot::Fill(), 60);
+  ui::AddHeadline(ui::AddSign(pad.object(), "Name", kUp * 2.7f, {400, 80}), offer.title, Spot::Fill(), 60);
+}
 
-  pad.timerText =
-      ui::AddCounter(hud, "RentTimer", offer.emoji, Spot::At(anchor::kBottom, {offer.timerX, 96}, {210, 88}));
-  pad.TimerUI = pad.timerText->object().parent();
-  pad.TimerUI->Add<course::CoolDown>();
-  pad.TimerUI->SetActive(false);
-
+/// Leaves the stick free, so that the player can walk away from it.
+Object& AddOfferPanel(Rect& hud, const Offer& offer, MoneyManager& wallet) {
   const ui::Panel panel = ui::AddPanel(hud, offer.title, {720, 640}, {.band = offer.color, .dims = false});
   const auto add = [&](const char* text, float row, ui::Role role) -> Button& {
     return ui::AddButton(panel.body, text, Spot::At(anchor::kTop, {0, -8 - 146 * row}, {580, 130}), role)
@@ -88,6 +91,25 @@ Object& AddOffer(BoosterPad& pad, Rect& hud, const Offer& offer) {
   Sell(add("Get it in the store", 2, ui::Role::Store), offer.goods.productId,
        [&wallet, give = offer.give] { (wallet.*give)(shell::Paid::InStore); });
   return panel.root;
+}
+
+/// Returns the offer's panel.
+Object& AddOffer(BoosterPad& pad, Rect& hud, const Offer& offer) {
+  AddName(pad, offer);
+  pad.timerText =
+      ui::AddCounter(hud, "RentTimer", offer.emoji, Spot::At(anchor::kBottom, {offer.timerX, 96}, {210, 88}));
+  pad.TimerUI = pad.timerText->object().parent();
+  pad.TimerUI->Add<course::CoolDown>();
+  pad.TimerUI->SetActive(false);
+  return AddOfferPanel(hud, offer, *pad.moneyManager);
+}
+
+void AddHandPad(Object& plaza, Vec3 foot, Rect& hud, const Offer& offer, int hand, MoneyManager& wallet) {
+  auto& pad = AddPadZone(plaza, foot, 3, offer).Add<course_modes::HandTrigger>();
+  pad.indexSwicher = hand;
+  pad.moneyManager = wallet;
+  AddName(pad, offer);
+  (hand == course_modes::kClub ? wallet.dubinkapanel : wallet.rukapanel) = AddOfferPanel(hud, offer, wallet);
 }
 
 }  // namespace
@@ -114,6 +136,11 @@ void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& 
   wallet.koverActivate = ride;
   wallet.kovrikpanel = AddOffer(ride, hud, kCarpet);
   player.KoverController->TimerUi = ride.TimerUI;
+}
+
+void AddHandPads(Object& plaza, Vec3 first, Rect& hud, MoneyManager& wallet) {
+  AddHandPad(plaza, first, hud, kHand, course_modes::kBoughtHand, wallet);
+  AddHandPad(plaza, first + kRight * 5.0f, hud, kClub, course_modes::kClub, wallet);
 }
 
 void AddFreeCarpetPad(Object& parent, Vec3 foot, course::PlayerCheck& player) {

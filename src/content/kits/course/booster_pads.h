@@ -5,6 +5,9 @@
 namespace tumble::course {
 class PlayerCheck;
 }
+namespace tumble::shell {
+class MoneyManager;
+}
 
 namespace tumble::kits {
 
@@ -12,6 +15,8 @@ namespace tumble::kits {
 /// and its timer.
 void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed,
                     bool carpet = true);
+/// The golden glove's pad at `first`, and the club's to its +x side, each with its offer.
+void AddHandPads(Object& plaza, Vec3 first, Rect& hud, shell::MoneyManager& wallet);
 void AddFreeCarpetPad(Object& parent, Vec3 foot, course::PlayerCheck& player);
 /// A small pad that makes the player this fast, for nothing.
 void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int speed);

@@ -1,5 +1,6 @@
 #include "content/kits/course/course_hud.h"
 
+#include "content/kits/course/slap_controls.h"
 #include "content/kits/wallet_kit.h"
 #include "course/checkpoints.h"
 #include "course/player/carpet.h"
@@ -194,6 +195,7 @@ void AddCourseHud(Rect& screen, PlayerCheck& player, std::string_view goal,
   oops.close.Bind(player, &PlayerCheck::ActivatePlayerToLast);
   player.UiReturn = oops.root;
   AddSettings(screen, *player.checkPointsManager);
+  AddSlapControls(screen, *player.slapHandManager, *player.MoneyManager);
 }
 
 }  // namespace tumble::kits

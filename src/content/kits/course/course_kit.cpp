@@ -90,6 +90,8 @@ void CourseKit::AddPlayerAndHud() {
   player_->KoverController = rig.carpet;
   player_->Kover = !IsPaidRun();  // A paid run offers no carpet.
   player_->MeshPlayer = rig.meshPlayer;
+  player_->slapHandManager = rig.hands;
+  rig.hands.soundManager = checkpoints_->SoundManager;
   player_->checkPointsManager = checkpoints_;
   player_->MoneyManager = checkpoints_->moneyManager;
   player_->SoundManager = checkpoints_->SoundManager;
@@ -99,6 +101,7 @@ void CourseKit::AddPlayerAndHud() {
   // Inside the first checkpoint, whose touch brings the first sections back.
   player_->StartPoint = AddFrame(*course_, "StartPoint");
   player_->MoneyManager->PlayerCheck = player_;
+  player_->MoneyManager->slapHandmanger = rig.hands;
   AddPromoBanners(hud_->object(), Spot::At(anchor::kTop, {-60, -124}, {660, 140}), *player_->MoneyManager);
   if (IsPaidRun()) AddTracker();
   AddCourseHud(*hud_, *player_, options_.goal, tracker_.Get());
@@ -114,6 +117,7 @@ void CourseKit::AddPlaza() {
   AddSignpost(start, {3.8f, 0, 1.8f}, 15, "This way!", kBlue);
   AddSkinPads(plaza, {-26, 0, 10}, player_->object(), *player_->MoneyManager);
   AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed, options_.rides);
+  AddHandPads(plaza, {-11, 0, -6}, *hud_, *player_->MoneyManager);
   AddLuckyBlock(plaza, {-6.5f, 0, -10.5f}, *hud_, *player_->MoneyManager);
   AddTrailShop(plaza, {-10.5f, 0, -10.5f}, *hud_, *player_);
   AddFountain(plaza, {-26, 0, 0});
