@@ -84,13 +84,20 @@ TEST(RopeRun, AFallOffersTheMoneyAndEveryAnswerLeadsBackIntoPlay) {
   EXPECT_EQ(game.coins(), earned + again + third) << "closing collects too";
 }
 
-TEST(RopeRun, BotsRoamTheCausewayFromTheStart) {
+TEST(RopeRun, BotsSetOffFromThePlazaAlongTheCauseway) {
   RopeRun game;
-  game.Wait(25);
-  float farthest = 0;
-  for (const auto& bot : game.The<BotManagerInPoints>().Bots)
-    farthest = std::max(farthest, bot->transform().position().x);
-  EXPECT_GT(farthest, 20) << "at least one has passed the first rope";
+  const auto& bots = game.The<BotManagerInPoints>().Bots;
+  ASSERT_TRUE(
+      game.WaitUntil([&] { return std::ranges::any_of(bots, [](const auto& bot) { return bot->IsActive(); }); }, 5));
+  for (const auto& bot : bots) {
+    if (bot->IsActive()) {
+      EXPECT_LT(bot->transform().position().x, 0) << "in the plaza";
+    }
+  }
+  EXPECT_TRUE(game.WaitUntil(
+      [&] { return std::ranges::any_of(bots, [](const auto& bot) { return bot->transform().position().x > 20; }); },
+      40))
+      << "one has passed the first rope";
 }
 
 TEST(RopeRun, SurvivesAMonkey) {

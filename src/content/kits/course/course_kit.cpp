@@ -359,9 +359,11 @@ void CourseKit::FinishRun(float islandLength) {
 
 void CourseKit::AddRoamers(int count, float speed) {
   Navigation::Bake(walkable_, {.margin = 0.4f});
+  // In the plaza, beside the player's start and out of the way of its first steps.
+  const Vec3 botsStart{-kStartBehind - 4, options_.height, 4};
   BotManagerInPoints& roamers = kits::AddRunners(scene_, {.checkpoints = checkpoints_,
                                                           .player = player_->object(),
-                                                          .start = AddFrame(*course_, "BotsStart", -6),
+                                                          .start = course_->AddChild("BotsStart", botsStart),
                                                           .hud = hud_,
                                                           .count = count,
                                                           .roamPoints = roamPoints_});
