@@ -344,7 +344,7 @@ void CourseKit::FinishRun(float islandLength) {
   AddPlatform(island, {0, 0, islandLength / 2}, {kIslandSize.x, islandLength}, Lighter(kCoin, 0.3f), 1.6f)
       .AppendTriangles(walkable_);
   AddGate(island, {0, 0, 0.8f}, 7, "FINISH", kGo);
-  constexpr Vec3 kPrize{0, 0, 3.5f};
+  constexpr Vec3 kPrize{0, 0, 3};
   auto& offer = AddTrophy(island, kPrize).Add<OnOffUIPanel>();
   offer.uipanel = player_->CloseUI;
   offer.Autoclose = true;
