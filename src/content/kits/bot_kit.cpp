@@ -206,4 +206,19 @@ BotManagerInPoints& AddRunners(Scene& scene, const RunnerOptions& options) {
   return manager;
 }
 
+BotManagerInPoints& AddRoamers(Scene& scene, const RoamerOptions& options) {
+  const Authoring authoring;
+  auto& manager = scene.Add("Roamers").Add<BotManagerInPoints>();
+  for (int index = 0; index < options.count; ++index) {
+    const Ref<Object> start = options.points.at(static_cast<size_t>(index) % options.points.size());
+    // Numbered after the runners, so that they look and hop otherwise.
+    CourseBot& bot = AddBot(manager.object(), BotManagerInPoints::maxBots + index, options.player, start);
+    bot.Points = options.points;
+    bot.botListManager = options.list;
+    manager.Bots.emplace_back(bot.object());
+    options.list->bots.emplace_back(bot);
+  }
+  return manager;
+}
+
 }  // namespace tumble::kits

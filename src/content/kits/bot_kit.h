@@ -21,6 +21,16 @@ struct RunnerOptions {
 /// Call it once the scene has its camera.
 course::BotManagerInPoints& AddRunners(Scene& scene, const RunnerOptions& options);
 
+struct RoamerOptions {
+  Ref<Object> player;
+  std::vector<Ref<Object>> points;   ///< On the navigation mesh. Each bot starts on one, in turn.
+  Ref<course::BotListManager> list;  ///< Where the others are; the roamers join it.
+  int count = 5;
+};
+
+/// An active group of bots that roam between `points`, brought on one by one, outside `BotsOnAMap`.
+course::BotManagerInPoints& AddRoamers(Scene& scene, const RoamerOptions& options);
+
 /// One inactive bot, which roams until told otherwise. Its `index`, from 0, decides its skins and how it jumps.
 course::CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start);
 

@@ -70,6 +70,7 @@ MoneyManager& AddWallet(Scene& scene, const WalletOptions& options) {
   auto& wallet = object.Add<MoneyManager>();
   wallet.savesData = saves;
   wallet.minigame = options.minigame;
+  wallet.slaptowerminigame = options.slapTower;
   wallet.startbannertop = true;
   wallet.moneysound = object.Add<AudioSource>();
   wallet.moneysound->clip = sounds::Coin();

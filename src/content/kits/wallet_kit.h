@@ -6,7 +6,8 @@
 namespace tumble::kits {
 
 struct WalletOptions {
-  bool minigame = true;  ///< False in the menu.
+  bool minigame = true;    ///< False in the menu.
+  bool slapTower = false;  ///< The hand is the player's from the start; only the club is for sale.
 };
 
 /// The progress store, the wallet and the ad break on one object, with the balance at the top right and the wallet's

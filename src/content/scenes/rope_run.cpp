@@ -159,7 +159,7 @@ void BuildRopeRun(Scene& scene) {
   course.Segment(BeamAndRaft{}, kSegment);
   course.Segment(TurningRope{.degreesPerSecond = 200}, kSegment);
   course.FinishRun(kIsland);
-  course.AddRoamers(5);
+  course.AddRunRoamers(5);
 
   Object& sea = AddSea(scene, {kPaid / 2, 0, 0}, 150);
   sea.Add<rendering::TextureScroller>();

@@ -2,6 +2,7 @@
 
 #include "content/scenes/menu/menu.h"
 #include "content/scenes/rope_run.h"
+#include "content/scenes/slap_summit.h"
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
 
@@ -12,7 +13,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Menu", [console](Scene& scene) { BuildMenu(scene, console); }},
       {"Plane"},
       {"Tsunami"},
-      {"Slap"},
+      {"Slap", BuildSlapSummit},
       {"Hell", BuildSpiralSpire},
       {"Jump"},
       {"Rope", BuildRopeRun},

@@ -8,6 +8,7 @@
 #include "platform/physics/character_motor.h"
 #include "shell/wallet/money_manager.h"
 #include "support/autoplay/autoplayer.h"
+#include "support/autoplay/bot_hunter.h"
 #include "support/autoplay/hands.h"
 
 namespace tumble::support {
@@ -23,12 +24,16 @@ class CoursePlayer : public Autoplayer {
     deaths_ += state_->isDead() && !std::exchange(wasDead_, true);
     wasDead_ = state_->isDead();
     if (Application::IsCovered() || state_->UiReturn->IsActive() || state_->PanelMenu->IsActive() ||
-        state_->CloseUI->IsActive()) {
+        state_->CloseUI->IsActive() || (state_->Rew_CloseUI && state_->Rew_CloseUI->IsActive())) {
       return AnswerPanel(game);
     }
     if (state_->isDead() || state_->IsRespawning() || Time::Scale() == 0) {
       stage_ = -1;
       return hands_.LetGo(game);
+    }
+    if (hunter_ && !hunter_->IsDone() && checkpoints().level == 0) {
+      stage_ = -1;
+      return hunter_->Play(game, hands_);
     }
     if (stage_ < 0) PickUpTheRoute();
     if (Follow(game, route_->stages[stage_][step_])) NextStep();
@@ -55,9 +60,10 @@ class CoursePlayer : public Autoplayer {
     for (const char* answer : {"Claim", "Collect", "Continue", "Close"}) {
       if (TapIfThere(game, answer)) break;
     }
-    const int earned = state_->MoneyManager->Bucks - coins;
+    const int pay = state_->MoneyManager->Bucks - coins;
     // A run paid by the metre pays on a fall too, but only its finish is the goal.
-    paid_ |= state_->playerProgressionTracker ? atFinish && earned > 0 : earned == state_->MoneyFinish;
+    paid_ |=
+        state_->playerProgressionTracker ? atFinish && pay > 0 : pay == state_->MoneyFinish || pay == state_->Rew_Money;
   }
 
   /// At the step of the current stage that begins nearest.
@@ -196,6 +202,7 @@ class CoursePlayer : public Autoplayer {
 
   Ref<course::PlayerCheck> state_ = Scene::Active().Find<course::PlayerCheck>();
   Ref<kits::CourseRoute> route_ = Scene::Active().Find<kits::CourseRoute>();
+  std::optional<BotHunter> hunter_ = BotHunter::For(*state_);
   Hands hands_;
   int stage_ = -1;
   size_t step_ = 0;

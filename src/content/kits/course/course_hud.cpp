@@ -7,6 +7,7 @@
 #include "course/player/distance_money.h"
 #include "course/player/player_check.h"
 #include "course/player/rope_climbing.h"
+#include "course_modes/slap/slap_hands.h"
 #include "platform/core/screen.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/group.h"
@@ -75,11 +76,14 @@ void AddHealth(Rect& screen, PlayerCheck& player) {
   player.damageOverlay->takesHits = false;
 }
 
-void AddGoal(Rect& screen, std::string_view goal) {
+/// `slaps`: the hand is the player's from the start, so its key belongs with the others.
+void AddGoal(Rect& screen, std::string_view goal, bool slaps) {
   Rect& lines = AddRect(screen.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1060, 130}));
   ui::AddHeadline(lines, goal, Spot::At(anchor::kTop, {}, {740, 70}), 54);
   if (!Screen::IsMobile()) {
-    ui::AddHeadline(lines, "WASD runs, Space jumps, drag on the right to look",
+    ui::AddHeadline(lines,
+                    slaps ? "WASD runs, Space jumps, F slaps, drag on the right to look"
+                          : "WASD runs, Space jumps, drag on the right to look",
                     Spot::At(anchor::kBottom, {}, {1060, 56}), 38);
   }
   Object& object = lines.object();
@@ -179,22 +183,21 @@ void AddCourseHud(Rect& screen, PlayerCheck& player, std::string_view goal,
                   course::PlayerProgressionTracker* byTheMetre) {
   AddCornerButton(screen, "Menu", "🏠", 0).Bind(*player.MoneyManager, &MoneyManager::OpenMenu);
   AddOffers(screen, *player.MoneyManager);
+  byTheMetre ? AddDistance(screen, player, *byTheMetre) : AddProgress(screen, player);
   AddHealth(screen, player);
-  if (byTheMetre) {
-    AddDistance(screen, player, *byTheMetre);
-    AddGoal(screen, goal);
-    return AddDistancePanels(screen, player, *byTheMetre);
-  }
-  AddProgress(screen, player);
-  AddGoal(screen, goal);
+  AddGoal(screen, goal, player.slapHandManager->IsSlapToer);
 
-  player.CloseUI = AddPrizePanel(screen, "You made it!", player.MoneyFinish, player, &PlayerCheck::FinishLevel);
-  player.Rew_CloseUI = AddPrizePanel(screen, "Bonus prize!", player.Rew_Money, player, &PlayerCheck::RewardToStart);
-  player.PanelMenu = player.checkPointsManager->PanelMenu = AddReturnPanel(screen, "Whoa, a long fall!", player).root;
-  const ui::Panel oops = AddReturnPanel(screen, "Oops!", player);
-  oops.close.Bind(player, &PlayerCheck::ActivatePlayerToLast);
-  player.UiReturn = oops.root;
-  AddSettings(screen, *player.checkPointsManager);
+  if (byTheMetre) {
+    AddDistancePanels(screen, player, *byTheMetre);
+  } else {
+    player.CloseUI = AddPrizePanel(screen, "You made it!", player.MoneyFinish, player, &PlayerCheck::FinishLevel);
+    player.Rew_CloseUI = AddPrizePanel(screen, "Bonus prize!", player.Rew_Money, player, &PlayerCheck::RewardToStart);
+    player.PanelMenu = player.checkPointsManager->PanelMenu = AddReturnPanel(screen, "Whoa, a long fall!", player).root;
+    const ui::Panel oops = AddReturnPanel(screen, "Oops!", player);
+    oops.close.Bind(player, &PlayerCheck::ActivatePlayerToLast);
+    player.UiReturn = oops.root;
+    AddSettings(screen, *player.checkPointsManager);
+  }
   AddSlapControls(screen, *player.slapHandManager, *player.MoneyManager);
 }
 

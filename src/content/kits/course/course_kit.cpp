@@ -41,7 +41,7 @@ using namespace art::palette;
 using namespace course;
 using enum RouteStep::Move;
 
-constexpr Vec3 kCheckpointZone{CourseKit::kPadSize, 3, CourseKit::kPadSize};
+constexpr float kCheckpointHeight = 3;
 /// To the right of a pad, which on a tower is outside.
 constexpr Vec3 kSideLedge{6, 0, 0};
 /// Of a paid run's rests and of its island.
@@ -50,8 +50,9 @@ constexpr Vec2 kIslandSize{12, 15};
 
 }  // namespace
 
-CourseKit::CourseKit(Scene& scene, CourseOptions options) : scene_(scene), options_(std::move(options)) {
-  shell::MoneyManager& wallet = AddWallet(scene);
+CourseKit::CourseKit(Scene& scene, CourseOptions options)
+    : scene_(scene), options_(std::move(options)), at_(-options_.padSize / 2, 0, 0) {
+  shell::MoneyManager& wallet = AddWallet(scene, {.slapTower = options_.slapTower});
   AddMusicAndClicks(scene);
   scene.Add("Shortcuts").Add<shell::BuildManager>();
 
@@ -91,6 +92,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->Kover = !IsPaidRun();  // A paid run offers no carpet.
   player_->MeshPlayer = rig.meshPlayer;
   player_->slapHandManager = rig.hands;
+  rig.hands.IsSlapToer = options_.slapTower;
   rig.hands.soundManager = checkpoints_->SoundManager;
   player_->checkPointsManager = checkpoints_;
   player_->MoneyManager = checkpoints_->moneyManager;
@@ -98,6 +100,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->AudioClipDeath = sounds::Death();
   player_->startRotation = player_->initialRotation = Euler(0, yaw_, 0);
   player_->isVerticalGame = player_->BaseVelocity = options_.stageRise > 0;
+  player_->IsSlapTower = options_.slapTower;
   // Inside the first checkpoint, whose touch brings the first sections back.
   player_->StartPoint = AddFrame(*course_, "StartPoint");
   player_->MoneyManager->PlayerCheck = player_;
@@ -159,13 +162,14 @@ void CourseKit::DressPlaza() {
 
 void CourseKit::AddCheckpoint() {
   const auto index = static_cast<int>(checkpoints_->CheckPoints.size());
-  auto& checkpoint = AddZone(*course_, fmt::format("Checkpoint{}", index), at_, kCheckpointZone).Add<CheckPoint>();
+  const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
+  auto& checkpoint = AddZone(*course_, fmt::format("Checkpoint{}", index), at_, zone).Add<CheckPoint>();
   checkpoint.checkPoints_Manager = checkpoints_;
   checkpoints_->CheckPoints.push_back(checkpoint);
   checkpoints_->MaxLevelIndex = index;
   if (IsPaidRun()) {
     // Nothing is streamed on a run that has no other checkpoint.
-    AddModel(AddFrame(*course_, "Pad"), "Mat", CheckpointMat(kPadSize));
+    AddModel(AddFrame(*course_, "Pad"), "Mat", CheckpointMat(options_.padSize));
     return;
   }
 
@@ -176,20 +180,21 @@ void CourseKit::AddCheckpoint() {
 
   // The first one lies on the plaza, which is never streamed.
   Object& pad = AddFrame(index == 0 ? *course_ : scenery, "Pad");
-  if (index > 0) AddPlatform(pad, {}, Vec2(kPadSize), kPanel, 1.2f).AppendTriangles(walkable_);
-  AddModel(pad, "Mat", CheckpointMat(kPadSize));
+  if (index > 0) AddPlatform(pad, {}, Vec2(options_.padSize), kPanel, 1.2f).AppendTriangles(walkable_);
+  AddModel(pad, "Mat", CheckpointMat(options_.padSize));
 }
 
-StageSite CourseKit::BeginStage() {
-  constexpr float kToEdge = kPadSize / 2;
-  StageSite site{.span = options_.stageLength - kPadSize,
+StageSite CourseKit::BeginStage(float length) {
+  const float kToEdge = options_.padSize / 2;
+  StageSite site{.span = length - options_.padSize,
                  .rise = options_.stageRise,
                  .color = LatestColor(),
                  .scenery = AddFrame(*LatestSection().Find("Scenery"), "Stage", kToEdge),
                  .moving = AddFrame(LatestSection(), "Moving", kToEdge),
                  .lasting = AddFrame(*course_, "Links", kToEdge),
                  .route = route_->stages.emplace_back(),
-                 .walkable = walkable_};
+                 .walkable = walkable_,
+                 .roamingPoints = roamingPoints_};
   const Vec3 takeOff = std::exchange(site.takeOff, kForward * -kToEdge);
   if (options_.freeSpeed > 0) {
     // Beside the running line, at every checkpoint: a rent that ends takes the speed away.
@@ -204,7 +209,7 @@ StageSite CourseKit::BeginStage() {
 
 void CourseKit::EndStage(StageSite& site) {
   const Vec3 edge{0, site.rise, site.span};
-  const Vec3 middle = edge + kForward * (kPadSize / 2);
+  const Vec3 middle = edge + kForward * (options_.padSize / 2);
   site.Cross(Jump, edge + kForward * StageSite::kMargin, middle);
   at_ = site.lasting.transform().ToWorld(middle);
   yaw_ += options_.turn;
@@ -219,42 +224,43 @@ void CourseKit::AddShortCut() {
       checkpoints_;
 }
 
-void CourseKit::AddKickButton() {
+void CourseKit::AddKickButton(Vec3 spot) {
   Object& frame = AddFrame(LatestSection(), "KickButton");
-  AddPlatform(frame, kSideLedge, {4, 4}, kStone);
-  AddSignpost(frame, kSideLedge + Vec3(0, 0, 1.7f), 0, "Kick the bots!", kBlue);
+  if (std::max(std::abs(spot.x), std::abs(spot.z)) > options_.padSize / 2) AddPlatform(frame, spot, {4, 4}, kStone);
+  AddSignpost(frame, spot + Vec3(0, 0, 1.7f), 0, "Kick the bots!", kBlue);
 
-  Object& plate = AddZone(frame, "Plate", kSideLedge, {2.4f, 0.6f, 2.4f});
+  Object& plate = AddZone(frame, "Plate", spot, {2.4f, 0.6f, 2.4f});
   Show(plate, Model().Cylinder(1.1f, 0.5f, {.color = kBlue, .sides = 24}, 0.12f));
   auto& button = plate.Add<CapsuleButton3D>();
   button.targetY = plate.transform().position().y - 0.195f;
   button.buttonSound = sounds::Whoosh();
   button.soundManager = checkpoints_->SoundManager;
 
-  Object& capsule = frame.AddChild("Kick", kSideLedge + kUp * 0.5f);
+  Object& capsule = frame.AddChild("Kick", spot + kUp * 0.5f);
   capsule.Add<CapsuleCollider>(0.3f, 1.0f).SetTrigger(true);
   kickButtons_.emplace_back(capsule);
 }
 
-void CourseKit::Finish() {
-  constexpr Vec3 kPrize{0, 0, 8};
+void CourseKit::Finish(const FinishOptions& options) {
+  const float toEdge = options_.padSize / 2;
+  const Vec3 prize{0, 0, toEdge + 5.5f};
   Object& summit = AddFrame(LatestSection(), "Summit");
-  AddPlatform(summit, {0, 0, 7.5f}, {12, 10}, Lighter(kCoin, 0.3f), 1.6f);
-  AddGate(summit, {0, 0, 3.4f}, 7, "FINISH", kGo);
-  auto& offer = AddTrophy(summit, kPrize).Add<OnOffUIPanel>();
-  offer.uipanel = player_->CloseUI;
+  AddPlatform(summit, {0, 0, toEdge + 5}, {12, 10}, Lighter(kCoin, 0.3f), 1.6f);
+  AddGate(summit, {0, 0, toEdge + 0.9f}, 7, "FINISH", kGo);
+  auto& offer = AddTrophy(summit, prize).Add<OnOffUIPanel>();
+  offer.uipanel = options.bonusAtTop ? player_->Rew_CloseUI : player_->CloseUI;
   offer.Autoclose = true;
   offer.object().Add<course_modes::TriggerSave>().key = scene_.name() + "_Completed";
-  AddChest(summit, {0, 0, 11.6f}, 180);
-  AddPortal(summit, {4.2f, 0, 11}, "Start again", kBlue).Add<Restart>().manager = checkpoints_;
-  AddBonus(summit);
-  route_->stages.push_back({{Walk, at_, summit.transform().ToWorld(kPrize)}});
+  AddChest(summit, {0, 0, toEdge + 9.1f}, 180);
+  AddPortal(summit, {4.2f, 0, toEdge + 8.5f}, "Start again", kBlue).Add<Restart>().manager = checkpoints_;
+  if (!options.bonusAtTop) AddBonus(summit);
+  route_->stages.push_back({{Walk, at_, summit.transform().ToWorld(prize)}});
 }
 
 void CourseKit::AddBonus(Object& summit) {
   constexpr int kPosts = 8;
   constexpr float kPitch = 4.5f;
-  Vec3 post{-4, 0, 11.5f};
+  Vec3 post{-4, 0, options_.padSize / 2 + 9};
   AddSignpost(summit, post + Vec3(-1.5f, 0, 0.4f), 0, fmt::format("Bonus {}", player_->Rew_Money), kVip);
   for (int i = 0; i < kPosts; ++i) AddPlatform(summit, post += kForward * kPitch, {1.5f, 1.5f}, props::Festive(i), 3);
   post += kForward * (kPitch + 2);
@@ -271,16 +277,32 @@ void CourseKit::AddRunners(int count, float speed) {
                                                           .start = player_->StartPoint,
                                                           .hud = hud_,
                                                           .count = count});
-  for (const auto& bot : runners.Bots) {
-    bot->Get<NavAgent>()->speed = speed;
-    bot->Get<Activator>()->fastSpeed = speed + 2;
-  }
+  SetUpBots(runners, speed);
   checkpoints_->BotsOnAMap = runners.object();
-  AddZone(*course_, "RunnersFinish", at_, kCheckpointZone).Add<ResetBots>().checkpointsManager = checkpoints_;
+  runners_ = runners;
+  const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
+  AddZone(*course_, "RunnersFinish", at_, zone).Add<ResetBots>().checkpointsManager = checkpoints_;
   for (const auto& button : kickButtons_) {
     auto& kick = button->Add<KickAllBots>();
     kick._botManagerInPoints = runners;
     kick._capsuleCollider = button->Get<CapsuleCollider>();
+  }
+}
+
+void CourseKit::AddRoamers(int count, float speed) {
+  BotManagerInPoints& roamers = kits::AddRoamers(scene_, {.player = player_->object(),
+                                                          .points = roamingPoints_,
+                                                          .list = runners_->object().Get<BotListManager>(),
+                                                          .count = count});
+  SetUpBots(roamers, speed);
+}
+
+void CourseKit::SetUpBots(const BotManagerInPoints& group, float speed) const {
+  for (const auto& object : group.Bots) {
+    object->Get<NavAgent>()->speed = speed;
+    object->Get<Activator>()->fastSpeed = speed + 2;
+    // Where every bot is out to slap, one slap in five is as many as a climb can take.
+    if (options_.slapTower) object->Get<CourseBot>()->slapReactionProbability = 0.2f;
   }
 }
 
@@ -321,7 +343,8 @@ StageSite CourseKit::BeginSegment(float length) {
                  .moving = frame(*causeway_, "Moving"),
                  .lasting = frame(*causeway_, "Links"),
                  .route = route,
-                 .walkable = walkable_};
+                 .walkable = walkable_,
+                 .roamingPoints = roamingPoints_};
   // On from where the last one left off: the checkpoint, or the middle of the last rest.
   site.takeOff = site.botsTakeOff = site.lasting.transform().ToLocal(route.empty() ? at_ : route.back().to);
   return site;
@@ -354,10 +377,10 @@ void CourseKit::FinishRun(float islandLength) {
   route_->stages.push_back({{Walk, route_->stages.front().back().to, island.transform().ToWorld(kPrize)}});
   // The bots are sent back from the far end of the island, beyond the prize.
   at_ = island.transform().ToWorld({0, 0, 8});
-  roamPoints_.emplace_back(island.AddChild("RoamPoint", {0, 0, 12}));
+  roamingPoints_.emplace_back(island.AddChild("RoamPoint", {0, 0, 12}));
 }
 
-void CourseKit::AddRoamers(int count, float speed) {
+void CourseKit::AddRunRoamers(int count, float speed) {
   Navigation::Bake(walkable_, {.margin = 0.4f});
   // In the plaza, beside the player's start and out of the way of its first steps.
   const Vec3 botsStart{-kStartBehind - 4, options_.height, 4};
@@ -366,13 +389,11 @@ void CourseKit::AddRoamers(int count, float speed) {
                                                           .start = course_->AddChild("BotsStart", botsStart),
                                                           .hud = hud_,
                                                           .count = count,
-                                                          .roamPoints = roamPoints_});
-  for (const auto& bot : roamers.Bots) {
-    bot->Get<NavAgent>()->speed = speed;
-    bot->Get<Activator>()->fastSpeed = speed + 2;
-  }
+                                                          .roamPoints = roamingPoints_});
+  SetUpBots(roamers, speed);
   roamers.object().SetActive(true);
-  AddZone(*course_, "RunnersFinish", at_, kCheckpointZone).Add<ResetBots>().checkpointsManager = checkpoints_;
+  const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
+  AddZone(*course_, "RunnersFinish", at_, zone).Add<ResetBots>().checkpointsManager = checkpoints_;
 }
 
 Object& CourseKit::AddFrame(Object& parent, std::string name, float ahead) const {

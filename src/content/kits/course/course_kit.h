@@ -20,24 +20,29 @@ struct CourseOptions {
   std::string goal;        ///< One line that says what to do.
   float stageLength = 28;  ///< Metres from one checkpoint to the next.
   float stageRise = 0;
+  float padSize = 5;          ///< Metres, square: the checkpoints' pads.
   float turn = 0;             ///< Degrees at each checkpoint; -90 winds a square tower to the left.
   std::vector<Color> colors;  ///< Of the stages, in turn.
   Color plaza;
   int freeSpeed = 0;      ///< Metres a second that a pad after each checkpoint gives; 0 for no pads.
   int boostedSpeed = 12;  ///< And that the plaza's booster gives.
   bool shell::GetVipSkins::*vipSet = &shell::GetVipSkins::FastParcour;
-  float height = 0;   ///< Metres from the sea up to the plaza and the course.
-  bool rides = true;  ///< The carpet's pad and the helipad in the plaza.
+  bool slapTower = false;  ///< Everybody carries a hand, and the player's is there from the start.
+  float height = 0;        ///< Metres from the sea up to the plaza and the course.
+  bool rides = true;       ///< The carpet's pad and the helipad in the plaza.
   /// Metres of run from the plaza's edge along +x, paid by the metre, with one checkpoint back in the plaza; 0 for a
   /// course of checkpoints.
   float paidLength = 0;
+};
+
+struct FinishOptions {
+  bool bonusAtTop = false;  ///< The summit pays the bonus prize, and no bonus run follows.
 };
 
 /// Builds a checkpoint course: wallet, player, HUD and plaza at once, then a stage a line. The first stage leaves the
 /// plaza along +x. The scene's name is the map id.
 class CourseKit {
  public:
-  static constexpr float kPadSize = 5;
   static constexpr Vec3 kPlazaCenter{-20, 0, 0};
   static constexpr Vec2 kPlazaSize{40, 30};
 
@@ -46,18 +51,26 @@ class CourseKit {
   /// One of `stages::`, and the checkpoint after it.
   template <class Design>
   void Stage(const Design& design) {
-    StageSite site = BeginStage();
+    Stage(design, options_.stageLength);
+  }
+  /// The same, for a stage of another length.
+  template <class Design>
+  void Stage(const Design& design, float length) {
+    StageSite site = BeginStage(length);
     design.Build(site);
     EndStage(site);
   }
   /// A ledge beside the latest checkpoint, with a portal to the next.
   void AddShortCut();
-  /// A button beside the latest checkpoint that sends every runner flying.
-  void AddKickButton();
+  /// A button that sends every runner flying, at `spot` in the frame of the latest checkpoint: on a ledge of its own
+  /// when that lies beyond the pad.
+  void AddKickButton(Vec3 spot = {6, 0, 0});
   /// The prize, a bonus beyond it, and the way down. No stage follows.
-  void Finish();
+  void Finish(const FinishOptions& options = {});
   /// After `Finish`. Their speed is in metres a second.
   void AddRunners(int count, float speed = 6);
+  /// After `AddRunners`: bots that roam between the stages' roaming points, always on, in a group of their own.
+  void AddRoamers(int count, float speed = 6);
   /// Tents, balloons and bunting.
   void DressPlaza();
 
@@ -77,7 +90,7 @@ class CourseKit {
   /// The island beyond the paid line, with the panel that pays. Nothing follows.
   void FinishRun(float islandLength);
   /// After `FinishRun`: bots that roam the run from the plaza to the island, with their speed in metres a second.
-  void AddRoamers(int count, float speed = 6);
+  void AddRunRoamers(int count, float speed = 6);
   course::PlayerProgressionTracker& tracker() const { return *tracker_; }
 
  private:
@@ -89,7 +102,8 @@ class CourseKit {
   void AddPlaza();
   void AddCheckpoint();
   void AddBonus(Object& summit);
-  StageSite BeginStage();
+  StageSite BeginStage(float length);
+  void SetUpBots(const course::BotManagerInPoints& group, float speed) const;
   void EndStage(StageSite& site);
   bool IsPaidRun() const { return options_.paidLength > 0; }
   void AddTracker();
@@ -103,13 +117,14 @@ class CourseKit {
   Ref<course::CheckPoints_Manager> checkpoints_;
   Ref<course::PlayerCheck> player_;
   Ref<CourseRoute> route_;
+  Ref<course::BotManagerInPoints> runners_;
   Ref<course::PlayerProgressionTracker> tracker_;
   Ref<Object> causeway_;
   float runAt_ = 0;  ///< Metres along x where the next segment starts.
-  std::vector<Ref<Object>> roamPoints_;
   std::vector<Ref<Object>> kickButtons_;
+  std::vector<Ref<Object>> roamingPoints_;
   std::vector<Vec3> walkable_;
-  Vec3 at_{-kPadSize / 2, 0, 0};
+  Vec3 at_;
   float yaw_ = 90;
 };
 

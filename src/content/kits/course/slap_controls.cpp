@@ -5,6 +5,7 @@
 #include "platform/core/screen.h"
 #include "platform/ui/label.h"
 #include "shell/wallet/money_manager.h"
+#include "shell/widgets/motion.h"
 
 namespace tumble::kits {
 namespace {
@@ -38,14 +39,19 @@ void AddSlapControls(Rect& hud, course_modes::SlapHandManager& hands, shell::Mon
   hands.HandUIRamka = frame.object();
   hands.HandUIRamka->SetActive(false);
   hands.UI2 = toggle.object();
-  if (Screen::IsMobile()) {
-    hands.toggleHandButton = ui::AddRoundButton(toggle, "ToggleHand", "🥊", Spot::Fill());
+  if (Screen::IsMobile() || hands.IsSlapToer) {
+    Button& button = ui::AddRoundButton(toggle, "ToggleHand", "🥊", Spot::Fill());
+    hands.toggleHandButton = button;
+    // On a phone the holder binds its toggle itself, and a binding here would undo each tap.
+    if (!Screen::IsMobile()) button.Bind(hands, &course_modes::SlapHandManager::ToggleHand);
+    // The slap tower's hand starts put away: the toggle calls for a tap.
+    if (hands.IsSlapToer) toggle.object().Add<shell::ButtonPulse>().targetButton = button.object();
   } else {
     // Only a phone has the toggle; here the pads switch the hand on and off, and a key swings it.
     Image& badge = ui::AddCard(toggle, "HandOut", Spot::Fill(6), kPanel);
     ui::AddIcon(badge, "🥊", Spot::Fill(12));
-    ui::AddHeadline(*slap.face, "F", Spot::At(anchor::kTopRight, {-8, -8}, {56, 56}), 44);
   }
+  if (!Screen::IsMobile()) ui::AddHeadline(*slap.face, "F", Spot::At(anchor::kTopRight, {-8, -8}, {56, 56}), 44);
 
   hands.timerTextReward =
       ui::AddCounter(hud, "HandRentTimer", "🖐", Spot::At(anchor::kBottomRight, {-310, 450}, {210, 88}));

@@ -1,5 +1,7 @@
 #include "content/kits/course/stage_site.h"
 
+#include <fmt/format.h>
+
 #include "platform/navigation/nav_markers.h"
 
 namespace tumble::kits {
@@ -12,6 +14,10 @@ void StageSite::Block(Vec3 top, Vec2 size, RouteStep::Move move, Ref<Object> sub
   Floor(top, size);
   const Vec3 toEdge = kForward * std::max(size.y / 2 - kMargin, 0.0f);
   Cross(move, top - toEdge, top + toEdge, subject);
+}
+
+void StageSite::RoamingPoint(Vec3 foot) {
+  roamingPoints.emplace_back(lasting.AddChild(fmt::format("RoamingPoint{}", roamingPoints.size()), foot));
 }
 
 void StageSite::Go(RouteStep::Move move, Vec3 to, Ref<Object> subject) {

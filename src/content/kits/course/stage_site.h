@@ -17,9 +17,10 @@ struct StageSite {
   Color color;
   Object& scenery;  ///< Streamed, still and merged.
   Object& moving;   ///< Streamed, for what moves or glows.
-  Object& lasting;  ///< Never streamed: links, and ropes, which the player becomes a child of.
+  Object& lasting;  ///< Never streamed: links, ropes, which the player becomes a child of, and floors that bots roam.
   std::vector<RouteStep>& route;
-  std::vector<Vec3>& walkable;  ///< Triangles for the bots' mesh.
+  std::vector<Vec3>& walkable;              ///< Triangles for the bots' mesh.
+  std::vector<Ref<Object>>& roamingPoints;  ///< Where the course's roaming bots go, if it has any.
 
   /// Where the next jump starts.
   Vec3 takeOff{0, 0, -kMargin};
@@ -30,6 +31,9 @@ struct StageSite {
   void Floor(Vec3 top, Vec2 size, float thickness = 0.9f);
   /// A floor that is reached by a jump, and crossed.
   void Block(Vec3 top, Vec2 size, RouteStep::Move move = RouteStep::Move::Jump, Ref<Object> subject = nullptr);
+
+  /// A roaming point on the floor, which never streams.
+  void RoamingPoint(Vec3 foot);
 
   /// Adds a step from `takeOff` to `to`.
   void Go(RouteStep::Move move, Vec3 to, Ref<Object> subject = nullptr);

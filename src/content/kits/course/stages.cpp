@@ -56,14 +56,62 @@ void AddSweptDisc(StageSite& site, Vec3 top) {
 
 void Blocks::Build(StageSite& site) const {
   const auto jumps = static_cast<float>(count + 1);
-  const float gap = (site.span - size * static_cast<float>(count)) / jumps;
+  const float gap = (site.span - from - size * static_cast<float>(count)) / jumps;
+  const float climbs = stairs ? jumps - 1 : jumps;
   for (int i = 1; i <= count; ++i) {
     const auto nth = static_cast<float>(i);
-    const Vec3 top{i % 2 ? zigzag : -zigzag, site.rise * nth / jumps, nth * (gap + size) - size / 2};
+    const Vec3 top{i % 2 ? zigzag : -zigzag, site.rise * nth / climbs, from + nth * (gap + size) - size / 2};
     crumbles&& i % 2 == 0 ? AddCrumblingFloor(site, top, Vec2(size)) : site.Floor(top, Vec2(size));
     site.Cross(Jump, top - kForward * (size / 2 - StageSite::kMargin),
                top + kForward * (size / 2 - StageSite::kMargin));
   }
+}
+
+void Arena::Build(StageSite& site) const {
+  constexpr float kThickness = 3;
+  constexpr float kFence = 0.9f;
+  constexpr float kDoorway = 8;  ///< In the far fence, where the blocks begin.
+  constexpr int kBoards = 6;     ///< A side, in turn of colour.
+  const float half = size / 2;
+  const Vec3 middle{0, 0, half};
+  Model ring;
+  ring.Add(PlatformModel(Vec2(size), kSand, kThickness), {.at = middle})
+      .Cylinder(size * 0.45f, 0.04f, {.at = middle + kUp * 0.02f, .color = site.color, .sides = 48}, 0.02f)
+      .Cylinder(size * 0.41f, 0.06f, {.at = middle + kUp * 0.03f, .color = Lighter(kSand, 0.45f), .sides = 48}, 0.02f);
+  // Never streamed: its bots roam it all the way up the tower, and the climb looks down on it.
+  Object& arena = AddModel(site.lasting, "Arena", ring, {}, materials::Patterned());
+  AddSolidBox(arena, {size, kThickness, size}, middle + kDown * (kThickness / 2)).AppendTriangles(site.walkable);
+
+  // A low fence, painted in boards, down both sides and either side of the way out.
+  Model boards;
+  const auto fence = [&](Vec3 from, Vec3 to) {
+    const float length = Distance(from, to);
+    const auto across = [&](float along) {
+      return std::abs(to.x - from.x) > 0 ? Vec3(along, kFence, 0.5f) : Vec3(0.5f, kFence, along);
+    };
+    for (int i = 0; i < kBoards; ++i) {
+      const float share = (static_cast<float>(i) + 0.5f) / kBoards;
+      boards.Box(across(length / kBoards),
+                 {.at = Lerp(from, to, share) + kUp * (kFence / 2), .color = i % 2 ? kPanel : site.color}, 0.12f);
+    }
+    AddSolidBox(arena, across(length), (from + to) / 2.0f + kUp * (kFence / 2));
+  };
+  const float back = size - 0.25f;
+  for (const float side : {-1.0f, 1.0f}) {
+    const float x = side * (half - 0.25f);
+    fence({x, 0, 0}, {x, 0, back - 0.25f});
+    fence({side * kDoorway / 2, 0, back}, {x + side * 0.25f, 0, back});
+  }
+  AddModel(arena, "Fence", boards, {}, materials::Patterned());
+
+  for (int i = 0; i < points; ++i) {
+    const float yaw = 360 * static_cast<float>(i) / static_cast<float>(points);
+    site.RoamingPoint(middle + Euler(0, yaw, 0) * kForward * (size * 0.3f));
+  }
+  site.Go(RouteStep::Move::Walk, site.botsTakeOff = kForward * (size - StageSite::kMargin));
+  Blocks climb = exit;
+  climb.from = size;
+  climb.Build(site);
 }
 
 void StripedRamp::Build(StageSite& site) const {

@@ -12,6 +12,17 @@ struct Blocks {
   float size = 3;         ///< Metres.
   float zigzag = 0;       ///< Metres to either side, in turn.
   bool crumbles = false;  ///< Every second one vanishes soon after it is touched.
+  bool stairs = false;    ///< Each one climbs a share of the rise, and the last jump is level.
+  float from = 0;         ///< Metres along the stage where the gaps begin.
+
+  void Build(StageSite& site) const;
+};
+
+/// A square ring on the ground where bots roam between points round its middle, and blocks that leave it.
+struct Arena {
+  float size = 30;  ///< Metres, square.
+  int points = 8;
+  Blocks exit{.size = 4, .stairs = true};
 
   void Build(StageSite& site) const;
 };
