@@ -201,11 +201,12 @@ BotManagerInPoints& AddRunners(Scene& scene, const RunnerOptions& options) {
   auto& list = group.Add<BotListManager>();
   for (int index = 0; index < options.count; ++index) {
     CourseBot& bot = AddBot(group, index, options.player, options.start);
-    bot.useCheckpoints = true;
+    bot.useCheckpoints = options.roamPoints.empty();
     bot.checkpointsManager = options.checkpoints;
     bot.behaviorStyle = kRunnerStyles.at(index);
     bot.minValueLevel = 2;  // Sections farther back are streamed out.
-    bot.useCurvedMovement = false;
+    bot.useCurvedMovement = !bot.useCheckpoints;
+    if (!bot.useCheckpoints) bot.Points = options.roamPoints;
     bot.botListManager = list;
     bot.emojiController = emojis;
     emojis.EmojisOf(index + 1) = AddEmojis(bot.object(), 3.3f);

@@ -13,6 +13,8 @@ struct RunnerOptions {
   Ref<Object> start;  ///< On the navigation mesh; where a bot comes back after a death.
   Ref<Rect> hud;
   int count = 5;  ///< 3 to 5.
+  /// When there are any, they roam these, along curves, instead of running from checkpoint to checkpoint.
+  std::vector<Ref<Object>> roamPoints;
 };
 
 /// The inactive `BotsOnAMap` with its checkpoint runners, everybody's emojis, and the emoji buttons on the HUD.

@@ -375,7 +375,7 @@ void BuildJumpTowers(Scene& scene) {
                            .colors = {kGrass},
                            .plaza = Color::Hex(0xCDEFB0),
                            .boostedSpeed = 12,
-                           .carpetAndHelicopter = false});
+                           .rides = false});
   JumpTowers(scene, course).Build();
   AddExpanse(scene, "Meadow", {40, -0.03f, 0}, materials::Patterned(), Color::Hex(0x8EDB63));
   AddSky(scene, course.player());

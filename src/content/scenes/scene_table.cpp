@@ -2,6 +2,7 @@
 
 #include "content/scenes/jump_towers.h"
 #include "content/scenes/menu/menu.h"
+#include "content/scenes/rope_run.h"
 #include "content/scenes/slap_summit.h"
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
@@ -16,7 +17,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Slap", BuildSlapSummit},
       {"Hell", BuildSpiralSpire},
       {"Jump"},
-      {"Rope"},
+      {"Rope", BuildRopeRun},
       {"Bridge"},
       {"Fast", BuildSpeedLane},
       {"Color"},

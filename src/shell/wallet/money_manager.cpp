@@ -136,6 +136,10 @@ void MoneyManager::GiveReward(int rewardid) {
       if (!PlayerCheck) return;
       PlayerCheck->ActivatePlayerToNext();
       return analytics::RewardGranted("skip_level");
+    case reward::kDoubleDistanceMoney:
+      if (!PlayerCheck) return;
+      PlayerCheck->FinishLevelx2Plaka();
+      return analytics::RewardGranted("X2_money_Rope_Jump");
     case reward::kSpin:
       if (!rouletteController) return;
       rouletteController->ForceSpin();
