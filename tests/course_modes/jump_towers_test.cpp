@@ -96,12 +96,27 @@ TEST_F(PlusToJump, TheAdAtATopPaysOpensTheNextAndStartsAgainFromZero) {
     game.TapWhenThere("Collect");
     game.Wait(0.5f);
     EXPECT_EQ(game.The<shell::MoneyManager>().Bucks, c.coins);
+    EXPECT_TRUE(std::ranges::count(
+        game.Events(),
+        fmt::format(R"({{"ad_type":"reward", "placement":"EnterABrainrot_X2moneyEND_Tower{}"}})", c.tower),
+        &support::AnalyticsEvent::body));
     EXPECT_EQ(manager().GetCurrentActiveTower(), c.activeAfter);
     EXPECT_EQ(Preferences::GetInt("PlusToJump_JumpPoints", -1), 0);
     EXPECT_FLOAT_EQ(jumpSpeed(), 1);
     EXPECT_LT(Distance(game.Player()->transform().position(), manager().startPosition->transform().position()), 1);
     EXPECT_FALSE(game.CanTap(fmt::format("+{} 🪙", c.coins)));
   }
+}
+
+TEST_F(PlusToJump, ATopsRewardGrantsNothingWhereThereAreNoTowers) {
+  game.Wait(0.5f);
+  game.LoadScene(4);
+  game.Wait(0.5f);
+  auto& wallet = game.The<shell::MoneyManager>();
+  game.Events();
+  for (int id = 15; id <= 17; ++id) wallet.GiveReward(id);
+  EXPECT_EQ(wallet.Bucks, 0);
+  for (const auto& event : game.Events()) EXPECT_NE(event.name, "video_ads_success") << event.body;
 }
 
 TEST_F(PlusToJump, BothFlagsStoredLeaveTheThirdOpenAndNoCage) {
