@@ -1,5 +1,6 @@
 #include "content/scenes/scene_table.h"
 
+#include "content/scenes/boot_quest.h"
 #include "content/scenes/jump_towers.h"
 #include "content/scenes/menu/menu.h"
 #include "content/scenes/rope_run.h"
@@ -16,7 +17,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Tsunami"},
       {"Slap", BuildSlapSummit},
       {"Hell", BuildSpiralSpire},
-      {"Jump"},
+      {"Jump", BuildBootQuest},
       {"Rope", BuildRopeRun},
       {"Bridge"},
       {"Fast", BuildSpeedLane},

@@ -105,6 +105,8 @@ class CoursePlayer : public Autoplayer {
     if (step.move == Skip) return SkipTo(game, step);
     if (step.move == Slip) return SlipTo(game, step);
     if (step.move == Climb) return ClimbTo(game, step.to);
+    if (step.move == Embark) return EmbarkOn(game, step);
+    if (step.move == Disembark) return DisembarkTo(game, step);
     if (underWay_) return FlyTo(game, step.to);
     if (!IsTimeToJump(step)) return hands_.Run(game, {}), false;
     hands_.Run(game, Normalized(Flat(step.to - Position())));
@@ -163,6 +165,20 @@ class CoursePlayer : public Autoplayer {
     const bool leaving = offset > std::exchange(lastOffset_, offset);
     slipping_ |= leaving && offset > 1.0f && offset < 1.6f;
     if (!slipping_) return hands_.Run(game, {}), false;
+    return WalkTo(game, step);
+  }
+
+  /// Waits for the ferry to dock, and walks aboard while it waits.
+  bool EmbarkOn(Driver& game, const RouteStep& step) {
+    underWay_ |= IsTimeToJump(step);
+    if (!underWay_) return hands_.Run(game, {}), false;
+    return WalkTo(game, step);
+  }
+
+  /// Stands still on the ferry until it docks, and walks off.
+  bool DisembarkTo(Driver& game, const RouteStep& step) {
+    underWay_ |= Distance(step.subject->transform().position(), step.from) < 0.05f;
+    if (!underWay_) return hands_.Run(game, {}), false;
     return WalkTo(game, step);
   }
 

@@ -156,6 +156,19 @@ void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int
   pad.Arms = Footwear(player, &AccessoriesSkin::springsSpeed);
 }
 
+SpringReward& AddBootsGiver(Object& parent, Vec3 foot, course::PlayerCheck& player, int jumpSpeed, Ref<Object> hint) {
+  auto& pad = AddPad<SpringReward>(parent, foot, 2.4f, kBoots, player);
+  pad.isgiver = true;
+  pad.nojump = true;
+  pad.NewJumpSpeed = jumpSpeed;
+  pad.Boots = Footwear(player, &AccessoriesSkin::springJump);
+  pad.UiNo = std::move(hint);
+  pad.transform().Rotate({0, 180, 0});
+  ui::AddHeadline(ui::AddSign(pad.object(), "Power", kUp * 2.7f, {400, 80}), fmt::format("Jump {}", jumpSpeed),
+                  Spot::Fill(), 60);
+  return pad;
+}
+
 SpringReward1& AddFreeBootsPad(Object& parent, Vec3 foot, course::PlayerCheck& player) {
   auto& pad = AddPad<SpringReward1>(parent, foot, 2.2f, kBoots, player);
   pad.isgiver = true;

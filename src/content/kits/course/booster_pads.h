@@ -6,8 +6,9 @@ namespace tumble::course {
 class PlayerCheck;
 }
 namespace tumble::course_modes {
+class SpringReward;
 class SpringReward1;
-}
+}  // namespace tumble::course_modes
 namespace tumble::shell {
 class MoneyManager;
 }
@@ -23,6 +24,10 @@ void AddHandPads(Object& plaza, Vec3 first, Rect& hud, shell::MoneyManager& wall
 void AddFreeCarpetPad(Object& parent, Vec3 foot, course::PlayerCheck& player);
 /// A small pad that makes the player this fast, for nothing.
 void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int speed);
+/// A pad whose boots give that jump for nothing, on a course where there is none without them: `hint` says so while
+/// they are off.
+course_modes::SpringReward& AddBootsGiver(Object& parent, Vec3 foot, course::PlayerCheck& player, int jumpSpeed,
+                                          Ref<Object> hint);
 /// A small pad whose boots multiply the jump, for nothing.
 course_modes::SpringReward1& AddFreeBootsPad(Object& parent, Vec3 foot, course::PlayerCheck& player);
 
