@@ -76,7 +76,7 @@ Model Waterfall(float height, float width) {
   for (int layer = 0; layer < 4; ++layer) {
     const float y = height * static_cast<float>(layer) / 4;
     cliff.Box({width + 10 - 2.0f * static_cast<float>(layer), height / 4 + 0.4f, 8},
-              {.at = {0, y + height / 8, 2}, .color = layer % 2 ? kStone : Darker(kStone, 0.15f)}, 0.6f);
+              {.at = {0, y + height / 8, 2}, .color = layer % 2 ? kMud : kMoss}, 0.6f);
   }
   cliff.Box({width + 8, 1.2f, 8}, {.at = {0, height + 0.4f, 2}, .color = kGrass}, 0.4f);
   cliff.Box({width, height, 0.6f}, {.at = {0, height / 2, -2.3f}, .color = Lighter(kWater, 0.25f)}, 0.2f);
@@ -131,7 +131,37 @@ void AddJungle(Scene& scene) {
   AddModel(jungle, "Waterfall", Waterfall(16, 12), {70, 1, kBank + 24});
   AddModel(jungle, "Waterfall", Waterfall(12, 8), {190, 1, -(kBank + 22)}).transform().Rotate({0, 180, 0});
   // Where the river comes from, far beyond the finish.
-  AddModel(jungle, "Source", Waterfall(26, 40), {kPaid + 70, -1, 0}).transform().Rotate({0, -90, 0});
+  AddModel(jungle, "Source", Waterfall(26, 40), {kPaid + 70, -1, 0}).transform().Rotate({0, 90, 0});
+
+  // Where each stage begins, two old trunks in the river with vines slung between them, high over the jumps.
+  Model arches;
+  for (float x = kSegment; x < kPaid; x += kSegment) {
+    constexpr float kTop = kDeck + 9;
+    for (const float z : {-8.0f, 8.0f}) {
+      arches.Cylinder(0.7f, kTop + 1, {.at = {x, (kTop - 1) / 2, z}, .color = kBark, .sides = 10}, 0.15f)
+          .Sphere(2.4f, {.at = {x, kTop + 1, z}, .color = kJungle, .scale = {1, 0.7f, 1}});
+    }
+    for (float z = -7; z <= 7; z += 1) {
+      const float sag = 1.6f * (1 - z * z / 49);
+      arches.Sphere(0.35f, {.at = {x, kTop - sag, z}, .color = static_cast<int>(z) % 2 ? kLeaf : kJungle});
+      if (static_cast<int>(z) % 3 == 0) {
+        const float drop = 1.2f + std::abs(z) * 0.2f;
+        arches.Rod({x, kTop - sag, z}, {x, kTop - sag - drop, z}, 0.05f, kJungle)
+            .Sphere(0.25f, {.at = {x, kTop - sag - drop, z}, .color = kPink});
+      }
+    }
+  }
+  Show(jungle.AddChild("VineArches"), arches);
+
+  // Lily pads in the slack water by the banks.
+  Model pads;
+  for (int i = 0; i < 60; ++i) {
+    const float side = i % 2 ? 1 : -1;
+    const Vec3 at{random.Range(-20, kPaid + 40), 0.05f, side * random.Range(kBank - 6, kBank - 1)};
+    pads.Cylinder(random.Range(0.6f, 1.1f), 0.08f, {.at = at, .color = kLeaf, .sides = 12}, 0.02f);
+    if (i % 4 == 0) pads.Sphere(0.25f, {.at = at + kUp * 0.15f, .color = kPink});
+  }
+  Show(jungle.AddChild("LilyPads"), pads).castsShadow = false;
 
   for (int i = 0; i < 6; ++i) {
     const float side = i % 2 ? 1 : -1;
@@ -162,8 +192,8 @@ class BootQuest {
   BootQuest(Scene& scene, CourseKit& course) : course_(course) {
     course::PlayerCheck& player = course_.player();
     player.controller->JumpSpeed = 0;
-    hint_ = ui::AddHeadline(course_.hud(), "No jumping without boots! Find them on the side paths 👢",
-                            Spot::At(anchor::kBottom, {0, 250}, {1100, 64}), 46)
+    hint_ = ui::AddHeadline(course_.hud(), "No jumping without boots 👢\nFind them on the side paths",
+                            Spot::At(anchor::kBottom, {0, 124}, {660, 110}), 42)
                 .object();
     auto& plaza = static_cast<course_modes::SpringReward&>(*player.MoneyManager->springReward);
     plaza.nojump = true;

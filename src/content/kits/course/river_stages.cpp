@@ -31,6 +31,38 @@ void AddSinkingSlice(StageSite& site, Vec3 top, float length) {
   Show(slice, log);
 }
 
+/// A floor on wooden piles that stand in the river.
+void Moor(StageSite& site, Vec3 top, Vec2 size, float thickness = 0.9f) {
+  constexpr float kDepth = 5;  ///< Down past the water.
+  site.Floor(top, size, thickness);
+  Model piles;
+  const int count = std::max(2, static_cast<int>(size.y / 3) + 1);
+  for (int i = 0; i < count; ++i) {
+    const float z = top.z + size.y * (static_cast<float>(i) / static_cast<float>(count - 1) - 0.5f) * 0.85f;
+    for (const float x : {-size.x / 2 + 0.25f, size.x / 2 - 0.25f}) {
+      piles.Rod({top.x + x * 0.9f, top.y - thickness, z}, {top.x + x, top.y - kDepth, z}, 0.16f, Darker(kWood, 0.25f));
+    }
+  }
+  AddModel(site.scenery, "Piles", piles);
+}
+
+/// Two posts and a garland of vines over the way, at `middle`, across x.
+Model VineArch(Vec3 middle, float width) {
+  constexpr float kHeight = 4;
+  Model arch;
+  for (const float x : {-width / 2, width / 2}) {
+    arch.Rod(middle + Vec3(x, 0, 0), middle + Vec3(x, kHeight, 0), 0.14f, kWood);
+  }
+  arch.Box({width + 0.6f, 0.3f, 0.3f}, {.at = middle + Vec3(0, kHeight, 0), .color = kWood}, 0.08f);
+  for (int leaf = 0; leaf < 7; ++leaf) {
+    const float x = width * (static_cast<float>(leaf) / 6 - 0.5f);
+    const float drop = 0.5f + 0.4f * static_cast<float>(leaf % 3);
+    arch.Rod(middle + Vec3(x, kHeight, 0), middle + Vec3(x, kHeight - drop, 0), 0.05f, kLeaf)
+        .Sphere(0.28f, {.at = middle + Vec3(x, kHeight - drop, 0), .color = leaf % 2 ? kLeaf : kPink});
+  }
+  return arch;
+}
+
 }  // namespace
 
 void BeamsAndRafts::Build(StageSite& site) const {
@@ -41,7 +73,7 @@ void BeamsAndRafts::Build(StageSite& site) const {
   const float beamEnd = (site.span - raftTravel - kRaft - kQuay - static_cast<float>(slices) * (kSlice + kBetween)) / 2;
   // Too narrow for the bots' mesh: they leap from where the run began to the quay, and on to the rest.
   site.botsTakeOff = site.takeOff;
-  site.Floor(kForward * (beamEnd / 2), {beamWidth, beamEnd});
+  Moor(site, kForward * (beamEnd / 2), {beamWidth, beamEnd});
   site.Go(Walk, kForward * (beamEnd - 0.3f));
 
   const Vec3 start = kForward * (beamEnd + kDockGap + kRaft / 2);
@@ -57,13 +89,13 @@ void BeamsAndRafts::Build(StageSite& site) const {
 
   const float quayStart = stop.z + kRaft / 2 + kDockGap;
   const Vec3 quay = kForward * (quayStart + kQuay / 2);
-  site.Floor(quay, {kWidth, kQuay});
+  Moor(site, quay, {kWidth, kQuay});
   site.Go(Disembark, quay, raft);
   site.LinkBots(quay, quay + kForward * 0.8f);
 
   float z = quayStart + kQuay + kBetween;
   for (int i = 0; i < slices; ++i, z += kSlice + kBetween) AddSinkingSlice(site, kForward * (z + kSlice / 2), kSlice);
-  site.Floor(kForward * ((z + site.span) / 2), {beamWidth, site.span - z});
+  Moor(site, kForward * ((z + site.span) / 2), {beamWidth, site.span - z});
   site.Go(Walk, kForward * (site.span + 1));
   site.LinkBots(kForward * (site.span + 1), kForward * (site.span + 2));
 }
@@ -72,13 +104,17 @@ void BootsAndGaps::Build(StageSite& site) const {
   const float step = kPlatform + gap;
   const int platforms = static_cast<int>((site.span - kPlatform - gap) / step);
   const float first = site.span - static_cast<float>(platforms) * step - gap;
-  site.Floor(kForward * (first / 2), {kFirstWidth, first});
+  Moor(site, kForward * (first / 2), {kFirstWidth, first});
 
   // Out along the side path, to the boots at its end, and back.
   const Vec3 fork{side * (kFirstWidth / 2 - 0.7f), 0, kPlatform / 2};
   const Vec3 padFoot = fork + Vec3(side * (kSidePath + 1.5f + 0.7f), 0, 0);
   site.Floor({side * (kFirstWidth / 2 + kSidePath / 2), 0, fork.z}, {kSidePath, 1.2f}, 0.5f);
-  site.Floor(padFoot, {3, 3});
+  Moor(site, padFoot, {3, 3});
+  // Turned across the path, which runs along x.
+  Object& arch = AddModel(site.scenery, "Arch", VineArch({}, 2.4f), {side * (kFirstWidth / 2 + 1), 0, fork.z});
+  arch.transform().Rotate({0, 90, 0});
+  AddSignpost(site.scenery, {side * 1.2f, 0, fork.z + 1.8f}, side * 20, "Boots this way!", kPink);
   boots(site.lasting, padFoot);
   site.Go(Walk, fork);
   site.Go(Walk, padFoot);
@@ -87,7 +123,9 @@ void BootsAndGaps::Build(StageSite& site) const {
   site.Go(Walk, site.botsTakeOff = kForward * (first - kMargin));
   for (int i = 0; i < platforms; ++i) {
     const float near = first + gap + static_cast<float>(i) * step;
-    site.Block(kForward * (near + kPlatform / 2), {kWidth, kPlatform});
+    const Vec3 top = kForward * (near + kPlatform / 2);
+    Moor(site, top, {kWidth, kPlatform});
+    site.Cross(Jump, top - kForward * (kPlatform / 2 - kMargin), top + kForward * (kPlatform / 2 - kMargin));
   }
 }
 
