@@ -192,8 +192,7 @@ class BootQuest {
   BootQuest(Scene& scene, CourseKit& course) : course_(course) {
     course::PlayerCheck& player = course_.player();
     player.controller->JumpSpeed = 0;
-    hint_ = ui::AddHeadline(course_.hud(), "No jumping without boots 👢\nFind them on the side paths",
-                            Spot::At(anchor::kBottom, {0, 124}, {660, 110}), 42)
+    hint_ = ui::AddHeadline(course_.hud(), "No boots, no jump! 👢", Spot::At(anchor::kBottom, {0, 110}, {600, 64}), 44)
                 .object();
     auto& plaza = static_cast<course_modes::SpringReward&>(*player.MoneyManager->springReward);
     plaza.nojump = true;
