@@ -9,7 +9,6 @@
 #include "course/player/player_check.h"
 #include "course/player/walking_controller.h"
 #include "course_modes/boosters.h"
-#include "course_modes/moving_props.h"
 #include "platform/core/random.h"
 #include "platform/graphics/environment.h"
 #include "platform/ui/controls/button.h"
@@ -47,16 +46,17 @@ Model JungleTree(RandomStream& random) {
   const float height = random.Range(7, 12);
   Model tree;
   tree.Cylinder(0.5f, height, {.at = {0, height / 2, 0}, .color = kBark, .sides = 10}, 0.1f);
-  for (int crown = 0; crown < 4; ++crown) {
-    const float angle = 90 * static_cast<float>(crown) + random.Range(0, 40);
+  for (int crown = 0; crown < 3; ++crown) {
+    const float angle = 120 * static_cast<float>(crown) + random.Range(0, 40);
     const Vec3 at = Euler(0, angle, 0) * Vec3(random.Range(0.8f, 1.8f), 0, 0) + kUp * (height + random.Range(-1, 1));
-    tree.Sphere(random.Range(2.2f, 3.2f), {.at = at, .color = crown % 2 ? kJungle : kLeaf, .scale = {1, 0.7f, 1}});
+    tree.Sphere(random.Range(2.2f, 3.2f),
+                {.at = at, .color = crown % 2 ? kJungle : kLeaf, .scale = {1, 0.7f, 1}, .sides = 10});
   }
   // Vines that hang from the crown.
   for (int vine = 0; vine < 3; ++vine) {
     const Vec3 top = Euler(0, 120 * static_cast<float>(vine), 0) * Vec3(2.4f, 0, 0) + kUp * (height - 0.5f);
     const Vec3 end = top + kDown * random.Range(3, 5);
-    tree.Rod(top, end, 0.07f, kJungle).Sphere(0.3f, {.at = end, .color = kLeaf});
+    tree.Rod(top, end, 0.07f, kJungle).Sphere(0.3f, {.at = end, .color = kLeaf, .sides = 6});
   }
   return tree;
 }
@@ -86,7 +86,7 @@ Model Waterfall(float height, float width) {
   }
   for (int foam = 0; foam < 7; ++foam) {
     const float x = width * (static_cast<float>(foam) / 6 - 0.5f);
-    cliff.Sphere(1.1f + 0.3f * static_cast<float>(foam % 3), {.at = {x, 0.2f, -3}, .color = kWhite});
+    cliff.Sphere(1.1f + 0.3f * static_cast<float>(foam % 3), {.at = {x, 0.2f, -3}, .color = kWhite, .sides = 10});
   }
   return cliff;
 }
@@ -105,6 +105,7 @@ Model Raft(Color flag) {
 void AddJungle(Scene& scene) {
   RandomStream random(5);
   Object& jungle = scene.Add("Jungle");
+  // Each bank is one mesh, and so is what stands in the river: a handful of draws for the whole jungle.
   for (const float side : {-1.0f, 1.0f}) {
     Model bank;
     for (float x = -60; x < kPaid + 80; x += 40) {
@@ -114,66 +115,53 @@ void AddJungle(Scene& scene) {
     }
     Show(jungle.AddChild("Bank"), bank, materials::Patterned()).castsShadow = false;
 
-    for (float from = -60; from < kPaid + 80; from += 60) {
-      Model trees;
-      for (float x = from; x < from + 60; x += random.Range(5, 9)) {
-        const Vec3 at{x, 2.1f, side * random.Range(kBank + 4, kBank + 30)};
-        trees.Add(random.Range(0, 1) < 0.3f ? props::Palm() : JungleTree(random), {.at = at});
-        trees.Add(Fern(random.Range(0, 1) < 0.5f ? kLeaf : kMoss),
-                  {.at = at + Vec3(random.Range(-2, 2), 0, -side * 3)});
-        if (random.Range(0, 1) < 0.4f) {
-          trees.Add(props::Flower(props::Festive(static_cast<int>(x))), {.at = {x + 1, 2.1f, side * (kBank + 2)}});
-        }
+    Model wild;
+    for (float x = -60; x < kPaid + 80; x += random.Range(9, 14)) {
+      const Vec3 at{x, 2.1f, side * random.Range(kBank + 4, kBank + 30)};
+      wild.Add(random.Range(0, 1) < 0.3f ? props::Palm() : JungleTree(random), {.at = at});
+      wild.Add(Fern(random.Range(0, 1) < 0.5f ? kLeaf : kMoss), {.at = at + Vec3(random.Range(-2, 2), 0, -side * 3)});
+      if (random.Range(0, 1) < 0.4f) {
+        wild.Add(props::Flower(props::Festive(static_cast<int>(x))), {.at = {x + 1, 2.1f, side * (kBank + 2)}});
       }
-      Show(jungle.AddChild("Trees"), trees).castsShadow = false;
     }
+    // Lily pads in the slack water by the bank, and rafts moored there.
+    for (int i = 0; i < 30; ++i) {
+      const Vec3 at{random.Range(-20, kPaid + 40), 0.05f, side * random.Range(kBank - 6, kBank - 1)};
+      wild.Cylinder(random.Range(0.6f, 1.1f), 0.08f, {.at = at, .color = kLeaf, .sides = 10}, 0);
+      if (i % 4 == 0) wild.Sphere(0.25f, {.at = at + kUp * 0.15f, .color = kPink, .sides = 6});
+    }
+    for (int i = 0; i < 2; ++i) {
+      const Vec3 at{15 + 130 * static_cast<float>(i) + (side > 0 ? 65 : 0), 0, side * random.Range(19, 23)};
+      wild.Add(Raft(props::Festive(i + (side > 0 ? 2 : 0))), {.at = at, .turn = {0, random.Range(-40, 40), 0}});
+    }
+    if (side > 0) {
+      wild.Add(Waterfall(16, 12), {.at = {70, 1, kBank + 24}});
+    } else {
+      wild.Add(Waterfall(12, 8), {.at = {190, 1, -(kBank + 22)}, .turn = {0, 180, 0}});
+    }
+    Show(jungle.AddChild("Wild"), wild).castsShadow = false;
   }
-  AddModel(jungle, "Waterfall", Waterfall(16, 12), {70, 1, kBank + 24});
-  AddModel(jungle, "Waterfall", Waterfall(12, 8), {190, 1, -(kBank + 22)}).transform().Rotate({0, 180, 0});
-  // Where the river comes from, far beyond the finish.
-  AddModel(jungle, "Source", Waterfall(26, 40), {kPaid + 70, -1, 0}).transform().Rotate({0, 90, 0});
 
-  // Where each stage begins, two old trunks in the river with vines slung between them, high over the jumps.
-  Model arches;
+  // Where the river comes from, far beyond the finish; and where each stage begins, two old trunks in the river with
+  // vines slung between them, high over the jumps.
+  Model river = Model().Add(Waterfall(26, 40), {.at = {kPaid + 70, -1, 0}, .turn = {0, 90, 0}});
   for (float x = kSegment; x < kPaid; x += kSegment) {
     constexpr float kTop = kDeck + 9;
     for (const float z : {-8.0f, 8.0f}) {
-      arches.Cylinder(0.7f, kTop + 1, {.at = {x, (kTop - 1) / 2, z}, .color = kBark, .sides = 10}, 0.15f)
-          .Sphere(2.4f, {.at = {x, kTop + 1, z}, .color = kJungle, .scale = {1, 0.7f, 1}});
+      river.Cylinder(0.7f, kTop + 1, {.at = {x, (kTop - 1) / 2, z}, .color = kBark, .sides = 10}, 0.15f)
+          .Sphere(2.4f, {.at = {x, kTop + 1, z}, .color = kJungle, .scale = {1, 0.7f, 1}, .sides = 10});
     }
     for (float z = -7; z <= 7; z += 1) {
       const float sag = 1.6f * (1 - z * z / 49);
-      arches.Sphere(0.35f, {.at = {x, kTop - sag, z}, .color = static_cast<int>(z) % 2 ? kLeaf : kJungle});
+      river.Sphere(0.35f, {.at = {x, kTop - sag, z}, .color = static_cast<int>(z) % 2 ? kLeaf : kJungle, .sides = 6});
       if (static_cast<int>(z) % 3 == 0) {
         const float drop = 1.2f + std::abs(z) * 0.2f;
-        arches.Rod({x, kTop - sag, z}, {x, kTop - sag - drop, z}, 0.05f, kJungle)
-            .Sphere(0.25f, {.at = {x, kTop - sag - drop, z}, .color = kPink});
+        river.Rod({x, kTop - sag, z}, {x, kTop - sag - drop, z}, 0.05f, kJungle)
+            .Sphere(0.25f, {.at = {x, kTop - sag - drop, z}, .color = kPink, .sides = 6});
       }
     }
   }
-  Show(jungle.AddChild("VineArches"), arches);
-
-  // Lily pads in the slack water by the banks.
-  Model pads;
-  for (int i = 0; i < 60; ++i) {
-    const float side = i % 2 ? 1 : -1;
-    const Vec3 at{random.Range(-20, kPaid + 40), 0.05f, side * random.Range(kBank - 6, kBank - 1)};
-    pads.Cylinder(random.Range(0.6f, 1.1f), 0.08f, {.at = at, .color = kLeaf, .sides = 12}, 0.02f);
-    if (i % 4 == 0) pads.Sphere(0.25f, {.at = at + kUp * 0.15f, .color = kPink});
-  }
-  Show(jungle.AddChild("LilyPads"), pads).castsShadow = false;
-
-  for (int i = 0; i < 6; ++i) {
-    const float side = i % 2 ? 1 : -1;
-    const Vec3 at{15 + 45 * static_cast<float>(i), 0, side * random.Range(19, 23)};
-    Object& raft = AddModel(jungle, "Raft", Raft(props::Festive(i)), at);
-    raft.transform().Rotate({0, random.Range(-40, 40), 0});
-    auto& bob = raft.Add<course_modes::OscillateTransform>();
-    bob.enableMove = true;
-    bob.moveAmplitude = 0.15f;
-    bob.moveFrequency = 0.4f;
-    bob.movePhase = static_cast<float>(i);
-  }
+  Show(jungle.AddChild("River"), river);
 }
 
 /// A mound of earth under the plaza, with roots down to the water.

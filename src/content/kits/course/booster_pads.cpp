@@ -163,9 +163,6 @@ SpringReward& AddBootsGiver(Object& parent, Vec3 foot, course::PlayerCheck& play
   pad.NewJumpSpeed = jumpSpeed;
   pad.Boots = Footwear(player, &AccessoriesSkin::springJump);
   pad.UiNo = std::move(hint);
-  pad.transform().Rotate({0, 180, 0});
-  ui::AddHeadline(ui::AddSign(pad.object(), "Power", kUp * 2.7f, {400, 80}), fmt::format("Jump {}", jumpSpeed),
-                  Spot::Fill(), 60);
   return pad;
 }
 

@@ -58,7 +58,7 @@ Model VineArch(Vec3 middle, float width) {
     const float x = width * (static_cast<float>(leaf) / 6 - 0.5f);
     const float drop = 0.5f + 0.4f * static_cast<float>(leaf % 3);
     arch.Rod(middle + Vec3(x, kHeight, 0), middle + Vec3(x, kHeight - drop, 0), 0.05f, kLeaf)
-        .Sphere(0.28f, {.at = middle + Vec3(x, kHeight - drop, 0), .color = leaf % 2 ? kLeaf : kPink});
+        .Sphere(0.28f, {.at = middle + Vec3(x, kHeight - drop, 0), .color = leaf % 2 ? kLeaf : kPink, .sides = 8});
   }
   return arch;
 }
@@ -114,7 +114,7 @@ void BootsAndGaps::Build(StageSite& site) const {
   // Turned across the path, which runs along x.
   Object& arch = AddModel(site.scenery, "Arch", VineArch({}, 2.4f), {side * (kFirstWidth / 2 + 1), 0, fork.z});
   arch.transform().Rotate({0, 90, 0});
-  AddSignpost(site.scenery, {side * 1.2f, 0, fork.z + 1.8f}, side * 20, "Boots this way!", kPink);
+  AddSignpost(site.scenery, {side * 1.75f, 0, 0.4f}, side * -20, "Boots this way!", kPink);
   boots(site.lasting, padFoot);
   site.Go(Walk, fork);
   site.Go(Walk, padFoot);
