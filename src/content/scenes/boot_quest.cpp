@@ -45,12 +45,12 @@ constexpr BootStage kBootStages[] = {{10, 3.5f, 1}, {13, 5, -1}, {16, 6.3f, 1}, 
 Model JungleTree(RandomStream& random) {
   const float height = random.Range(7, 12);
   Model tree;
-  tree.Cylinder(0.5f, height, {.at = {0, height / 2, 0}, .color = kBark, .sides = 10}, 0.1f);
+  tree.Cylinder(0.5f, height, {.at = {0, height / 2, 0}, .color = kBark, .sides = 8}, 0);
   for (int crown = 0; crown < 3; ++crown) {
     const float angle = 120 * static_cast<float>(crown) + random.Range(0, 40);
     const Vec3 at = Euler(0, angle, 0) * Vec3(random.Range(0.8f, 1.8f), 0, 0) + kUp * (height + random.Range(-1, 1));
     tree.Sphere(random.Range(2.2f, 3.2f),
-                {.at = at, .color = crown % 2 ? kJungle : kLeaf, .scale = {1, 0.7f, 1}, .sides = 10});
+                {.at = at, .color = crown % 2 ? kJungle : kLeaf, .scale = {1, 0.7f, 1}, .sides = 8});
   }
   // Vines that hang from the crown.
   for (int vine = 0; vine < 3; ++vine) {
@@ -116,7 +116,7 @@ void AddJungle(Scene& scene) {
     Show(jungle.AddChild("Bank"), bank, materials::Patterned()).castsShadow = false;
 
     Model wild;
-    for (float x = -60; x < kPaid + 80; x += random.Range(9, 14)) {
+    for (float x = -60; x < kPaid + 80; x += random.Range(12, 17)) {
       const Vec3 at{x, 2.1f, side * random.Range(kBank + 4, kBank + 30)};
       wild.Add(random.Range(0, 1) < 0.3f ? props::Palm() : JungleTree(random), {.at = at});
       wild.Add(Fern(random.Range(0, 1) < 0.5f ? kLeaf : kMoss), {.at = at + Vec3(random.Range(-2, 2), 0, -side * 3)});
@@ -161,7 +161,7 @@ void AddJungle(Scene& scene) {
       }
     }
   }
-  Show(jungle.AddChild("River"), river);
+  Show(jungle.AddChild("River"), river).castsShadow = false;
 }
 
 /// A mound of earth under the plaza, with roots down to the water.
