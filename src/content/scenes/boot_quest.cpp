@@ -174,18 +174,19 @@ void AddRiverbank(Scene& scene) {
   AddModel(scene.Add("Riverbank"), "Mound", mound);
 }
 
-/// What lets nobody jump: the player's own legs, the plaza's boots, and every pair on the way.
+/// Takes the jump away from the player's own legs and from the plaza's boots once they are off; the pairs on the way
+/// give it back, each a little higher.
 class BootQuest {
  public:
-  BootQuest(Scene& scene, CourseKit& course) : course_(course) {
+  explicit BootQuest(CourseKit& course) : course_(course) {
     course::PlayerCheck& player = course_.player();
     player.controller->JumpSpeed = 0;
     hint_ = ui::AddHeadline(course_.hud(), "No boots, no jump! 👢", Spot::At(anchor::kBottom, {0, 110}, {600, 64}), 44)
                 .object();
+    // The plaza's pad with an offer is always boots of this kind.
     auto& plaza = static_cast<course_modes::SpringReward&>(*player.MoneyManager->springReward);
     plaza.nojump = true;
     plaza.UiNo = hint_;
-    (void)scene;
   }
 
   BootsAndGaps Stage(const BootStage& design) {
@@ -221,7 +222,7 @@ void BuildBootQuest(Scene& scene) {
                            .height = kDeck,
                            .rides = false,
                            .paidLength = kPaid});
-  BootQuest boots(scene, course);
+  BootQuest boots(course);
   course.Segment(BeamsAndRafts{}, kSegment);
   for (const BootStage& stage : kBootStages) course.Segment(boots.Stage(stage), kSegment);
   course.FinishRun(kIsland);

@@ -109,7 +109,7 @@ void BootsAndGaps::Build(StageSite& site) const {
   // Out along the side path, to the boots at its end, and back.
   const Vec3 fork{side * (kFirstWidth / 2 - 0.7f), 0, kPlatform / 2};
   const Vec3 padFoot = fork + Vec3(side * (kSidePath + 1.5f + 0.7f), 0, 0);
-  site.Floor({side * (kFirstWidth / 2 + kSidePath / 2), 0, fork.z}, {kSidePath, 1.2f}, 0.5f);
+  Moor(site, {side * (kFirstWidth / 2 + kSidePath / 2), 0, fork.z}, {kSidePath, 1.2f}, 0.5f);
   Moor(site, padFoot, {3, 3});
   // Turned across the path, which runs along x.
   Object& arch = AddModel(site.scenery, "Arch", VineArch({}, 2.4f), {side * (kFirstWidth / 2 + 1), 0, fork.z});
