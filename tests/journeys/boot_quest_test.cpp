@@ -1,3 +1,4 @@
+#include "content/kits/course/route.h"
 #include "course/bots/bot_managers.h"
 #include "course/player/distance_money.h"
 #include "course/player/player_check.h"
@@ -97,6 +98,43 @@ TEST(BootQuest, NobodyJumpsUntilTheBootsOnTheSidePath) {
   game.Press(Key::Space);
   game.Wait(0.3f);
   EXPECT_GT(game.position().y, pad + 2) << "the strongest boots jump high";
+}
+
+TEST(BootQuest, EachPairClearsItsOwnGapsAndTheWeakerOneFallsShort) {
+  BootQuest game;
+  const auto givers = game.givers();
+  const auto& route = game.The<kits::CourseRoute>().stages.front();
+  // From a run-up of a few metres, a jump at the edge of the platform that the side path leaves; true when it lands
+  // on the platform beyond. Either way it ends back at the start, barefoot.
+  const auto clearsTheFirstGap = [&](const Ref<SpringReward>& boots, const Ref<SpringReward>& stage) {
+    game.PlacePlayer(boots->transform().position() + Vec3(0, 0.2f, 0));
+    EXPECT_TRUE(game.WaitUntil([&] { return BootQuest::jumpSpeed() == boots->NewJumpSpeed; }, 2));
+    const auto jump = std::ranges::find_if(route, [&](const kits::RouteStep& step) {
+      return step.move == kits::RouteStep::Move::Jump && step.from.x > stage->transform().position().x;
+    });
+    game.PlacePlayer(jump->from - Vec3(3, -0.2f, 0));
+    game.Wait(0.3f);
+    game.Stick({0, 1});
+    EXPECT_TRUE(game.WaitUntil([&] { return BootQuest::position().x > jump->from.x; }, 2));
+    game.Press(Key::Space);
+    game.Wait(0.3f);
+    const bool landed = game.WaitUntil(
+        [&] { return BootQuest::player().kcm->ground().stable && BootQuest::position().y > jump->to.y - 0.5f; }, 2);
+    const bool beyond = BootQuest::position().x > jump->to.x - 1;
+    game.Stick({});
+    game.PlacePlayer({30, 3.2f, 10});  // Off the run, over the river.
+    EXPECT_TRUE(game.WaitUntil([] { return BootQuest::player().UiReturn->IsActive(); }, 8));
+    game.TapWhenThere("Collect");
+    game.ExpectBackAtTheStartBarefoot();
+    return landed && beyond;
+  };
+  for (size_t i = 0; i < givers.size(); ++i) {
+    EXPECT_TRUE(clearsTheFirstGap(givers[i], givers[i])) << "boots " << givers[i]->NewJumpSpeed << " clear their gap";
+    if (i > 0) {
+      EXPECT_FALSE(clearsTheFirstGap(givers[i - 1], givers[i]))
+          << "boots " << givers[i - 1]->NewJumpSpeed << " fall short of the next";
+    }
+  }
 }
 
 TEST(BootQuest, AFallOffersTheMoneyAndEveryAnswerLeadsBackIntoPlayBarefoot) {
