@@ -1,6 +1,7 @@
 #include "content/scenes/scene_table.h"
 
 #include "content/scenes/jump_towers.h"
+#include "content/scenes/lava_climb/lava_climb.h"
 #include "content/scenes/menu/menu.h"
 #include "content/scenes/rope_run.h"
 #include "content/scenes/slap_summit.h"
@@ -22,7 +23,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Fast", BuildSpeedLane},
       {"Color"},
       {"Enter", BuildJumpTowers},
-      {"Lava"},
+      {"Lava", BuildLavaClimb},
       {"SurviveLava"},
       {"Lobby"},
   };

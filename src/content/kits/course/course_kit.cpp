@@ -184,10 +184,10 @@ void CourseKit::AddCheckpoint() {
   AddModel(pad, "Mat", CheckpointMat(options_.padSize));
 }
 
-StageSite CourseKit::BeginStage(float length) {
+StageSite CourseKit::BeginStage(float length, float rise) {
   const float kToEdge = options_.padSize / 2;
   StageSite site{.span = length - options_.padSize,
-                 .rise = options_.stageRise,
+                 .rise = rise,
                  .color = LatestColor(),
                  .scenery = AddFrame(*LatestSection().Find("Scenery"), "Stage", kToEdge),
                  .moving = AddFrame(LatestSection(), "Moving", kToEdge),

@@ -56,7 +56,12 @@ class CourseKit {
   /// The same, for a stage of another length.
   template <class Design>
   void Stage(const Design& design, float length) {
-    StageSite site = BeginStage(length);
+    Stage(design, length, options_.stageRise);
+  }
+  /// The same, climbing `rise` metres of its own to the next checkpoint.
+  template <class Design>
+  void Stage(const Design& design, float length, float rise) {
+    StageSite site = BeginStage(length, rise);
     design.Build(site);
     EndStage(site);
   }
@@ -109,7 +114,7 @@ class CourseKit {
   void AddPlaza();
   void AddCheckpoint();
   void AddBonus(Object& summit);
-  StageSite BeginStage(float length);
+  StageSite BeginStage(float length, float rise);
   void SetUpBots(const course::BotManagerInPoints& group, float speed) const;
   void EndStage(StageSite& site);
   bool IsPaidRun() const { return options_.paidLength > 0; }

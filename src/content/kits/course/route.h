@@ -17,6 +17,7 @@ struct RouteStep {
     Climb,   ///< Walk into the rope at `from`, climb, and step off to `to`.
     Skip,    ///< Run on to `to`, jumping the turning rope `subject` each time it sweeps the floor.
     Slip,    ///< Wait at `from` until `subject`, which swings across the way, has just cleared it; then run to `to`.
+    Flood,   ///< Wait at `from` until the lava zone `subject` has just drained, so that a crossing stays dry; then run.
   };
 
   Move move;
