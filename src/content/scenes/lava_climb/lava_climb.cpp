@@ -4,6 +4,7 @@
 #include "content/art/scenery.h"
 #include "content/art/sounds.h"
 #include "content/art/ui_theme.h"
+#include "content/kits/climbing_kit.h"
 #include "content/kits/course/course_kit.h"
 #include "content/scenes/lava_climb/lava_doors.h"
 #include "course/kill_zones.h"
@@ -33,6 +34,8 @@ constexpr Color kSandstone = Color::Hex(0xE8C48E);
 constexpr Color kTempleStone = Color::Hex(0xC9A77C);
 constexpr Color kMoss = Color::Hex(0x8FCB6B);
 constexpr Color kTurquoise = Color::Hex(0x4FD1C5);
+/// Paler, since the sun seldom reaches into the shaft.
+constexpr Color kShaftStone = Color::Hex(0xFFE9C7);
 
 constexpr int kFlats = 6;
 constexpr float kIsland = 6;  ///< Metres along the course, and as wide.
@@ -179,10 +182,10 @@ struct LavaShaft {
     }
     AddWall(site, {0, 5, kFrom}, {kDoor, height - 5, 1}, kSandstone);
     for (const float side : {-1.0f, 1.0f}) {
-      AddWall(site, {side * (kWidth / 2 + 0.5f), 0, kFrom + kDepth / 2}, {1, height, kDepth}, kTempleStone);
+      AddWall(site, {side * (kWidth / 2 + 0.5f), 0, kFrom + kDepth / 2}, {1, height, kDepth}, kShaftStone);
     }
     // Below the summit, whose bonus run leaves over it.
-    AddWall(site, {0, 0, kFrom + kDepth}, {kWidth, kShaftTop - 1.5f, 1}, kTempleStone);
+    AddWall(site, {0, 0, kFrom + kDepth}, {kWidth, kShaftTop - 1.5f, 1}, kShaftStone);
     site.Floor({0, 0, (kFrom + kDepth) / 2}, {kWidth, kFrom + kDepth}, 1);
     site.Go(Walk, {0, 0, kFrom + 1});
 
@@ -192,20 +195,44 @@ struct LavaShaft {
     for (int i = 0; i < kSteps; ++i) {
       const Vec2 at = kLoop[(i + 2) % kLoop.size()];
       const Vec3 top{at.x, kStepRise * static_cast<float>(i + 1), kFrom + at.y};
-      site.Floor(top, {2, 2}, 0.5f);
+      kits::AddPlatform(site.scenery, top, {2, 2}, i % 2 ? kTurquoise : kMoss, 0.5f).AppendTriangles(site.walkable);
       if (i == 0) site.Go(Walk, {top.x, 0, top.z - 1.6f});
       site.Go(Jump, top);
       site.LinkBots(top, top);
     }
     site.takeOff = {0, kStepRise * kSteps, kFrom + 12.4f};
 
-    // A rope up the back wall for those who find it.
+    // A pillar in the middle with a rope, a short cut past ten steps.
+    constexpr float kPillarTop = kStepRise * 11;
+    const Vec3 foot{0, 0, kFrom + 5.5f};
+    AddWall(site, foot + kForward * 1.0f, {2, kPillarTop, 2}, kSandstone);
+    kits::AddPlatform(site.scenery, foot + Vec3(0, kPillarTop, 1), {2.4f, 2.4f}, kMoss, 0.4f);
+    kits::AddRope(site.lasting, foot, kPillarTop);
+    AddModel(site.scenery, "Rope", kits::RopeModel(kPillarTop), foot);
+    AddCarvings(site, kWidth, kDepth, kFrom, height);
+
     auto& lava = AddLava(site, kWidth, kDepth, kFrom);
     *made = lava;
     kits::AddZone(site.lasting, "Door", {0, 0, kFrom}, {kDoor, 4, 1.2f}).Add<LavaDoor>().lava = lava;
     kits::AddZone(site.lasting, "Top", {0, site.rise, site.span + kIsland / 2}, {kIsland, 3, kIsland})
         .Add<LavaSummit>()
         .lava = lava;
+  }
+
+  /// Bands of green and turquoise round the inside, so that the climb can be felt.
+  static void AddCarvings(StageSite& site, float width, float depth, float from, float height) {
+    Model bands;
+    for (float y = 4; y < height; y += 6) {
+      const Color color = static_cast<int>(y) % 12 == 4 ? kTurquoise : kMoss;
+      const Part part{.at = {0, y, from + 0.55f}, .color = color};
+      bands.Box({width, 0.6f, 0.2f}, part, 0.05f)
+          .Box({width, 0.6f, 0.2f}, {.at = {0, y, from + depth - 0.55f}, .color = color}, 0.05f);
+      for (const float side : {-1.0f, 1.0f}) {
+        bands.Box({0.2f, 0.6f, depth}, {.at = {side * (width / 2 - 0.05f), y, from + depth / 2}, .color = color},
+                  0.05f);
+      }
+    }
+    AddModel(site.scenery, "Carvings", bands);
   }
 
   LavaController& AddLava(StageSite& site, float width, float depth, float from) const {
