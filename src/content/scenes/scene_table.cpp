@@ -1,5 +1,6 @@
 #include "content/scenes/scene_table.h"
 
+#include "content/scenes/glass_walk.h"
 #include "content/scenes/menu/menu.h"
 #include "content/scenes/slap_summit.h"
 #include "content/scenes/speed_lane.h"
@@ -16,7 +17,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Hell", BuildSpiralSpire},
       {"Jump"},
       {"Rope"},
-      {"Bridge"},
+      {"Bridge", BuildGlassWalk},
       {"Fast", BuildSpeedLane},
       {"Color"},
       {"Enter"},

@@ -68,6 +68,8 @@ inline constexpr int kClubRent = 6;
 inline constexpr int kHandRent = 7;
 inline constexpr int kSpin = 8;
 inline constexpr int kSkipLuckyWait = 10;
+inline constexpr int kBackOntoTheGlass = 12;
+inline constexpr int kDoubleBridgePay = 13;
 }  // namespace reward
 
 std::string SkinKey(int skin);

@@ -135,6 +135,14 @@ void MoneyManager::GiveReward(int rewardid) {
       if (!PlayerCheck) return;
       PlayerCheck->ActivatePlayerToNext();
       return analytics::RewardGranted("skip_level");
+    case reward::kBackOntoTheGlass:
+      if (!PlayerCheck) return;
+      PlayerCheck->MoveToActualPlitka();
+      return analytics::RewardGranted("Glass_Bridge_MoveToPlitka");
+    case reward::kDoubleBridgePay:
+      if (!PlayerCheck) return;
+      PlayerCheck->FinishLevelx2();
+      return analytics::RewardGranted("Glass_Bridge_X2moneyEND");
     case reward::kSpin:
       if (!rouletteController) return;
       rouletteController->ForceSpin();

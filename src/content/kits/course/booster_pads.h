@@ -13,7 +13,8 @@ namespace tumble::kits {
 
 /// The plaza's row of pads along x: the carpet, the speed booster at `middle`, and the jump boots. Each has its offer
 /// and its timer.
-void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed);
+void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed,
+                    bool carpet = true);
 /// The golden glove's pad at `first`, and the club's to its +x side, each with its offer.
 void AddHandPads(Object& plaza, Vec3 first, Rect& hud, shell::MoneyManager& wallet);
 void AddFreeCarpetPad(Object& parent, Vec3 foot, course::PlayerCheck& player);

@@ -61,6 +61,7 @@ CourseKit::CourseKit(Scene& scene, CourseOptions options)
   checkpoints_->CheckPointSound = sounds::Checkpoint();
   checkpoints_->confettiObject = AddConfetti(*course_);
   checkpoints_->confettiEffects = checkpoints_->confettiObject->GetAllBelow<ParticleEmitter>(Search::IncludeInactive);
+  at_.y = options_.height;
 
   AddPlayerAndHud();
   AddPlaza();
@@ -99,14 +100,14 @@ void CourseKit::AddPlayerAndHud() {
 }
 
 void CourseKit::AddPlaza() {
-  Object& plaza = course_->AddChild("Plaza");
+  Object& plaza = course_->AddChild("Plaza", kUp * options_.height);
   AddPlatform(plaza, kPlazaCenter, kPlazaSize, options_.plaza, 3).AppendTriangles(walkable_);
   // Behind the camera of a player on the first checkpoint.
   Object& start = AddFrame(plaza, "Start");
   AddGate(start, {0, 0, -14}, 8, "START", kPink);
   AddSignpost(start, {3.8f, 0, 1.8f}, 15, "This way!", kBlue);
   AddSkinPads(plaza, {-26, 0, 10}, player_->object(), *player_->MoneyManager);
-  AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed);
+  AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed, options_.rides);
   AddHandPads(plaza, {-11, 0, -6}, *hud_, *player_->MoneyManager);
   AddLuckyBlock(plaza, {-6.5f, 0, -10.5f}, *hud_, *player_->MoneyManager);
   AddTrailShop(plaza, {-10.5f, 0, -10.5f}, *hud_, *player_);
@@ -119,6 +120,7 @@ void CourseKit::AddPlaza() {
   Object& vipRoom = plaza.AddChild("VipRoom", {-kPlazaSize.x, 0, 0});
   vipRoom.transform().Rotate({0, -90, 0});
   AddVipRoom(vipRoom, *hud_, *player_).*options_.vipSet = true;
+  if (!options_.rides) return;
   Object& helipad = plaza.AddChild("Helipad", {-15, 0, -kPlazaSize.y / 2});
   helipad.transform().Rotate({0, 180, 0});
   AddHelipad(scene_, helipad, *hud_, *player_,
@@ -137,7 +139,7 @@ void CourseKit::DressPlaza() {
     plaza.Add(props::Balloon(props::Festive(i)),
               {.at = {-1, 0, i < 3 ? -6 : 6}, .turn = Vec3(14 * (i % 3 - 1), 0, 8 * (i % 2))});
   }
-  Object& dressing = scene_.Add("PlazaDressing");
+  Object& dressing = scene_.Add("PlazaDressing", kUp * options_.height);
   Show(dressing, plaza);
   for (const float z : {-9.0f, 9.0f}) {
     Object& tent = AddModel(dressing, "Tent", props::Tent(z < 0 ? kWater : kPink), {-35.5f, 0, z * 1.15f});
@@ -222,7 +224,7 @@ void CourseKit::AddKickButton(Vec3 spot) {
   kickButtons_.emplace_back(capsule);
 }
 
-void CourseKit::Finish(const FinishOptions& options) {
+Object& CourseKit::Finish(const FinishOptions& options) {
   const float toEdge = options_.padSize / 2;
   const Vec3 prize{0, 0, toEdge + 5.5f};
   Object& summit = AddFrame(LatestSection(), "Summit");
@@ -236,6 +238,7 @@ void CourseKit::Finish(const FinishOptions& options) {
   AddPortal(summit, {4.2f, 0, toEdge + 8.5f}, "Start again", kBlue).Add<Restart>().manager = checkpoints_;
   if (!options.bonusAtTop) AddBonus(summit);
   route_->stages.push_back({{Walk, at_, summit.transform().ToWorld(prize)}});
+  return offer.object();
 }
 
 void CourseKit::AddBonus(Object& summit) {
@@ -270,12 +273,13 @@ void CourseKit::AddRunners(int count, float speed) {
   }
 }
 
-void CourseKit::AddRoamers(int count, float speed) {
+BotManagerInPoints& CourseKit::AddRoamers(int count, float speed) {
   BotManagerInPoints& roamers = kits::AddRoamers(scene_, {.player = player_->object(),
                                                           .points = roamingPoints_,
                                                           .list = runners_->object().Get<BotListManager>(),
                                                           .count = count});
   SetUpBots(roamers, speed);
+  return roamers;
 }
 
 void CourseKit::SetUpBots(const BotManagerInPoints& group, float speed) const {

@@ -27,6 +27,8 @@ struct CourseOptions {
   int boostedSpeed = 12;  ///< And that the plaza's booster gives.
   bool shell::GetVipSkins::*vipSet = &shell::GetVipSkins::FastParcour;
   bool slapTower = false;  ///< Everybody carries a hand, and the player's is there from the start.
+  float height = 0;        ///< Metres from the sea up to the plaza and the course.
+  bool rides = true;       ///< The carpet's pad and the helipad in the plaza.
 };
 
 struct FinishOptions {
@@ -59,17 +61,22 @@ class CourseKit {
   /// A button that sends every runner flying, at `spot` in the frame of the latest checkpoint: on a ledge of its own
   /// when that lies beyond the pad.
   void AddKickButton(Vec3 spot = {6, 0, 0});
-  /// The prize, a bonus beyond it, and the way down. No stage follows.
-  void Finish(const FinishOptions& options = {});
+  /// The prize, a bonus beyond it, and the way down. No stage follows. Returns the prize's trigger.
+  Object& Finish(const FinishOptions& options = {});
   /// After `Finish`. Their speed is in metres a second.
   void AddRunners(int count, float speed = 6);
   /// After `AddRunners`: bots that roam between the stages' roaming points, always on, in a group of their own.
-  void AddRoamers(int count, float speed = 6);
+  course::BotManagerInPoints& AddRoamers(int count, float speed = 6);
   /// Tents, balloons and bunting.
   void DressPlaza();
 
   /// A trigger that kills all that falls below `top`.
   void AddDeadlyFloor(Object& surface, float top);
+
+  // For a scene that wires its own mode to the player.
+  course::PlayerCheck& player() const { return *player_; }
+  course::CheckPoints_Manager& checkpoints() const { return *checkpoints_; }
+  Rect& hud() const { return *hud_; }
 
  private:
   /// A child whose origin is on the latest checkpoint and whose z runs along the stage that leaves it.
