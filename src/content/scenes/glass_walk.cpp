@@ -37,6 +37,7 @@ constexpr float kLakeBed = 30;  ///< Far enough below the fall watch's height, a
 constexpr int kRows = static_cast<int>(kRealGlass.size());
 constexpr float kTile = 3;  ///< Metres, square.
 constexpr float kGlassThickness = 0.2f;
+constexpr float kBotsSink = 0.07f;  ///< Metres below the glass's top that the bots' mesh lies.
 constexpr float kPitch = 5.5f;      ///< From row to row: a 2.5 m gap is easy, and two rows apart are 8 m.
 constexpr float kSideways = 2.25f;  ///< From the bridge's middle to a tile's, leaving 1.5 m between the two.
 constexpr float kFirstRow = 4;      ///< From the plaza's edge, across a gap like the others.
@@ -100,7 +101,10 @@ void AddShards(Object& tile) {
 Platform& AddTile(Object& row, const char* name, float x, bool real, Ref<Mesh> glass, StageSite& site) {
   Object& tile = row.AddChild(name, {x, 0, 0});
   auto& box = tile.Add<BoxCollider>(Vec3(kTile, kGlassThickness, kTile), kDown * (kGlassThickness / 2));
-  box.AppendTriangles(site.walkable);
+  // The bots walk a little below the top, or they would never be inside a fake tile to break it.
+  std::vector<Vec3> floor;
+  box.AppendTriangles(floor);
+  for (const Vec3& corner : floor) site.walkable.push_back(corner + kDown * kBotsSink);
   auto& sensor = tile.Add<BoxCollider>(Vec3(kTile - 0.2f, 0.5f, kTile - 0.2f), kUp * 0.25f);
   sensor.SetTrigger(true);
   sensor.SetEnabled(false);
