@@ -209,7 +209,7 @@ TEST_F(GlassBridge, TheFinishMendsTheGlassAndPaysDoubleForAnAd) {
   EXPECT_TRUE(Tile(1, false).Renderer->enabled());
   EXPECT_FALSE(Tile(1, false).navObstacle->enabled());
 
-  game.TapWhenThere("Double it");
+  game.TapWhenThere("+2000");
   game.TapWhenThere("Collect");
   EXPECT_EQ(wallet().Bucks, 1000 + 2000);
   EXPECT_TRUE(game.WaitUntil([&] { return Distance(Feet(), player().StartPoint->transform().position()) < 0.5f; }, 3));

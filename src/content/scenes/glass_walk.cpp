@@ -263,7 +263,7 @@ void AddLake(Scene& scene) {
   lake.Add<BoxCollider>(Vec3(1400, 4, 600), kDown * 2.35f);
 
   Model cliffs;
-  const Color rock = Color::Hex(0x5B5390);
+  const Color rock = Color::Hex(0x8A7FC0);
   cliffs.Box({39, kHeight - kLakeBed - 3, 29}, {.at = {-20, (kHeight + kLakeBed - 3) / 2, 0}, .color = rock}, 0.6f);
   cliffs.Box({11, kHeight - kLakeBed - 1.6f, 26},
              {.at = {kSpan + 8.5f, (kHeight + kLakeBed - 1.6f) / 2, 0}, .color = rock}, 0.6f);
@@ -280,7 +280,7 @@ void AddLake(Scene& scene) {
     cliffs.Add(props::Island(Color::Hex(0x3E6B5A)), {.at = at, .scale = Vec3(random.Range(2.5f, 4.5f))});
   }
   Object& scenery = scene.Add("Gorge");
-  Show(scenery, cliffs, materials::Patterned()).castsShadow = false;
+  Show(scenery, cliffs).castsShadow = false;
   AddModel(scenery, "FloatingLanterns", floats, {}, materials::Glowing()).Get<MeshRenderer>()->castsShadow = false;
   AddModel(scenery, "Moon", Model().Sphere(14, {.color = Color::Hex(0xFFF4D6), .sides = 24}),
            {kMiddle + 120, 150, -260}, materials::Glowing());
@@ -290,8 +290,8 @@ void AddLake(Scene& scene) {
 void AddFallPanel(CourseKit& course) {
   course::PlayerCheck& player = course.player();
   shell::MoneyManager& wallet = *player.MoneyManager;
-  const ui::Panel panel = ui::AddPanel(course.hud(), "Crash! Wrong glass", {760, 500}, {.dims = false});
-  const auto row = [](float index) { return Spot::At(anchor::kTop, {0, -8 - 146 * index}, {600, 130}); };
+  const ui::Panel panel = ui::AddPanel(course.hud(), "Crash! Wrong glass", {700, 500}, {.dims = false});
+  const auto row = [](float index) { return Spot::At(anchor::kTop, {0, -8 - 146 * index}, {560, 130}); };
   ui::AddButton(panel.body, "Back on the glass", row(0), ui::Role::Ad)
       .Bind(wallet, &shell::MoneyManager::ShowReward, shell::reward::kBackOntoTheGlass);
   ui::AddButton(panel.body, "To the start", row(1), ui::Role::Plain)
@@ -321,7 +321,8 @@ void AddFinishOffers(CourseKit& course, Object& prize, const Bridge& bridge) {
   Rect& body = *player.CloseUI->Find("Sheet/Body")->Get<Rect>();
   constexpr Vec2 kHalf{320, 124};
   player.CloseUI->Find("Sheet/Body/Claim")->Get<Rect>()->Place(Spot::At(anchor::kBottom, {-170, 6}, kHalf));
-  ui::AddButton(body, "Double it", Spot::At(anchor::kBottom, {170, 6}, kHalf), ui::Role::Ad)
+  ui::AddButton(body, fmt::format("+{}", player.MoneyFinishx2), Spot::At(anchor::kBottom, {170, 6}, kHalf),
+                ui::Role::Ad)
       .Bind(*player.MoneyManager, &shell::MoneyManager::ShowReward, shell::reward::kDoubleBridgePay)
       .Bind(course.checkpoints(), &course::CheckPoints_Manager::SetZero);
   auto& entry = prize.Add<course::PlayerEntry>();
