@@ -1,7 +1,9 @@
 #include "content/scenes/scene_table.h"
 
 #include "content/scenes/glass_walk.h"
+#include "content/scenes/jump_towers.h"
 #include "content/scenes/menu/menu.h"
+#include "content/scenes/rope_run.h"
 #include "content/scenes/slap_summit.h"
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
@@ -16,11 +18,11 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Slap", BuildSlapSummit},
       {"Hell", BuildSpiralSpire},
       {"Jump"},
-      {"Rope"},
+      {"Rope", BuildRopeRun},
       {"Bridge", BuildGlassWalk},
       {"Fast", BuildSpeedLane},
       {"Color"},
-      {"Enter"},
+      {"Enter", BuildJumpTowers},
       {"Lava"},
       {"SurviveLava"},
       {"Lobby"},

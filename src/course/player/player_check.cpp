@@ -2,6 +2,7 @@
 
 #include "course/checkpoints.h"
 #include "course/player/carpet.h"
+#include "course/player/distance_money.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
 #include "course/tumbling.h"
@@ -123,10 +124,22 @@ void PlayerCheck::GiveHandBack() {
   }
 }
 
-void PlayerCheck::Finish(Ref<Object> panel, int coins) {
+bool PlayerCheck::BeginFinish(Ref<Object> panel) {
   Hide({panel});
-  if (IsRespawning() && road_ == Road::StartPoint) return;
+  return !(IsRespawning() && road_ == Road::StartPoint);
+}
+
+void PlayerCheck::Finish(Ref<Object> panel, int coins) {
+  if (!BeginFinish(panel)) return;
   MoneyManager->AddCurrency(coins);
+  GoStartPoint();
+}
+
+void PlayerCheck::FinishByDistance(int times) {
+  if (!BeginFinish(CloseUI)) return;
+  if (Require(playerProgressionTracker, "playerProgressionTracker")) {
+    times == 2 ? playerProgressionTracker->GiveAccumulatedMoneyX2() : playerProgressionTracker->GiveAccumulatedMoney();
+  }
   GoStartPoint();
 }
 

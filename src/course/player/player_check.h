@@ -24,6 +24,7 @@ class CheckPoints_Manager;
 class KoverController;
 class MyCharacterController;
 class PlayerCubeController;
+class PlayerProgressionTracker;
 
 /// The course player's health, death, ways back into play, and pay at the finish. It sits on the player's root.
 class PlayerCheck : public Component {
@@ -64,8 +65,9 @@ class PlayerCheck : public Component {
   Ref<course::KoverController> KoverController;            ///< Nor does a flier.
   Ref<course_modes::SlapHandManager> slapHandManager;
   Ref<Object> PanelMenu;
-  Ref<Object> CloseUI;      ///< The finish's panel,
-  Ref<Object> Rew_CloseUI;  ///< and the bonus finish's.
+  Ref<Object> CloseUI;                                     ///< The finish's panel,
+  Ref<Object> Rew_CloseUI;                                 ///< and the bonus finish's.
+  Ref<PlayerProgressionTracker> playerProgressionTracker;  ///< On a course that pays by the metre.
   Ref<Slider> healthSlider;
   Ref<Image> damageOverlay;
   float overlayFadeDuration = 0.5f;  ///< Seconds, in and out together.
@@ -101,6 +103,9 @@ class PlayerCheck : public Component {
   void FinishLevel() { Finish(CloseUI, MoneyFinish); }
   void FinishLevelx2() { Finish(CloseUI, MoneyFinishx2); }
   void RewardToStart() { Finish(Rew_CloseUI, Rew_Money); }
+  /// Pay what the metres have earned, once or twice over.
+  void FinishLevelPlaka() { FinishByDistance(1); }
+  void FinishLevelx2Plaka() { FinishByDistance(2); }
   void GoStartPoint();
 
   const std::vector<Ref<Plat>>& Plitki_Mas() const { return bridge_.rows(); }
@@ -121,6 +126,9 @@ class PlayerCheck : public Component {
   void SetHealth(float health);
   void Die();
   void Finish(Ref<Object> panel, int coins);
+  void FinishByDistance(int times);
+  /// Hides the panel; false while a paid player is already on the way back.
+  bool BeginFinish(Ref<Object> panel);
   void Choose(Road road);
   void Respawn(Road road);
   void Move(Road road);

@@ -1,5 +1,6 @@
 #include "content/kits/course/stages.h"
 #include "course/checkpoints.h"
+#include "course/player/distance_money.h"
 #include "course/player/player_check.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
@@ -23,7 +24,7 @@ class CoursePlayer : public Autoplayer {
     deaths_ += state_->isDead() && !std::exchange(wasDead_, true);
     wasDead_ = state_->isDead();
     if (Application::IsCovered() || state_->UiReturn->IsActive() || state_->PanelMenu->IsActive() ||
-        state_->CloseUI->IsActive() || state_->Rew_CloseUI->IsActive()) {
+        state_->CloseUI->IsActive() || (state_->Rew_CloseUI && state_->Rew_CloseUI->IsActive())) {
       return AnswerPanel(game);
     }
     if (state_->isDead() || state_->IsRespawning() || Time::Scale() == 0) {
@@ -55,11 +56,14 @@ class CoursePlayer : public Autoplayer {
     hands_.LetGo(game);
     game.Wait(0.4f);
     const int coins = state_->MoneyManager->Bucks;
-    for (const char* answer : {"Claim", "Continue", "Close"}) {
+    const bool atFinish = state_->CloseUI->IsActive();
+    for (const char* answer : {"Claim", "Collect", "Continue", "Close"}) {
       if (TapIfThere(game, answer)) break;
     }
     const int pay = state_->MoneyManager->Bucks - coins;
-    paid_ |= pay == state_->MoneyFinish || pay == state_->Rew_Money;
+    // A run paid by the metre pays on a fall too, but only its finish is the goal.
+    paid_ |=
+        state_->playerProgressionTracker ? atFinish && pay > 0 : pay == state_->MoneyFinish || pay == state_->Rew_Money;
   }
 
   /// At the step of the current stage that begins nearest.
@@ -81,6 +85,8 @@ class CoursePlayer : public Autoplayer {
   void BeginStep(size_t step) {
     step_ = step;
     underWay_ = false;
+    slipping_ = false;
+    lastRopeAngle_.reset();
     stepBegan_ = Time::Now();
   }
   void NextStep() {
@@ -96,6 +102,8 @@ class CoursePlayer : public Autoplayer {
     if (fellOff || Time::Now() - stepBegan_ > kPatience) return GoBackToCheckpoint(game), false;
 
     if (step.move == Walk) return WalkTo(game, step);
+    if (step.move == Skip) return SkipTo(game, step);
+    if (step.move == Slip) return SlipTo(game, step);
     if (step.move == Climb) return ClimbTo(game, step.to);
     if (underWay_) return FlyTo(game, step.to);
     if (!IsTimeToJump(step)) return hands_.Run(game, {}), false;
@@ -119,6 +127,43 @@ class CoursePlayer : public Autoplayer {
     hands_.Run(game, waitsNext ? left * 1.2f : Normalized(left));
     const bool passed = Dot(left, Flat(step.to - step.from)) < 0 && Length(left) < 1;
     return Length(left) < 0.25f || passed;
+  }
+
+  /// Runs on, and jumps so as to be at the top of the jump when the rope sweeps the deck.
+  bool SkipTo(Driver& game, const RouteStep& step) {
+    const float pass = SecondsUntilTheRopePasses(*step.subject);
+    const float halfFlight = legs().JumpSpeed / -legs().Gravity.y;
+    const bool passed = WalkTo(game, step);
+    if (IsOnGround() && pass > halfFlight - 0.1f && pass < halfFlight + 0.02f) {
+      hands_.Jump(game);
+      game.WaitUntil([this] { return !IsOnGround(); }, 0.15f);
+    }
+    return passed;
+  }
+
+  /// From the rope's place round its axle, watched over two frames; infinite until then.
+  float SecondsUntilTheRopePasses(const Object& rope) {
+    // The axle turns about its own x, which therefore stays put.
+    const Transform& axle = rope.parent()->transform();
+    const Vec3 arm = rope.transform().position() - axle.position();
+    const Vec3 side = Normalized(Cross(kUp, axle.right()));
+    const float angle = Degrees(std::atan2(Dot(arm, side), -arm.y));  // 0 at the bottom.
+    const auto last = std::exchange(lastRopeAngle_, std::pair{angle, Time::Now()});
+    if (!last || Time::Now() <= last->second) return INFINITY;
+    const float speed = Repeat(angle - last->first + 180, 360) - 180;  // Degrees since the last frame.
+    if (speed == 0) return INFINITY;
+    const float degreesPerSecond = speed / (Time::Now() - last->second);
+    return Repeat(speed > 0 ? -angle : angle, 360) / std::abs(degreesPerSecond);
+  }
+
+  /// Waits for the swinging block to leave the way, moving outwards, then runs past it.
+  bool SlipTo(Driver& game, const RouteStep& step) {
+    const Vec3 across = Normalized(Cross(kUp, step.to - step.from));
+    const float offset = std::abs(Dot(step.subject->transform().position() - step.from, across));
+    const bool leaving = offset > std::exchange(lastOffset_, offset);
+    slipping_ |= leaving && offset > 1.0f && offset < 1.6f;
+    if (!slipping_) return hands_.Run(game, {}), false;
+    return WalkTo(game, step);
   }
 
   bool ClimbTo(Driver& game, Vec3 ledge) {
@@ -164,6 +209,9 @@ class CoursePlayer : public Autoplayer {
   float stepBegan_ = 0;
   bool underWay_ = false;
   bool ferryWasNear_ = true;
+  bool slipping_ = false;
+  float lastOffset_ = 0;
+  std::optional<std::pair<float, float>> lastRopeAngle_;  ///< Degrees, and when.
   bool wasDead_ = false;
   bool paid_ = false;
   int deaths_ = 0;

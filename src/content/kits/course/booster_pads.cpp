@@ -156,4 +156,11 @@ void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int
   pad.Arms = Footwear(player, &AccessoriesSkin::springsSpeed);
 }
 
+SpringReward1& AddFreeBootsPad(Object& parent, Vec3 foot, course::PlayerCheck& player) {
+  auto& pad = AddPad<SpringReward1>(parent, foot, 2.2f, kBoots, player);
+  pad.isgiver = true;
+  pad.Boots = Footwear(player, &AccessoriesSkin::springJump);
+  return pad;
+}
+
 }  // namespace tumble::kits

@@ -5,6 +5,9 @@
 namespace tumble::course {
 class PlayerCheck;
 }
+namespace tumble::course_modes {
+class SpringReward1;
+}
 namespace tumble::shell {
 class MoneyManager;
 }
@@ -20,5 +23,7 @@ void AddHandPads(Object& plaza, Vec3 first, Rect& hud, shell::MoneyManager& wall
 void AddFreeCarpetPad(Object& parent, Vec3 foot, course::PlayerCheck& player);
 /// A small pad that makes the player this fast, for nothing.
 void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int speed);
+/// A small pad whose boots multiply the jump, for nothing.
+course_modes::SpringReward1& AddFreeBootsPad(Object& parent, Vec3 foot, course::PlayerCheck& player);
 
 }  // namespace tumble::kits

@@ -11,6 +11,7 @@ namespace tumble::course {
 class BotManagerInPoints;
 class CheckPoints_Manager;
 class PlayerCheck;
+class PlayerProgressionTracker;
 }  // namespace tumble::course
 
 namespace tumble::kits {
@@ -29,6 +30,9 @@ struct CourseOptions {
   bool slapTower = false;  ///< Everybody carries a hand, and the player's is there from the start.
   float height = 0;        ///< Metres from the sea up to the plaza and the course.
   bool rides = true;       ///< The carpet's pad and the helipad in the plaza.
+  /// Metres of run from the plaza's edge along +x, paid by the metre, with one checkpoint back in the plaza; 0 for a
+  /// course of checkpoints.
+  float paidLength = 0;
 };
 
 struct FinishOptions {
@@ -73,10 +77,29 @@ class CourseKit {
   /// A trigger that kills all that falls below `top`.
   void AddDeadlyFloor(Object& surface, float top);
 
-  // For a scene that wires its own mode to the player.
+  // For a scene that lays out its own course beyond the plaza.
   course::PlayerCheck& player() const { return *player_; }
   course::CheckPoints_Manager& checkpoints() const { return *checkpoints_; }
   Rect& hud() const { return *hud_; }
+  Object& root() const { return *course_; }
+  /// Add floors here that the bots should walk on, before their mesh is baked.
+  std::vector<Vec3>& walkable() { return walkable_; }
+
+  // A run paid by the metre is laid in segments, each with a rest at its end, and closed with an island.
+  static constexpr float kRestLength = 4;
+  static constexpr float kStartBehind = 8;  ///< Metres behind the paid line, where a run starts and its money clears.
+  /// One of `stages::` over `length` metres, rest included.
+  template <class Design>
+  void Segment(const Design& design, float length) {
+    StageSite site = BeginSegment(length);
+    design.Build(site);
+    EndSegment(site);
+  }
+  /// The island beyond the paid line, with the panel that pays. Nothing follows.
+  void FinishRun(float islandLength);
+  /// After `FinishRun`: bots that roam the run from the plaza to the island, with their speed in metres a second.
+  void AddRunRoamers(int count, float speed = 6);
+  course::PlayerProgressionTracker& tracker() const { return *tracker_; }
 
  private:
   /// A child whose origin is on the latest checkpoint and whose z runs along the stage that leaves it.
@@ -90,6 +113,10 @@ class CourseKit {
   StageSite BeginStage(float length);
   void SetUpBots(const course::BotManagerInPoints& group, float speed) const;
   void EndStage(StageSite& site);
+  bool IsPaidRun() const { return options_.paidLength > 0; }
+  void AddTracker();
+  StageSite BeginSegment(float length);
+  void EndSegment(StageSite& site);
 
   Scene& scene_;
   CourseOptions options_;
@@ -99,6 +126,9 @@ class CourseKit {
   Ref<course::PlayerCheck> player_;
   Ref<CourseRoute> route_;
   Ref<course::BotManagerInPoints> runners_;
+  Ref<course::PlayerProgressionTracker> tracker_;
+  Ref<Object> causeway_;
+  float runAt_ = 0;  ///< Metres along x where the next segment starts.
   std::vector<Ref<Object>> kickButtons_;
   std::vector<Ref<Object>> roamingPoints_;
   std::vector<Vec3> walkable_;
