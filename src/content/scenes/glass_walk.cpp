@@ -225,13 +225,14 @@ struct GlassBridge {
         const Vec3 foot{side * kPostsOut, -2.5f, z};
         posts.Rod(foot, foot + kUp * 5.7f, 0.12f, Darker(kWood, 0.25f));
         posts.Box({0.5f, 0.12f, 0.5f}, {.at = foot + kUp * 5.75f, .color = kInk}, 0.03f);
-        lights.Sphere(0.34f, {.at = foot + kUp * 6.1f, .color = props::Festive(index + 2), .scale = {1, 1.25f, 1}});
-        lights.Sphere(0.5f, {.at = foot + kUp * 6.1f, .color = kLanternGlow, .scale = {0.7f, 0.9f, 0.7f}});
+        lights.Sphere(0.36f, {.at = foot + kUp * 6.1f, .color = kLanternGlow, .scale = {1, 1.25f, 1}, .sides = 10});
+        posts.Box({0.46f, 0.1f, 0.46f}, {.at = foot + kUp * 6.6f, .color = props::Festive(index + 2)}, 0.03f);
         if (index == kRows) continue;
         for (int bulb = 1; bulb < 6; ++bulb) {
           const float along = static_cast<float>(bulb) / 6;
           const float sag = 0.8f * 4 * along * (1 - along);
-          lights.Sphere(0.12f, {.at = foot + Vec3(0, 5.9f - sag, kPitch * along), .color = props::Festive(bulb)});
+          lights.Sphere(0.12f,
+                        {.at = foot + Vec3(0, 5.9f - sag, kPitch * along), .color = props::Festive(bulb), .sides = 6});
         }
       }
     }
@@ -263,10 +264,11 @@ void AddLake(Scene& scene) {
   lake.Add<BoxCollider>(Vec3(1400, 4, 600), kDown * 2.35f);
 
   Model cliffs;
-  const Color rock = Color::Hex(0x8A7FC0);
+  const Color rock = Color::Hex(0x9A93B8);
   cliffs.Box({39, kHeight - kLakeBed - 3, 29}, {.at = {-20, (kHeight + kLakeBed - 3) / 2, 0}, .color = rock}, 0.6f);
-  cliffs.Box({11, kHeight - kLakeBed - 1.6f, 26},
-             {.at = {kSpan + 8.5f, (kHeight + kLakeBed - 1.6f) / 2, 0}, .color = rock}, 0.6f);
+  // A stack of rock under the far side, narrow enough to leave the lake in sight beneath the bridge.
+  cliffs.Cone(8, kHeight - kLakeBed - 1.6f,
+              {.at = {kSpan + 8, (kHeight + kLakeBed - 1.6f) / 2, 0}, .color = rock, .sides = 9}, 5.5f);
   Model floats;
   RandomStream random(7);
   for (int i = 0; i < 70; ++i) {
