@@ -1,3 +1,5 @@
+#include <map>
+
 #include "course/glass_bridge.h"
 
 #include "content/scenes/glass_walk.h"
@@ -178,6 +180,23 @@ TEST_F(GlassBridge, AGlassBotDropsThroughAFakeTileAndComesBackAtTheHead) {
 
   ASSERT_TRUE(game.WaitUntil([&] { return !bot.IsKilled; }, 5.5f));
   EXPECT_LT(Distance(bot.transform().position(), bot.StartPos->transform().position()), 1.5f);
+}
+
+TEST_F(GlassBridge, BotsFindTheRealTilesByBreakingTheFakeOnes) {
+  Bots().SetActive(true);
+  int drops = 0;
+  std::map<const CourseBot*, bool> falling;
+  for (int tenth = 0; tenth < 900; ++tenth) {
+    game.Wait(0.1f);
+    for (const auto& bot : Scene::Active().FindAll<CourseBot>()) {
+      bool& wasFalling = falling[bot.Get()];
+      drops += bot->isFalling && !wasFalling;
+      wasFalling = bot->isFalling;
+    }
+  }
+  const auto broken = std::ranges::count(Broken(), true);
+  EXPECT_GE(broken, 4);
+  EXPECT_EQ(drops, broken);  // Each fake tile lets one bot through, and the others then go round its hole.
 }
 
 TEST_F(GlassBridge, AnOrdinaryBotStopsOnAFakeTileAndOnlyTheFirstRowsForgetIt) {
