@@ -19,14 +19,16 @@ Vec3 RealTile(int row) {
   return plat.plits[plat.index_right]->transform().position();
 }
 
-TEST(GlassWalk, CanBeCrossedAndPays) {
-  ParkGame game({.mobile = true});
-  game.TapWhenThere("Bridge");
-  const support::AutoplayResult result = support::Autoplay(game, 200);
-  EXPECT_TRUE(result.finished);
-  EXPECT_EQ(result.deaths, 0);
-  EXPECT_EQ(Preferences::GetInt("Bucks"), 1000);
-  EXPECT_EQ(Preferences::GetInt("Bridge_Completed"), 1);
+TEST(GlassWalk, CanBeCrossedAndPaysWithKeysAndWithThumbs) {
+  for (const bool mobile : {false, true}) {
+    ParkGame game({.mobile = mobile});
+    game.TapWhenThere("Bridge");
+    const support::AutoplayResult result = support::Autoplay(game, 200);
+    EXPECT_TRUE(result.finished) << "mobile " << mobile;
+    EXPECT_EQ(result.deaths, 0);
+    EXPECT_EQ(Preferences::GetInt("Bucks"), 1000);
+    EXPECT_EQ(Preferences::GetInt("Bridge_Completed"), 1);
+  }
 }
 
 TEST(GlassWalk, AWrongTileOffersAWayBackOntoTheGlassOrToTheStart) {
