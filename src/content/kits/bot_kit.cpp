@@ -191,14 +191,15 @@ CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> sta
 
 BotManagerInPoints& AddRunners(Scene& scene, const RunnerOptions& options) {
   const Authoring authoring;
-  auto& emojis = scene.Add("Emojis").Add<EmojiAnimationController>();
-  emojis.playerEmojiObjects = AddEmojis(*options.player, 2.6f);
-  emojis.emojiButtons = AddEmojiButtons(*options.hud);
-
   Object& group = scene.Add("BotsOnAMap");
   group.SetActive(false);
   auto& manager = group.Add<BotManagerInPoints>();
   auto& list = group.Add<BotListManager>();
+  // Emojis are for talking to runners: a course that has only roamers leaves them out.
+  if (options.count == 0) return manager;
+  auto& emojis = scene.Add("Emojis").Add<EmojiAnimationController>();
+  emojis.playerEmojiObjects = AddEmojis(*options.player, 2.6f);
+  emojis.emojiButtons = AddEmojiButtons(*options.hud);
   for (int index = 0; index < options.count; ++index) {
     CourseBot& bot = AddBot(group, index, options.player, options.start);
     bot.useCheckpoints = options.roamPoints.empty();

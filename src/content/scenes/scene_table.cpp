@@ -1,5 +1,6 @@
 #include "content/scenes/scene_table.h"
 
+#include "content/scenes/glass_walk.h"
 #include "content/scenes/jump_towers.h"
 #include "content/scenes/lava_climb/lava_climb.h"
 #include "content/scenes/menu/menu.h"
@@ -19,7 +20,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Hell", BuildSpiralSpire},
       {"Jump"},
       {"Rope", BuildRopeRun},
-      {"Bridge"},
+      {"Bridge", BuildGlassWalk},
       {"Fast", BuildSpeedLane},
       {"Color"},
       {"Enter", BuildJumpTowers},
