@@ -83,8 +83,8 @@ course_modes::SlapHandManager& AddHands(CourseBot& bot) {
   auto& hands = bot.object().Add<course_modes::SlapHandManager>();
   hands.MeshesParent = bot.MeshBot;
   bot.slapHandManager = hands;
-  bot.enableSlapSystem = true;
-  // Any keener, and a course becomes a brawl.
+  // Bots carry gloves on every course, but go out to slap only where a scene says so: one slap takes a whole health
+  // bar, and a course where anybody might strike is no longer a race. Any keener than this, and it becomes a brawl.
   bot.slapReactionRadius = 3;
   bot.slapReactionProbability = 0.15f;
   return hands;

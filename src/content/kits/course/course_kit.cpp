@@ -303,8 +303,11 @@ void CourseKit::SetUpBots(const BotManagerInPoints& group, float speed) const {
   for (const auto& object : group.Bots) {
     object->Get<NavAgent>()->speed = speed;
     object->Get<Activator>()->fastSpeed = speed + 2;
+    if (!options_.slapTower) continue;
     // Where every bot is out to slap, one slap in five is as many as a climb can take.
-    if (options_.slapTower) object->Get<CourseBot>()->slapReactionProbability = 0.2f;
+    auto& bot = *object->Get<CourseBot>();
+    bot.enableSlapSystem = true;
+    bot.slapReactionProbability = 0.2f;
   }
 }
 
