@@ -83,8 +83,8 @@ course_modes::SlapHandManager& AddHands(CourseBot& bot) {
   auto& hands = bot.object().Add<course_modes::SlapHandManager>();
   hands.MeshesParent = bot.MeshBot;
   bot.slapHandManager = hands;
-  bot.enableSlapSystem = true;
-  // Any keener, and a course becomes a brawl.
+  // Bots carry gloves on every course, but go out to slap only where a scene says so: one slap takes a whole health
+  // bar, and a course where anybody might strike is no longer a race. Any keener than this, and it becomes a brawl.
   bot.slapReactionRadius = 3;
   bot.slapReactionProbability = 0.15f;
   return hands;
@@ -191,14 +191,15 @@ CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> sta
 
 BotManagerInPoints& AddRunners(Scene& scene, const RunnerOptions& options) {
   const Authoring authoring;
-  auto& emojis = scene.Add("Emojis").Add<EmojiAnimationController>();
-  emojis.playerEmojiObjects = AddEmojis(*options.player, 2.6f);
-  emojis.emojiButtons = AddEmojiButtons(*options.hud);
-
   Object& group = scene.Add("BotsOnAMap");
   group.SetActive(false);
   auto& manager = group.Add<BotManagerInPoints>();
   auto& list = group.Add<BotListManager>();
+  // Emojis are for talking to runners: a course that has only roamers leaves them out.
+  if (options.count == 0) return manager;
+  auto& emojis = scene.Add("Emojis").Add<EmojiAnimationController>();
+  emojis.playerEmojiObjects = AddEmojis(*options.player, 2.6f);
+  emojis.emojiButtons = AddEmojiButtons(*options.hud);
   for (int index = 0; index < options.count; ++index) {
     CourseBot& bot = AddBot(group, index, options.player, options.start);
     bot.useCheckpoints = options.roamPoints.empty();

@@ -12,7 +12,7 @@ struct RunnerOptions {
   Ref<Object> player;
   Ref<Object> start;  ///< On the navigation mesh; where a bot comes back after a death.
   Ref<Rect> hud;
-  int count = 5;  ///< 3 to 5.
+  int count = 5;  ///< 3 to 5, or none for a course of roamers alone.
   /// When there are any, they roam these, along curves, instead of running from checkpoint to checkpoint.
   std::vector<Ref<Object>> roamPoints;
 };

@@ -1,7 +1,9 @@
 #include "content/scenes/scene_table.h"
 
 #include "content/scenes/boot_quest.h"
+#include "content/scenes/glass_walk.h"
 #include "content/scenes/jump_towers.h"
+#include "content/scenes/lava_climb/lava_climb.h"
 #include "content/scenes/menu/menu.h"
 #include "content/scenes/rope_run.h"
 #include "content/scenes/slap_summit.h"
@@ -19,11 +21,11 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Hell", BuildSpiralSpire},
       {"Jump", BuildBootQuest},
       {"Rope", BuildRopeRun},
-      {"Bridge"},
+      {"Bridge", BuildGlassWalk},
       {"Fast", BuildSpeedLane},
       {"Color"},
       {"Enter", BuildJumpTowers},
-      {"Lava"},
+      {"Lava", BuildLavaClimb},
       {"SurviveLava"},
       {"Lobby"},
   };

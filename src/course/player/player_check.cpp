@@ -39,6 +39,9 @@ void PlayerCheck::OnStart() {
   Require(kcm && controller && checkPointsManager, "kcm, controller or checkPointsManager");
   Require(MoneyManager && StartPoint && UiReturn, "MoneyManager, StartPoint or UiReturn");
   if (Require(MeshPlayer, "MeshPlayer")) meshRestPosition_ = MeshPlayer->transform().localPosition();
+  if (!CalmarGame) return;
+  Require(PlitkiParentGM && Startpoint && ui, "PlitkiParentGM, Startpoint or ui");
+  bridge_.Collect(PlitkiParentGM);
 }
 
 void PlayerCheck::OnFrame() {
@@ -61,6 +64,22 @@ void PlayerCheck::MoveToCheck() { checkPointsManager->MoveToCurPoint(); }
 void PlayerCheck::GoStartPoint() {
   Log::Info("[PlayerCheck] GoStartPoint called");
   Respawn(Road::StartPoint);
+}
+
+void PlayerCheck::MoveToActualPlitka() {
+  if (!CalmarGame || !Startpoint) return;
+  Hide({ui});
+  // A fall keeps its speed through a teleport, and thin glass is no place to land at that speed.
+  kcm->baseVelocity = {};
+  kcm->SetPosition(bridge_.ReturnSpot(PlatGM, *Startpoint));
+}
+
+void PlayerCheck::DestroyNewForPlitas() {
+  if (CalmarGame) bridge_.BreakAhead(PlatGM, StartPlatform);
+}
+
+void PlayerCheck::DelActual(int row) {
+  if (CalmarGame) bridge_.BreakFake(row);
 }
 
 bool PlayerCheck::IsFlying() const { return KoverController && KoverController->enabled(); }

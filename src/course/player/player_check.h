@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/glass_bridge.h"
 #include "platform/scene/object.h"
 
 namespace tumble {
@@ -49,6 +50,7 @@ class PlayerCheck : public Component {
   bool Kover = false;           ///< The current checkpoint follows the carpet.
   bool IsPlusJump = false;      ///< Falling out returns to the start without asking.
   bool IsSlapTower = false;     ///< The standard hand comes back with every respawn.
+  bool CalmarGame = false;      ///< The course is a glass bridge, served by the operations below.
 
   Ref<CharacterMotor> kcm;
   Ref<MyCharacterController> controller;
@@ -74,6 +76,13 @@ class PlayerCheck : public Component {
   Ref<AudioClip> damageSound;
   Ref<AudioClip> AudioClipDeath;
 
+  // The glass bridge.
+  Ref<Object> PlitkiParentGM;  ///< The parent of all rows.
+  Ref<Object> StartPlatform;  ///< A real tile before the first row, so that standing on it means not yet on the bridge.
+  Ref<Object> Startpoint;     ///< Where a return goes before any real tile.
+  Ref<Object> ui;             ///< The panel of a fall from the bridge.
+  Ref<Object> PlatGM;         ///< The last real tile underfoot; written by the tiles.
+
   float currentHealth() const { return currentHealth_; }
   bool isDead() const { return isDead_; }
   bool IsRespawning() const { return respawn_.IsRunning(); }
@@ -98,6 +107,13 @@ class PlayerCheck : public Component {
   void FinishLevelPlaka() { FinishByDistance(1); }
   void FinishLevelx2Plaka() { FinishByDistance(2); }
   void GoStartPoint();
+
+  const std::vector<Ref<Plat>>& Plitki_Mas() const { return bridge_.rows(); }
+  /// Back onto the last real tile.
+  void MoveToActualPlitka();
+  /// Breaks the fake tiles of the next three rows.
+  void DestroyNewForPlitas();
+  void DelActual(int row);
 
  private:
   enum class Road { Last, Next, Start, StartPoint };
@@ -135,6 +151,7 @@ class PlayerCheck : public Component {
   RoutineHandle deathFall_;
   RoutineHandle respawn_;
   RoutineHandle watch_;
+  BridgeRows bridge_;
 };
 
 }  // namespace tumble::course

@@ -140,6 +140,14 @@ void MoneyManager::GiveReward(int rewardid) {
       if (!PlayerCheck) return;
       PlayerCheck->FinishLevelx2Plaka();
       return analytics::RewardGranted("X2_money_Rope_Jump");
+    case reward::kBackOntoTheGlass:
+      if (!PlayerCheck) return;
+      PlayerCheck->MoveToActualPlitka();
+      return analytics::RewardGranted("Glass_Bridge_MoveToPlitka");
+    case reward::kDoubleBridgePay:
+      if (!PlayerCheck) return;
+      PlayerCheck->FinishLevelx2();
+      return analytics::RewardGranted("Glass_Bridge_X2moneyEND");
     case reward::kSpin:
       if (!rouletteController) return;
       rouletteController->ForceSpin();

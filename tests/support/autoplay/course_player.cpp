@@ -4,6 +4,7 @@
 #include "course/player/player_check.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
+#include "course_modes/lava/lava_cycle.h"
 #include "platform/game/application.h"
 #include "platform/physics/character_motor.h"
 #include "shell/wallet/money_manager.h"
@@ -86,6 +87,7 @@ class CoursePlayer : public Autoplayer {
     step_ = step;
     underWay_ = false;
     slipping_ = false;
+    wading_ = false;
     lastRopeAngle_.reset();
     stepBegan_ = Time::Now();
   }
@@ -104,6 +106,7 @@ class CoursePlayer : public Autoplayer {
     if (step.move == Walk) return WalkTo(game, step);
     if (step.move == Skip) return SkipTo(game, step);
     if (step.move == Slip) return SlipTo(game, step);
+    if (step.move == Flood) return WadeTo(game, step);
     if (step.move == Climb) return ClimbTo(game, step.to);
     if (step.move == Embark) return EmbarkOn(game, step);
     if (step.move == Disembark) return DisembarkTo(game, step);
@@ -168,6 +171,19 @@ class CoursePlayer : public Autoplayer {
     return WalkTo(game, step);
   }
 
+  /// Waits on the island for the start of a dry spell, which lasts longer than a crossing, then goes.
+  bool WadeTo(Driver& game, const RouteStep& step) {
+    using Phase = course_modes::LavaManager::LavaPhase;
+    constexpr float kLatestStart = 1.5f;  ///< Seconds into the wait: the shortest wait and the warning are left.
+    const auto& clock = *step.subject->Get<course_modes::LavaModule>()->lavaManager;
+    wading_ |= clock.GetCurrentPhase() == Phase::Wait && Time::Now() - clock.GetPhaseStartTime() < kLatestStart;
+    if (!wading_) {
+      stepBegan_ = Time::Now();  // Waiting is no lack of progress.
+      return hands_.Run(game, {}), false;
+    }
+    return WalkTo(game, step);
+  }
+
   /// Waits for the ferry to dock, and walks aboard while it waits.
   bool EmbarkOn(Driver& game, const RouteStep& step) {
     underWay_ |= IsTimeToJump(step);
@@ -226,6 +242,7 @@ class CoursePlayer : public Autoplayer {
   bool underWay_ = false;
   bool ferryWasNear_ = true;
   bool slipping_ = false;
+  bool wading_ = false;
   float lastOffset_ = 0;
   std::optional<std::pair<float, float>> lastRopeAngle_;  ///< Degrees, and when.
   bool wasDead_ = false;

@@ -184,10 +184,10 @@ void CourseKit::AddCheckpoint() {
   AddModel(pad, "Mat", CheckpointMat(options_.padSize));
 }
 
-StageSite CourseKit::BeginStage(float length) {
+StageSite CourseKit::BeginStage(float length, float rise) {
   const float kToEdge = options_.padSize / 2;
   StageSite site{.span = length - options_.padSize,
-                 .rise = options_.stageRise,
+                 .rise = rise,
                  .color = LatestColor(),
                  .scenery = AddFrame(*LatestSection().Find("Scenery"), "Stage", kToEdge),
                  .moving = AddFrame(LatestSection(), "Moving", kToEdge),
@@ -241,7 +241,7 @@ void CourseKit::AddKickButton(Vec3 spot) {
   kickButtons_.emplace_back(capsule);
 }
 
-void CourseKit::Finish(const FinishOptions& options) {
+Object& CourseKit::Finish(const FinishOptions& options) {
   const float toEdge = options_.padSize / 2;
   const Vec3 prize{0, 0, toEdge + 5.5f};
   Object& summit = AddFrame(LatestSection(), "Summit");
@@ -255,6 +255,7 @@ void CourseKit::Finish(const FinishOptions& options) {
   AddPortal(summit, {4.2f, 0, toEdge + 8.5f}, "Start again", kBlue).Add<Restart>().manager = checkpoints_;
   if (!options.bonusAtTop) AddBonus(summit);
   route_->stages.push_back({{Walk, at_, summit.transform().ToWorld(prize)}});
+  return offer.object();
 }
 
 void CourseKit::AddBonus(Object& summit) {
@@ -289,20 +290,24 @@ void CourseKit::AddRunners(int count, float speed) {
   }
 }
 
-void CourseKit::AddRoamers(int count, float speed) {
+BotManagerInPoints& CourseKit::AddRoamers(int count, float speed) {
   BotManagerInPoints& roamers = kits::AddRoamers(scene_, {.player = player_->object(),
                                                           .points = roamingPoints_,
                                                           .list = runners_->object().Get<BotListManager>(),
                                                           .count = count});
   SetUpBots(roamers, speed);
+  return roamers;
 }
 
 void CourseKit::SetUpBots(const BotManagerInPoints& group, float speed) const {
   for (const auto& object : group.Bots) {
     object->Get<NavAgent>()->speed = speed;
     object->Get<Activator>()->fastSpeed = speed + 2;
+    if (!options_.slapTower) continue;
     // Where every bot is out to slap, one slap in five is as many as a climb can take.
-    if (options_.slapTower) object->Get<CourseBot>()->slapReactionProbability = 0.2f;
+    auto& bot = *object->Get<CourseBot>();
+    bot.enableSlapSystem = true;
+    bot.slapReactionProbability = 0.2f;
   }
 }
 

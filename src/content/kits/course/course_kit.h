@@ -56,7 +56,12 @@ class CourseKit {
   /// The same, for a stage of another length.
   template <class Design>
   void Stage(const Design& design, float length) {
-    StageSite site = BeginStage(length);
+    Stage(design, length, options_.stageRise);
+  }
+  /// The same, climbing `rise` metres of its own to the next checkpoint.
+  template <class Design>
+  void Stage(const Design& design, float length, float rise) {
+    StageSite site = BeginStage(length, rise);
     design.Build(site);
     EndStage(site);
   }
@@ -65,12 +70,12 @@ class CourseKit {
   /// A button that sends every runner flying, at `spot` in the frame of the latest checkpoint: on a ledge of its own
   /// when that lies beyond the pad.
   void AddKickButton(Vec3 spot = {6, 0, 0});
-  /// The prize, a bonus beyond it, and the way down. No stage follows.
-  void Finish(const FinishOptions& options = {});
+  /// The prize, a bonus beyond it, and the way down. No stage follows. Returns the prize's trigger.
+  Object& Finish(const FinishOptions& options = {});
   /// After `Finish`. Their speed is in metres a second.
   void AddRunners(int count, float speed = 6);
   /// After `AddRunners`: bots that roam between the stages' roaming points, always on, in a group of their own.
-  void AddRoamers(int count, float speed = 6);
+  course::BotManagerInPoints& AddRoamers(int count, float speed = 6);
   /// Tents, balloons and bunting.
   void DressPlaza();
 
@@ -79,6 +84,7 @@ class CourseKit {
 
   // For a scene that lays out its own course beyond the plaza.
   course::PlayerCheck& player() const { return *player_; }
+  course::CheckPoints_Manager& checkpoints() const { return *checkpoints_; }
   Rect& hud() const { return *hud_; }
   Object& root() const { return *course_; }
   /// Add floors here that the bots should walk on, before their mesh is baked.
@@ -109,7 +115,7 @@ class CourseKit {
   void AddPlaza();
   void AddCheckpoint();
   void AddBonus(Object& summit);
-  StageSite BeginStage(float length);
+  StageSite BeginStage(float length, float rise);
   void SetUpBots(const course::BotManagerInPoints& group, float speed) const;
   void EndStage(StageSite& site);
   bool IsPaidRun() const { return options_.paidLength > 0; }
