@@ -1,5 +1,7 @@
 #include "course_modes/boosters.h"
 
+#include <typeinfo>
+
 #include "course/player/carpet.h"
 #include "course_modes/jump_towers.h"
 #include "platform/scene/scene.h"
@@ -33,10 +35,25 @@ void BoosterPad::OnStart() {
 void BoosterPad::OnPlayerExit() { moneyManager->offAll(); }
 
 void BoosterPad::Switch(bool on) {
+  if (on && SetsOutright()) {
+    for (const Ref<BoosterPad>& other : Scene::Active().FindAll<BoosterPad>(Search::IncludeInactive)) {
+      const bool sameKind = typeid(*other) == typeid(*this) && other->SetsOutright();
+      if (other.Get() != this && sameKind && other->active_ && other->MyCharacterController == MyCharacterController) {
+        other->GiveWay();
+      }
+    }
+  }
   active_ = on;
   Apply(on);
   SetShown({effect}, on);
   if (SoundManager) SoundManager->PlaySound(clip);
+}
+
+void BoosterPad::GiveWay() {
+  StopRoutines();
+  active_ = false;
+  SetShown({effect, TimerUI}, false);
+  if (timerText) timerText->SetText("");
 }
 
 Routine BoosterPad::CountDown() {

@@ -63,6 +63,31 @@ TEST_F(Boosters, WalkingAwayClosesTheOffer) {
   EXPECT_FALSE(game.CanTap("Try for 20 s"));
 }
 
+TEST_F(Boosters, ARentThatRunsOutLeavesWhatALaterPadGave) {
+  game.Wait(0.5f);
+  game.LoadScene(8);
+  std::vector<Ref<SpringSpeedReward>> pads = Scene::Active().FindAll<SpringSpeedReward>();
+  const auto rented = std::ranges::find(pads, false, &SpringSpeedReward::isgiver);
+  const auto free = std::ranges::find(pads, true, &SpringSpeedReward::isgiver);
+  ASSERT_TRUE(rented != pads.end() && free != pads.end());
+
+  (*rented)->Ad();
+  EXPECT_EQ(legs().MaxStableMoveSpeed, 18);
+  game.Wait(5);
+  (*free)->GetSpring();
+  EXPECT_EQ(legs().MaxStableMoveSpeed, 14);
+  game.Wait(20);
+  EXPECT_EQ(legs().MaxStableMoveSpeed, 14);
+  EXPECT_TRUE((*free)->SpringActive());
+  EXPECT_FALSE((*rented)->SpringActive());
+
+  // And the rented pad, rented again, takes over once more and runs out as usual.
+  (*rented)->Ad();
+  EXPECT_FALSE((*free)->SpringActive());
+  game.Wait(20.5f);
+  EXPECT_EQ(legs().MaxStableMoveSpeed, SpringSpeedReward::kPlainSpeed);
+}
+
 TEST_F(Boosters, MultiplyingBootsMultiplyOnceAndDivideBack) {
   EnterCourse();
   auto& boots = Scene::Active().Add("Boots").Add<SpringReward1>();
