@@ -231,6 +231,35 @@ TEST_F(Drawing, RigidAndSkinnedMeshesTakeTheirPoseOnlyWhenInView) {
   EXPECT_EQ(pose.asked, asked);
 }
 
+TEST_F(Drawing, BentMeshesThatShareALookShareADrawCallAndKeepTheirOwnPlaces) {
+  Quality::SetLevel(Quality::kLow);
+  const Ref<Material> blue = Assets::Create<Material>(kBlue);
+  const auto addFigure = [](Vec3 position, Ref<Material> material, float alpha = 1) {
+    MeshData data = art::Model().Sheet({2, 2}).data();
+    data.boneWeights.assign(data.vertices.size(), {{0}, {1}});
+    data.bindPoses.emplace_back();
+    Object& figure = Scene::Active().Add("Figure");
+    auto& body = figure.Add<SkinnedMeshRenderer>(Assets::Create<Mesh>(data), material);
+    body.overrides.Set(kGlow, 1.0f);
+    body.overrides.Set(kBaseColor, material->color().WithAlpha(alpha));
+    body.bones = {figure.AddChild("Bone", position)};
+  };
+  addFigure({}, blue);
+  const DrawStats one = game.Draw();
+
+  addFigure({3, 0, 0}, blue);
+  addFigure({-3, 0, 0}, Assets::Create<Material>(kRed));
+  addFigure({0, 0, 3}, blue, 0.5f);
+  addFigure({0, 0, -3}, blue, 0.5f);
+  Draw();
+
+  EXPECT_EQ(game.renderer().stats().drawCalls, one.drawCalls + 3) << "one for red, one for each see-through figure";
+  EXPECT_EQ(game.renderer().stats().triangles, one.triangles + 8);
+  EXPECT_THAT(At({3, 0, 0}), Shows(kBlue));
+  EXPECT_THAT(At({-3, 0, 0}), Shows(kRed));
+  EXPECT_THAT(At({0, 0, -3}), Not(Shows(kBlue))) << "blended with the sky";
+}
+
 TEST_F(Drawing, AModelSpriteIsDrawnWhenFirstShownThoughItsModelIsGone) {
   const Template totem{"Totem", [](Object& root) {
                          art::Model model;

@@ -93,7 +93,6 @@ class Renderer::Frame {
     }
     visible_.Gather(culling);
     device_.SetView(view);
-    meshes_.SetSkinnedVertices(visible_.skinnedVertices);
 
     if (culling.sun) DrawSunShadow(effort.shadowTexels);
     gl::BeginTarget(WorldFramebuffer(effort.smoothEdges), size_, environment.sky.horizon.WithAlpha(1));
