@@ -158,6 +158,24 @@ TEST_F(Drawing, SeeThroughThingsAndWorldOverlaysBlendFarthestFirst) {
   EXPECT_THAT(At({3, 3, 0}), Shows(kRed)) << "a solid thing hides the sign";
 }
 
+TEST_F(Drawing, WorldOverlaysInARowShareADrawCallAndStayInPlace) {
+  AddTile({}, kBlack);
+  AddTile({0, 2, 0}, kBlue.WithAlpha(0.5f));
+  const auto flat = [](float height, float x = 0) { return Compose({x, height, 0}, Euler(-90, 0, 0)); };
+  OverlayMesh below, above, aside;
+  AddQuad(below, {{-5, -1}, {5, 1}}, kGreen.WithAlpha(0.5f));
+  AddQuad(above, {{-5, -1}, {5, 1}}, kRed.WithAlpha(0.5f));
+  AddQuad(aside, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, kRed);
+  Draw();
+  const int alone = game.renderer().stats().drawCalls;
+
+  Draw({.inWorld = {{&above, flat(3)}, {&below, flat(1)}, {&aside, flat(4, 3)}}});
+
+  EXPECT_EQ(game.renderer().stats().drawCalls, alone + 2) << "the see-through tile parts the signs below and above";
+  EXPECT_THAT(At({}), Shows(Color{0.5f, 0.125f, 0.25f}));
+  EXPECT_THAT(At({3, 4, 0}), Shows(kRed));
+}
+
 TEST_F(Drawing, ScreenOverlaysAreOrderedClippedAndUprightEvenWithoutACamera) {
   Camera::Main()->SetEnabled(false);
   Bitmap redOverBlue({1, 2}, kRed);
