@@ -4,6 +4,7 @@
 #include "course/player/carpet.h"
 #include "course/player/player_check.h"
 #include "course/tags.h"
+#include "course_modes/lava/rising_lava.h"
 
 namespace tumble::course {
 
@@ -14,10 +15,15 @@ void KillZone::OnTriggerEnter(Collider& other) {
     if (const auto carpet = other.object().Get<KoverController>()) carpet->EnablePlayerControllerForKill();
     // Together more than anyone's health.
     for (const int damage : {70, 40}) other.object().Get<PlayerCheck>()->DeathAnim(damage);
+    if (lavaController) CallAfter(kBusySeconds, &KillZone::RestartLava);
   } else if (IsBot(other) && !KillOnlyPlayer) {
     const auto bot = other.object().Get<BotConntrollerMovingToPoints>();
     if (bot && !bot->IsKilled) bot->DeathAnim();
   }
+}
+
+void KillZone::RestartLava() {
+  if (lavaController) lavaController->RestartLava();
 }
 
 }  // namespace tumble::course

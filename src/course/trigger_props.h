@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/event.h"
 #include "platform/scene/object.h"
 
 // Small things along a course that answer the player, and nobody else.
@@ -50,6 +51,15 @@ class OnOffUIPanel : public PlayerTrigger {
  private:
   void OnPlayerEnter() override { uipanel->SetActive(true); }
   void OnPlayerExit() override;
+};
+
+/// Raises `entered` whenever the player comes in, for a scene to bind operations to.
+class PlayerEntry : public PlayerTrigger {
+ public:
+  Event<> entered;
+
+ private:
+  void OnPlayerEnter() override { entered.Raise(); }
 };
 
 /// A plate that sinks under the player. It is feedback only, and makes its own collider a trigger.

@@ -1,6 +1,7 @@
 #include "course_modes/boosters.h"
 
 #include "course/player/carpet.h"
+#include "course_modes/jump_towers.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
 #include "shell/sound.h"
@@ -53,7 +54,14 @@ void SpringReward::Apply(bool on) {
   float& jumpSpeed = MyCharacterController->JumpSpeed;
   if (IsPlusJumpMode) {
     const float multiplier = on ? 1 + jumpMultiplierPercent / 100 : 1;
-    jumpSpeed *= multiplier / std::exchange(currentMultiplier_, multiplier);
+    if (!plusToJumpManager) plusToJumpManager = Scene::Active().Find<PlusToJumpManager>();
+    // Dividing back would also shrink the points earned meanwhile, and would undo a reset.
+    if (plusToJumpManager) {
+      plusToJumpManager->SetJumpMultiplier(*this, multiplier);
+    } else {
+      jumpSpeed *= multiplier / currentMultiplier_;
+    }
+    currentMultiplier_ = multiplier;
   } else {
     jumpSpeed = on ? static_cast<float>(NewJumpSpeed) : kPlainJumpSpeed;
   }

@@ -15,6 +15,8 @@ class MoneyManager;
 
 namespace tumble::course_modes {
 
+class PlusToJumpManager;
+
 /// A pad whose booster changes how the player moves. It is rented for a while, owned and toggled at each entry, or
 /// given free. The pad runs the rent's timer, so it has to stay active.
 class BoosterPad : public course::PlayerTrigger {
@@ -63,6 +65,8 @@ class SpringReward : public BoosterPad {
   int NewJumpSpeed = 0;         ///< Metres a second.
   bool IsPlusJumpMode = false;  ///< They multiply the jump speed instead.
   float jumpMultiplierPercent = 50;
+  /// In the towers, where the points own the jump speed and the boots only a factor on it. Found there when empty.
+  Ref<PlusToJumpManager> plusToJumpManager;
   bool nojump = false;  ///< Without them the player cannot jump at all.
   std::vector<Ref<Object>> Boots;
   Ref<Object> UiNo;  ///< Optional. Shown once they are off.

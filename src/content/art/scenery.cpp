@@ -57,6 +57,7 @@ Material& materials::Glowing() { return Lasting("Glowing", kWhite, Surface::Pain
 Material& materials::Water() {
   return Lasting("Water", palette::kWater, Surface::Water, kAccentColor, palette::Lighter(palette::kWater, 0.55f));
 }
+Material& materials::Glass() { return Lasting("Glass", kWhite, Surface::Glass, kGlow, 0.0f); }
 Material& materials::Lava() {
   return Lasting("Lava", palette::kHazard, Surface::Lava, kAccentColor, Color::Hex(0xFF9A30));
 }

@@ -15,6 +15,8 @@ Material& Patterned();
 Material& Glowing();
 Material& Water();
 Material& Lava();
+/// See-through, with bright edges.
+Material& Glass();
 }  // namespace materials
 
 /// Shows a model on an object.

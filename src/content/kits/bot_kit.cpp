@@ -26,8 +26,18 @@ constexpr int kSkinsPerBot = 6;
 constexpr std::array kRunnerStyles{0, 0, 0, 1, 2};
 constexpr std::array kEmojis{"😀", "😂", "😎", "😍", "😭"};
 
-void AddLinkMover(Object& root, int index) {
+void AddLinkMover(Object& root, int index, int hops) {
   LinkMover* mover = nullptr;
+  if (hops >= 0) {
+    auto& hopper = root.Add<AgentJumpOnLink>();
+    hopper.trainingJumpCount = hops;
+    hopper.m_Method = OffMeshLinkMoveMethod::Curve;
+    // Up first, then over: a step can be far higher than the way across it is long.
+    hopper.m_Curve = {{0, 0}, {0.4f, 3.6f}, {0.75f, 3.4f}, {1, 0}};
+    hopper.moveSpeed = 0.7f;
+    hopper.shortJumpProbability = 0;
+    return;
+  }
   if (index == 4) {
     auto& hopper = root.Add<AgentJumpOnLink>();
     hopper.trainingJumpCount = 1;
@@ -73,8 +83,8 @@ course_modes::SlapHandManager& AddHands(CourseBot& bot) {
   auto& hands = bot.object().Add<course_modes::SlapHandManager>();
   hands.MeshesParent = bot.MeshBot;
   bot.slapHandManager = hands;
-  bot.enableSlapSystem = true;
-  // Any keener, and a course becomes a brawl.
+  // Bots carry gloves on every course, but go out to slap only where a scene says so: one slap takes a whole health
+  // bar, and a course where anybody might strike is no longer a race. Any keener than this, and it becomes a brawl.
   bot.slapReactionRadius = 3;
   bot.slapReactionProbability = 0.15f;
   return hands;
@@ -146,7 +156,7 @@ std::vector<Ref<Button>> AddEmojiButtons(Rect& hud) {
 
 }  // namespace
 
-CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start) {
+CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start, int hops) {
   const Authoring authoring;
   Object& root = parent.AddChild(fmt::format("Bot{}", index + 1));
   root.SetActive(false);
@@ -173,7 +183,7 @@ CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> sta
   bot.botReactionRadius = 2.5f;
   bot.botReactionCooldown = 15;
 
-  AddLinkMover(root, index);
+  AddLinkMover(root, index, hops);
   AddLooks(bot, index);
   AddNameTag(root);
   return bot;
@@ -181,21 +191,23 @@ CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> sta
 
 BotManagerInPoints& AddRunners(Scene& scene, const RunnerOptions& options) {
   const Authoring authoring;
-  auto& emojis = scene.Add("Emojis").Add<EmojiAnimationController>();
-  emojis.playerEmojiObjects = AddEmojis(*options.player, 2.6f);
-  emojis.emojiButtons = AddEmojiButtons(*options.hud);
-
   Object& group = scene.Add("BotsOnAMap");
   group.SetActive(false);
   auto& manager = group.Add<BotManagerInPoints>();
   auto& list = group.Add<BotListManager>();
+  // Emojis are for talking to runners: a course that has only roamers leaves them out.
+  if (options.count == 0) return manager;
+  auto& emojis = scene.Add("Emojis").Add<EmojiAnimationController>();
+  emojis.playerEmojiObjects = AddEmojis(*options.player, 2.6f);
+  emojis.emojiButtons = AddEmojiButtons(*options.hud);
   for (int index = 0; index < options.count; ++index) {
     CourseBot& bot = AddBot(group, index, options.player, options.start);
-    bot.useCheckpoints = true;
+    bot.useCheckpoints = options.roamPoints.empty();
     bot.checkpointsManager = options.checkpoints;
     bot.behaviorStyle = kRunnerStyles.at(index);
     bot.minValueLevel = 2;  // Sections farther back are streamed out.
-    bot.useCurvedMovement = false;
+    bot.useCurvedMovement = !bot.useCheckpoints;
+    if (!bot.useCheckpoints) bot.Points = options.roamPoints;
     bot.botListManager = list;
     bot.emojiController = emojis;
     emojis.EmojisOf(index + 1) = AddEmojis(bot.object(), 3.3f);

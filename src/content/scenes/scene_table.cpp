@@ -1,6 +1,11 @@
 #include "content/scenes/scene_table.h"
 
+#include "content/scenes/boot_quest.h"
+#include "content/scenes/glass_walk.h"
+#include "content/scenes/jump_towers.h"
+#include "content/scenes/lava_climb/lava_climb.h"
 #include "content/scenes/menu/menu.h"
+#include "content/scenes/rope_run.h"
 #include "content/scenes/slap_summit.h"
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
@@ -14,13 +19,13 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Tsunami"},
       {"Slap", BuildSlapSummit},
       {"Hell", BuildSpiralSpire},
-      {"Jump"},
-      {"Rope"},
-      {"Bridge"},
+      {"Jump", BuildBootQuest},
+      {"Rope", BuildRopeRun},
+      {"Bridge", BuildGlassWalk},
       {"Fast", BuildSpeedLane},
       {"Color"},
-      {"Enter"},
-      {"Lava"},
+      {"Enter", BuildJumpTowers},
+      {"Lava", BuildLavaClimb},
       {"SurviveLava"},
       {"Lobby"},
   };

@@ -2,6 +2,7 @@
 
 #include "course/checkpoints.h"
 #include "course/player/carpet.h"
+#include "course/player/distance_money.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
 #include "course/tumbling.h"
@@ -38,6 +39,9 @@ void PlayerCheck::OnStart() {
   Require(kcm && controller && checkPointsManager, "kcm, controller or checkPointsManager");
   Require(MoneyManager && StartPoint && UiReturn, "MoneyManager, StartPoint or UiReturn");
   if (Require(MeshPlayer, "MeshPlayer")) meshRestPosition_ = MeshPlayer->transform().localPosition();
+  if (!CalmarGame) return;
+  Require(PlitkiParentGM && Startpoint && ui, "PlitkiParentGM, Startpoint or ui");
+  bridge_.Collect(PlitkiParentGM);
 }
 
 void PlayerCheck::OnFrame() {
@@ -60,6 +64,22 @@ void PlayerCheck::MoveToCheck() { checkPointsManager->MoveToCurPoint(); }
 void PlayerCheck::GoStartPoint() {
   Log::Info("[PlayerCheck] GoStartPoint called");
   Respawn(Road::StartPoint);
+}
+
+void PlayerCheck::MoveToActualPlitka() {
+  if (!CalmarGame || !Startpoint) return;
+  Hide({ui});
+  // A fall keeps its speed through a teleport, and thin glass is no place to land at that speed.
+  kcm->baseVelocity = {};
+  kcm->SetPosition(bridge_.ReturnSpot(PlatGM, *Startpoint));
+}
+
+void PlayerCheck::DestroyNewForPlitas() {
+  if (CalmarGame) bridge_.BreakAhead(PlatGM, StartPlatform);
+}
+
+void PlayerCheck::DelActual(int row) {
+  if (CalmarGame) bridge_.BreakFake(row);
 }
 
 bool PlayerCheck::IsFlying() const { return KoverController && KoverController->enabled(); }
@@ -104,10 +124,22 @@ void PlayerCheck::GiveHandBack() {
   }
 }
 
-void PlayerCheck::Finish(Ref<Object> panel, int coins) {
+bool PlayerCheck::BeginFinish(Ref<Object> panel) {
   Hide({panel});
-  if (IsRespawning() && road_ == Road::StartPoint) return;
+  return !(IsRespawning() && road_ == Road::StartPoint);
+}
+
+void PlayerCheck::Finish(Ref<Object> panel, int coins) {
+  if (!BeginFinish(panel)) return;
   MoneyManager->AddCurrency(coins);
+  GoStartPoint();
+}
+
+void PlayerCheck::FinishByDistance(int times) {
+  if (!BeginFinish(CloseUI)) return;
+  if (Require(playerProgressionTracker, "playerProgressionTracker")) {
+    times == 2 ? playerProgressionTracker->GiveAccumulatedMoneyX2() : playerProgressionTracker->GiveAccumulatedMoney();
+  }
   GoStartPoint();
 }
 

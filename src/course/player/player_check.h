@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/glass_bridge.h"
 #include "platform/scene/object.h"
 
 namespace tumble {
@@ -23,6 +24,7 @@ class CheckPoints_Manager;
 class KoverController;
 class MyCharacterController;
 class PlayerCubeController;
+class PlayerProgressionTracker;
 
 /// The course player's health, death, ways back into play, and pay at the finish. It sits on the player's root.
 class PlayerCheck : public Component {
@@ -48,6 +50,7 @@ class PlayerCheck : public Component {
   bool Kover = false;           ///< The current checkpoint follows the carpet.
   bool IsPlusJump = false;      ///< Falling out returns to the start without asking.
   bool IsSlapTower = false;     ///< The standard hand comes back with every respawn.
+  bool CalmarGame = false;      ///< The course is a glass bridge, served by the operations below.
 
   Ref<CharacterMotor> kcm;
   Ref<MyCharacterController> controller;
@@ -62,8 +65,9 @@ class PlayerCheck : public Component {
   Ref<course::KoverController> KoverController;            ///< Nor does a flier.
   Ref<course_modes::SlapHandManager> slapHandManager;
   Ref<Object> PanelMenu;
-  Ref<Object> CloseUI;      ///< The finish's panel,
-  Ref<Object> Rew_CloseUI;  ///< and the bonus finish's.
+  Ref<Object> CloseUI;                                     ///< The finish's panel,
+  Ref<Object> Rew_CloseUI;                                 ///< and the bonus finish's.
+  Ref<PlayerProgressionTracker> playerProgressionTracker;  ///< On a course that pays by the metre.
   Ref<Slider> healthSlider;
   Ref<Image> damageOverlay;
   float overlayFadeDuration = 0.5f;  ///< Seconds, in and out together.
@@ -71,6 +75,13 @@ class PlayerCheck : public Component {
   Ref<shell::SoundManager> SoundManager;
   Ref<AudioClip> damageSound;
   Ref<AudioClip> AudioClipDeath;
+
+  // The glass bridge.
+  Ref<Object> PlitkiParentGM;  ///< The parent of all rows.
+  Ref<Object> StartPlatform;  ///< A real tile before the first row, so that standing on it means not yet on the bridge.
+  Ref<Object> Startpoint;     ///< Where a return goes before any real tile.
+  Ref<Object> ui;             ///< The panel of a fall from the bridge.
+  Ref<Object> PlatGM;         ///< The last real tile underfoot; written by the tiles.
 
   float currentHealth() const { return currentHealth_; }
   bool isDead() const { return isDead_; }
@@ -92,7 +103,17 @@ class PlayerCheck : public Component {
   void FinishLevel() { Finish(CloseUI, MoneyFinish); }
   void FinishLevelx2() { Finish(CloseUI, MoneyFinishx2); }
   void RewardToStart() { Finish(Rew_CloseUI, Rew_Money); }
+  /// Pay what the metres have earned, once or twice over.
+  void FinishLevelPlaka() { FinishByDistance(1); }
+  void FinishLevelx2Plaka() { FinishByDistance(2); }
   void GoStartPoint();
+
+  const std::vector<Ref<Plat>>& Plitki_Mas() const { return bridge_.rows(); }
+  /// Back onto the last real tile.
+  void MoveToActualPlitka();
+  /// Breaks the fake tiles of the next three rows.
+  void DestroyNewForPlitas();
+  void DelActual(int row);
 
  private:
   enum class Road { Last, Next, Start, StartPoint };
@@ -105,6 +126,9 @@ class PlayerCheck : public Component {
   void SetHealth(float health);
   void Die();
   void Finish(Ref<Object> panel, int coins);
+  void FinishByDistance(int times);
+  /// Hides the panel; false while a paid player is already on the way back.
+  bool BeginFinish(Ref<Object> panel);
   void Choose(Road road);
   void Respawn(Road road);
   void Move(Road road);
@@ -127,6 +151,7 @@ class PlayerCheck : public Component {
   RoutineHandle deathFall_;
   RoutineHandle respawn_;
   RoutineHandle watch_;
+  BridgeRows bridge_;
 };
 
 }  // namespace tumble::course

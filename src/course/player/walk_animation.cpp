@@ -42,18 +42,19 @@ void WalkAnimation::SoundSteps(bool standing) {
   if (runs != steps->IsPlaying()) runs ? steps->Play() : steps->Stop();
 }
 
-void WalkAnimation::TakeOff() {
-  if (walker_.JumpSpeed <= 0 || jumping_) return;
+bool WalkAnimation::TakeOff() {
+  if (walker_.JumpSpeed <= 0 || jumping_) return false;
   jumping_ = true;
   holding_ = false;
   if (walker_.audioJump) walker_.audioJump->Play();
   const Ref<Animator> animator = walker_._animator;
-  if (!animator) return;
+  if (!animator) return true;
   animator->SetBool("isJump", true);
   animator->speed = 1;
   // A landing and the next take-off can fall within one frame, unseen by the animator.
   if (animator->graph && animator->StateName() == walker_.jumpStateName)
     animator->Play(walker_.jumpStateName, 0, 0.05f);
+  return true;
 }
 
 void WalkAnimation::Land() {

@@ -23,8 +23,8 @@ class WalkAnimation {
   /// Matches the animator's speed to the input, except in a jump.
   void KeepPace(float input);
   void SoundSteps(bool standing);
-  /// Once until the next `Land`.
-  void TakeOff();
+  /// Once until the next `Land`: true when this one was seen and heard.
+  bool TakeOff();
   void Land();
   /// Stops the jump's animation at its peak while in the air.
   void HoldJump(bool standing);

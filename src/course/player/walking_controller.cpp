@@ -1,5 +1,7 @@
 #include "course/player/walking_controller.h"
 
+#include "course_modes/jump_towers.h"
+
 namespace tumble::course {
 namespace {
 
@@ -89,7 +91,7 @@ void MyCharacterController::OnsprintUp() {
 
 void MyCharacterController::OnForceUp() {
   motor_->ForceUnground();
-  animation_.TakeOff();
+  ShowTakeOff();
 }
 
 void MyCharacterController::OnJumpAfter() {
@@ -157,7 +159,7 @@ void MyCharacterController::TakeRequestedJump(Vec3& velocity, float seconds) {
 
   const auto launch = [&](Vec3 direction) {
     jump_.TakeOff(velocity, direction * JumpSpeed, motor_->up());
-    animation_.TakeOff();
+    ShowTakeOff();
   };
   if (AllowDoubleJump && jump_.consumed() && !doubleJumped_ && !jumpRules().IsGrounded(motor_->ground())) {
     doubleJumped_ = true;
@@ -167,6 +169,10 @@ void MyCharacterController::TakeRequestedJump(Vec3& velocity, float seconds) {
     motor_->ForceUnground();
     launch(wall.value_or(JumpRequest::Direction(*motor_)));
   }
+}
+
+void MyCharacterController::ShowTakeOff() {
+  if (animation_.TakeOff() && plusToJumpManager) plusToJumpManager->TryAddJumpPoint();
 }
 
 void MyCharacterController::OnMovementHit(const Hit& hit, bool stable) {

@@ -12,6 +12,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/character_motor.h"
 
+namespace tumble::course_modes {
+class PlusToJumpManager;
+}
+
 namespace tumble::course {
 
 enum class CharacterState { Default, Climbing };
@@ -58,9 +62,10 @@ class MyCharacterController : public Component, public MotorController {
   bool optimizeRotation = false;     ///< Turns along a line, not an arc.
   bool skipMinorCollisions = false;  ///< Ignores hits below 1 m/s.
 
-  Ref<AudioSource> audioSteps;  ///< Optional; a loop.
-  Ref<AudioSource> audioJump;   ///< Optional.
-  bool SprintStatus = false;    ///< Between `OnSpintDown` and `OnsprintUp`.
+  Ref<AudioSource> audioSteps;                             ///< Optional; a loop.
+  Ref<AudioSource> audioJump;                              ///< Optional.
+  Ref<course_modes::PlusToJumpManager> plusToJumpManager;  ///< Optional; told of every take-off.
+  bool SprintStatus = false;                               ///< Between `OnSpintDown` and `OnsprintUp`.
 
   CharacterMotor& motor() const { return *motor_; }
   CharacterState CurrentCharacterState() const { return state_; }
@@ -102,6 +107,8 @@ class MyCharacterController : public Component, public MotorController {
   void Run(Vec3& velocity, float seconds);
   void Fly(Vec3& velocity, float seconds);
   void TakeRequestedJump(Vec3& velocity, float seconds);
+  /// Seen, heard and counted once a jump.
+  void ShowTakeOff();
   JumpRequest::Rules jumpRules() const {
     return {AllowJumpingWhenSliding, JumpPreGroundingGraceTime, JumpPostGroundingGraceTime};
   }

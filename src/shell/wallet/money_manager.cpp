@@ -3,6 +3,7 @@
 #include "course/player/player_check.h"
 #include "course_modes/boosters.h"
 #include "course_modes/helicopter.h"
+#include "course_modes/jump_towers.h"
 #include "course_modes/shop_zones.h"
 #include "course_modes/slap/slap_hands.h"
 #include "platform/audio/audio_source.h"
@@ -135,6 +136,18 @@ void MoneyManager::GiveReward(int rewardid) {
       if (!PlayerCheck) return;
       PlayerCheck->ActivatePlayerToNext();
       return analytics::RewardGranted("skip_level");
+    case reward::kDoubleDistanceMoney:
+      if (!PlayerCheck) return;
+      PlayerCheck->FinishLevelx2Plaka();
+      return analytics::RewardGranted("X2_money_Rope_Jump");
+    case reward::kBackOntoTheGlass:
+      if (!PlayerCheck) return;
+      PlayerCheck->MoveToActualPlitka();
+      return analytics::RewardGranted("Glass_Bridge_MoveToPlitka");
+    case reward::kDoubleBridgePay:
+      if (!PlayerCheck) return;
+      PlayerCheck->FinishLevelx2();
+      return analytics::RewardGranted("Glass_Bridge_X2moneyEND");
     case reward::kSpin:
       if (!rouletteController) return;
       rouletteController->ForceSpin();
@@ -147,6 +160,15 @@ void MoneyManager::GiveReward(int rewardid) {
     case reward::kHandRent:
       return RentHand(&course_modes::SlapHandManager::ActivateHandType1Temporarily, "slap_hand_rent");
   }
+  if (rewardid >= reward::kFirstTowerTop && rewardid <= reward::kLastTowerTop) GiveTowerTop(rewardid);
+}
+
+void MoneyManager::GiveTowerTop(int rewardid) {
+  if (!plusToJumpManager) return;
+  const int tower = rewardid - reward::kFirstTowerTop + 1;
+  plusToJumpManager->ResetToStart();
+  AddCurrency(2000 * tower);
+  analytics::RewardGranted(fmt::format("EnterABrainrot_X2moneyEND_Tower{}", tower));
 }
 
 void MoneyManager::RentHand(void (course_modes::SlapHandManager::*rent)(), std::string_view placement) {

@@ -16,6 +16,7 @@ class PlayerCheck;
 namespace tumble::course_modes {
 class BoosterPad;
 class Helicoptermanager;
+class PlusToJumpManager;
 class SlapHandManager;
 class VipManager;
 }  // namespace tumble::course_modes
@@ -49,6 +50,7 @@ class MoneyManager : public Component {
   Ref<course_modes::SlapHandManager> slapHandmanger;                           ///< Optional; the player's.
   Ref<course_modes::VipManager> vipmanager;                                    ///< Optional.
   Ref<course_modes::Helicoptermanager> helicoptermanager, helicoptermanager1;  ///< Optional.
+  Ref<course_modes::PlusToJumpManager> plusToJumpManager;                      ///< Optional; pays for the tops.
 
   // Optional: the offer panels, the menu's offer badges, and buttons that go once they have nothing to sell.
   Ref<Object> kovrikpanel, speedpanel, jumppanel, dubinkapanel, rukapanel, trailspanel;
@@ -119,6 +121,9 @@ class MoneyManager : public Component {
   bool Owns(const Booster& booster) const { return (*savesData).*booster.flag == 1; }
   void Give(const Booster& booster, Paid paid, void (MoneyManager::*enterZone)());
   void OfferUnlessOwned(const Booster& booster, Ref<Object> panel);
+  /// Back to the start with no points and the next tower open; 2,000, 4,000 or 6,000 coins for the top of tower 1, 2
+  /// or 3.
+  void GiveTowerTop(int rewardid);
   void ToggleOrOffer(const Booster& booster, Ref<course_modes::BoosterPad> pad, Ref<Object> panel);
   void ToggleHandOrOffer(const Booster& booster, Ref<Object> panel);
   void RentHand(void (course_modes::SlapHandManager::*rent)(), std::string_view placement);

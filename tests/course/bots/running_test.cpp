@@ -49,7 +49,10 @@ TEST_F(Bots, KeepRunningForTenMinutes) {
 }
 
 TEST_F(Bots, SlapOneAnotherAndRunOn) {
-  for (const auto& bot : bots) bot->slapReactionProbability = 1;
+  for (const auto& bot : bots) {
+    bot->enableSlapSystem = true;
+    bot->slapReactionProbability = 1;
+  }
   std::array<float, 5> attacking{};
   std::array<bool, 5> wasKilled{};
   int felled = 0;

@@ -1,6 +1,7 @@
 #include "support/autoplay/autoplayer.h"
 
 #include "content/kits/course/route.h"
+#include "course_modes/jump_towers.h"
 
 namespace tumble::support {
 namespace {
@@ -25,6 +26,7 @@ bool Autoplayer::TapIfThere(Driver& game, std::string_view name) {
 
 std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene) {
   if (scene.name() == "Menu") return MakeMenuPlayer();
+  if (scene.Find<course_modes::PlusToJumpManager>()) return MakeTowerPlayer();
   if (scene.Find<kits::CourseRoute>()) return MakeCoursePlayer();
   if (scene.name() == "ProvingGround") return std::make_unique<Onlooker>();
   throw std::runtime_error("no autoplayer knows the scene " + scene.name());

@@ -1,8 +1,10 @@
 #include "content/kits/course/stages.h"
 #include "course/checkpoints.h"
+#include "course/player/distance_money.h"
 #include "course/player/player_check.h"
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
+#include "course_modes/lava/lava_cycle.h"
 #include "platform/game/application.h"
 #include "platform/physics/character_motor.h"
 #include "shell/wallet/money_manager.h"
@@ -23,7 +25,7 @@ class CoursePlayer : public Autoplayer {
     deaths_ += state_->isDead() && !std::exchange(wasDead_, true);
     wasDead_ = state_->isDead();
     if (Application::IsCovered() || state_->UiReturn->IsActive() || state_->PanelMenu->IsActive() ||
-        state_->CloseUI->IsActive() || state_->Rew_CloseUI->IsActive()) {
+        state_->CloseUI->IsActive() || (state_->Rew_CloseUI && state_->Rew_CloseUI->IsActive())) {
       return AnswerPanel(game);
     }
     if (state_->isDead() || state_->IsRespawning() || Time::Scale() == 0) {
@@ -55,11 +57,14 @@ class CoursePlayer : public Autoplayer {
     hands_.LetGo(game);
     game.Wait(0.4f);
     const int coins = state_->MoneyManager->Bucks;
-    for (const char* answer : {"Claim", "Continue", "Close"}) {
+    const bool atFinish = state_->CloseUI->IsActive();
+    for (const char* answer : {"Claim", "Collect", "Continue", "Close"}) {
       if (TapIfThere(game, answer)) break;
     }
     const int pay = state_->MoneyManager->Bucks - coins;
-    paid_ |= pay == state_->MoneyFinish || pay == state_->Rew_Money;
+    // A run paid by the metre pays on a fall too, but only its finish is the goal.
+    paid_ |=
+        state_->playerProgressionTracker ? atFinish && pay > 0 : pay == state_->MoneyFinish || pay == state_->Rew_Money;
   }
 
   /// At the step of the current stage that begins nearest.
@@ -81,6 +86,9 @@ class CoursePlayer : public Autoplayer {
   void BeginStep(size_t step) {
     step_ = step;
     underWay_ = false;
+    slipping_ = false;
+    wading_ = false;
+    lastRopeAngle_.reset();
     stepBegan_ = Time::Now();
   }
   void NextStep() {
@@ -96,7 +104,12 @@ class CoursePlayer : public Autoplayer {
     if (fellOff || Time::Now() - stepBegan_ > kPatience) return GoBackToCheckpoint(game), false;
 
     if (step.move == Walk) return WalkTo(game, step);
+    if (step.move == Skip) return SkipTo(game, step);
+    if (step.move == Slip) return SlipTo(game, step);
+    if (step.move == Flood) return WadeTo(game, step);
     if (step.move == Climb) return ClimbTo(game, step.to);
+    if (step.move == Embark) return EmbarkOn(game, step);
+    if (step.move == Disembark) return DisembarkTo(game, step);
     if (underWay_) return FlyTo(game, step.to);
     if (!IsTimeToJump(step)) return hands_.Run(game, {}), false;
     hands_.Run(game, Normalized(Flat(step.to - Position())));
@@ -119,6 +132,70 @@ class CoursePlayer : public Autoplayer {
     hands_.Run(game, waitsNext ? left * 1.2f : Normalized(left));
     const bool passed = Dot(left, Flat(step.to - step.from)) < 0 && Length(left) < 1;
     return Length(left) < 0.25f || passed;
+  }
+
+  /// Runs on, and jumps so as to be at the top of the jump when the rope sweeps the deck.
+  bool SkipTo(Driver& game, const RouteStep& step) {
+    const float pass = SecondsUntilTheRopePasses(*step.subject);
+    const float halfFlight = legs().JumpSpeed / -legs().Gravity.y;
+    const bool passed = WalkTo(game, step);
+    if (IsOnGround() && pass > halfFlight - 0.1f && pass < halfFlight + 0.02f) {
+      hands_.Jump(game);
+      game.WaitUntil([this] { return !IsOnGround(); }, 0.15f);
+    }
+    return passed;
+  }
+
+  /// From the rope's place round its axle, watched over two frames; infinite until then.
+  float SecondsUntilTheRopePasses(const Object& rope) {
+    // The axle turns about its own x, which therefore stays put.
+    const Transform& axle = rope.parent()->transform();
+    const Vec3 arm = rope.transform().position() - axle.position();
+    const Vec3 side = Normalized(Cross(kUp, axle.right()));
+    const float angle = Degrees(std::atan2(Dot(arm, side), -arm.y));  // 0 at the bottom.
+    const auto last = std::exchange(lastRopeAngle_, std::pair{angle, Time::Now()});
+    if (!last || Time::Now() <= last->second) return INFINITY;
+    const float speed = Repeat(angle - last->first + 180, 360) - 180;  // Degrees since the last frame.
+    if (speed == 0) return INFINITY;
+    const float degreesPerSecond = speed / (Time::Now() - last->second);
+    return Repeat(speed > 0 ? -angle : angle, 360) / std::abs(degreesPerSecond);
+  }
+
+  /// Waits for the swinging block to leave the way, moving outwards, then runs past it.
+  bool SlipTo(Driver& game, const RouteStep& step) {
+    const Vec3 across = Normalized(Cross(kUp, step.to - step.from));
+    const float offset = std::abs(Dot(step.subject->transform().position() - step.from, across));
+    const bool leaving = offset > std::exchange(lastOffset_, offset);
+    slipping_ |= leaving && offset > 1.0f && offset < 1.6f;
+    if (!slipping_) return hands_.Run(game, {}), false;
+    return WalkTo(game, step);
+  }
+
+  /// Waits on the island for the start of a dry spell, which lasts longer than a crossing, then goes.
+  bool WadeTo(Driver& game, const RouteStep& step) {
+    using Phase = course_modes::LavaManager::LavaPhase;
+    constexpr float kLatestStart = 1.5f;  ///< Seconds into the wait: the shortest wait and the warning are left.
+    const auto& clock = *step.subject->Get<course_modes::LavaModule>()->lavaManager;
+    wading_ |= clock.GetCurrentPhase() == Phase::Wait && Time::Now() - clock.GetPhaseStartTime() < kLatestStart;
+    if (!wading_) {
+      stepBegan_ = Time::Now();  // Waiting is no lack of progress.
+      return hands_.Run(game, {}), false;
+    }
+    return WalkTo(game, step);
+  }
+
+  /// Waits for the ferry to dock, and walks aboard while it waits.
+  bool EmbarkOn(Driver& game, const RouteStep& step) {
+    underWay_ |= IsTimeToJump(step);
+    if (!underWay_) return hands_.Run(game, {}), false;
+    return WalkTo(game, step);
+  }
+
+  /// Stands still on the ferry until it docks, and walks off.
+  bool DisembarkTo(Driver& game, const RouteStep& step) {
+    underWay_ |= Distance(step.subject->transform().position(), step.from) < 0.05f;
+    if (!underWay_) return hands_.Run(game, {}), false;
+    return WalkTo(game, step);
   }
 
   bool ClimbTo(Driver& game, Vec3 ledge) {
@@ -164,6 +241,10 @@ class CoursePlayer : public Autoplayer {
   float stepBegan_ = 0;
   bool underWay_ = false;
   bool ferryWasNear_ = true;
+  bool slipping_ = false;
+  bool wading_ = false;
+  float lastOffset_ = 0;
+  std::optional<std::pair<float, float>> lastRopeAngle_;  ///< Degrees, and when.
   bool wasDead_ = false;
   bool paid_ = false;
   int deaths_ = 0;

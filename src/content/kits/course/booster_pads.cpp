@@ -114,7 +114,7 @@ void AddHandPad(Object& plaza, Vec3 foot, Rect& hud, const Offer& offer, int han
 
 }  // namespace
 
-void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed) {
+void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& player, int boostedSpeed, bool carpet) {
   MoneyManager& wallet = *player.MoneyManager;
   auto& speed = AddPad<SpringSpeedReward>(plaza, middle, 3, kSpeed, player);
   speed.NewSpeed = boostedSpeed;
@@ -130,11 +130,12 @@ void AddBoosterPads(Object& plaza, Vec3 middle, Rect& hud, course::PlayerCheck& 
   wallet.springReward = boots;
   wallet.jumppanel = AddOffer(boots, hud, kBoots);
 
-  auto& carpet = AddPad<KoverActivate>(plaza, middle - kRight * 5.0f, 3, kCarpet, player);
-  carpet.KoverController = player.KoverController;
-  wallet.koverActivate = carpet;
-  wallet.kovrikpanel = AddOffer(carpet, hud, kCarpet);
-  player.KoverController->TimerUi = carpet.TimerUI;
+  if (!carpet) return;
+  auto& ride = AddPad<KoverActivate>(plaza, middle - kRight * 5.0f, 3, kCarpet, player);
+  ride.KoverController = player.KoverController;
+  wallet.koverActivate = ride;
+  wallet.kovrikpanel = AddOffer(ride, hud, kCarpet);
+  player.KoverController->TimerUi = ride.TimerUI;
 }
 
 void AddHandPads(Object& plaza, Vec3 first, Rect& hud, MoneyManager& wallet) {
@@ -153,6 +154,23 @@ void AddFreeSpeedPad(Object& parent, Vec3 foot, course::PlayerCheck& player, int
   pad.isgiver = true;
   pad.NewSpeed = speed;
   pad.Arms = Footwear(player, &AccessoriesSkin::springsSpeed);
+}
+
+SpringReward& AddBootsGiver(Object& parent, Vec3 foot, course::PlayerCheck& player, int jumpSpeed, Ref<Object> hint) {
+  auto& pad = AddPad<SpringReward>(parent, foot, 2.4f, kBoots, player);
+  pad.isgiver = true;
+  pad.nojump = true;
+  pad.NewJumpSpeed = jumpSpeed;
+  pad.Boots = Footwear(player, &AccessoriesSkin::springJump);
+  pad.UiNo = std::move(hint);
+  return pad;
+}
+
+SpringReward1& AddFreeBootsPad(Object& parent, Vec3 foot, course::PlayerCheck& player) {
+  auto& pad = AddPad<SpringReward1>(parent, foot, 2.2f, kBoots, player);
+  pad.isgiver = true;
+  pad.Boots = Footwear(player, &AccessoriesSkin::springJump);
+  return pad;
 }
 
 }  // namespace tumble::kits

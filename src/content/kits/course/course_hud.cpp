@@ -4,6 +4,7 @@
 #include "content/kits/wallet_kit.h"
 #include "course/checkpoints.h"
 #include "course/player/carpet.h"
+#include "course/player/distance_money.h"
 #include "course/player/player_check.h"
 #include "course/player/rope_climbing.h"
 #include "course_modes/slap/slap_hands.h"
@@ -122,6 +123,45 @@ Object& AddPrizePanel(Rect& screen, const char* title, int coins, PlayerCheck& p
   return panel.root;
 }
 
+void AddDistance(Rect& screen, PlayerCheck& player, course::PlayerProgressionTracker& tracker) {
+  Rect& row = AddRect(screen.object(), "Progress", Spot::At(anchor::kTop, {-60, 0}, {760, 116}));
+  player.PlayerCubeController->UICheckPoints = player.KoverController->UICheckPoints = row.object();
+  tracker.progressBar = ui::AddBar(row, "Bar", Spot::Centered({40, 10}, {520, 52}));
+  tracker.progressText = ui::AddHeadline(*tracker.progressBar, "0%", Spot::Fill(), 40);
+  tracker.distanceText = ui::AddHeadline(row, "", Spot::At(anchor::kBottom, {40, -14}, {520, 40}), 32);
+  ui::AddIcon(row, "🏁", Spot::Centered({-270, 10}, {84, 84}));
+
+  Label& money = ui::AddHeadline(screen, "", Spot::At(anchor::kTopRight, {-20, -166}, {300, 96}), 76);
+  money.SetColor(kCoin);
+  money.object().SetActive(false);
+  tracker.accumulatedMoneyText = money;
+}
+
+/// The money that the run has earned, collected or doubled for an ad, which both lead back to the start.
+Object& AddPayPanel(Rect& screen, const char* title, Color band, PlayerCheck& player, Ref<Label>& amount) {
+  const ui::Panel panel = ui::AddPanel(screen, title, {760, 660}, {.band = band, .dims = false});
+  ui::AddIcon(panel.body, "🪙", Spot::At(anchor::kTop, {-190, -20}, {150, 150}));
+  amount = ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {70, -24}, {420, 140}), 96);
+  amount->SetColor(kCoin);
+  MoneyManager& wallet = *player.MoneyManager;
+  ui::AddButton(panel.body, "Collect", Spot::At(anchor::kBottom, {0, 156}, ui::kButtonSize))
+      .Bind(player, &PlayerCheck::FinishLevelPlaka)
+      .Bind(wallet, &MoneyManager::ShowInterstitial)
+      .Bind(panel.root, &Object::SetActive, false);
+  ui::AddButton(panel.body, "Double it", Spot::At(anchor::kBottom, {0, 6}, ui::kButtonSize), ui::Role::Ad)
+      .Bind(wallet, &MoneyManager::ShowReward, shell::reward::kDoubleDistanceMoney);
+  // Closing collects too: a child who shuts the panel keeps the coins.
+  panel.close.Bind(player, &PlayerCheck::FinishLevelPlaka);
+  return panel.root;
+}
+
+void AddDistancePanels(Rect& screen, PlayerCheck& player, course::PlayerProgressionTracker& tracker) {
+  player.CloseUI = AddPayPanel(screen, "You made it!", kGo, player, tracker.accumulatedMoneyText3);
+  player.Rew_CloseUI = nullptr;
+  player.PanelMenu = player.checkPointsManager->PanelMenu = AddReturnPanel(screen, "Whoa, a long fall!", player).root;
+  player.UiReturn = AddPayPanel(screen, "Splash!", kBlue, player, tracker.accumulatedMoneyText2);
+}
+
 void AddSettings(Rect& screen, CheckPoints_Manager& checkpoints) {
   using enum course::CheckpointMode;
   const ui::Panel panel = ui::AddPanel(screen, "Checkpoints", {820, 640}, {.band = kBlue});
@@ -139,20 +179,25 @@ void AddSettings(Rect& screen, CheckPoints_Manager& checkpoints) {
 
 }  // namespace
 
-void AddCourseHud(Rect& screen, PlayerCheck& player, std::string_view goal) {
+void AddCourseHud(Rect& screen, PlayerCheck& player, std::string_view goal,
+                  course::PlayerProgressionTracker* byTheMetre) {
   AddCornerButton(screen, "Menu", "🏠", 0).Bind(*player.MoneyManager, &MoneyManager::OpenMenu);
   AddOffers(screen, *player.MoneyManager);
-  AddProgress(screen, player);
+  byTheMetre ? AddDistance(screen, player, *byTheMetre) : AddProgress(screen, player);
   AddHealth(screen, player);
   AddGoal(screen, goal, player.slapHandManager->IsSlapToer);
 
-  player.CloseUI = AddPrizePanel(screen, "You made it!", player.MoneyFinish, player, &PlayerCheck::FinishLevel);
-  player.Rew_CloseUI = AddPrizePanel(screen, "Bonus prize!", player.Rew_Money, player, &PlayerCheck::RewardToStart);
-  player.PanelMenu = player.checkPointsManager->PanelMenu = AddReturnPanel(screen, "Whoa, a long fall!", player).root;
-  const ui::Panel oops = AddReturnPanel(screen, "Oops!", player);
-  oops.close.Bind(player, &PlayerCheck::ActivatePlayerToLast);
-  player.UiReturn = oops.root;
-  AddSettings(screen, *player.checkPointsManager);
+  if (byTheMetre) {
+    AddDistancePanels(screen, player, *byTheMetre);
+  } else {
+    player.CloseUI = AddPrizePanel(screen, "You made it!", player.MoneyFinish, player, &PlayerCheck::FinishLevel);
+    player.Rew_CloseUI = AddPrizePanel(screen, "Bonus prize!", player.Rew_Money, player, &PlayerCheck::RewardToStart);
+    player.PanelMenu = player.checkPointsManager->PanelMenu = AddReturnPanel(screen, "Whoa, a long fall!", player).root;
+    const ui::Panel oops = AddReturnPanel(screen, "Oops!", player);
+    oops.close.Bind(player, &PlayerCheck::ActivatePlayerToLast);
+    player.UiReturn = oops.root;
+    AddSettings(screen, *player.checkPointsManager);
+  }
   AddSlapControls(screen, *player.slapHandManager, *player.MoneyManager);
 }
 

@@ -22,9 +22,11 @@
 #include "course/bots/random_outfits.h"
 #include "course/checkpoints.h"
 #include "course/kill_zones.h"
+#include "course/player/distance_money.h"
 #include "course/player/player_check.h"
 #include "course/trigger_props.h"
 #include "course_modes/treasure.h"
+#include "platform/audio/audio_source.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/navigation/navigation.h"
 #include "rendering/mesh_combiner.h"
@@ -42,6 +44,9 @@ using enum RouteStep::Move;
 constexpr float kCheckpointHeight = 3;
 /// To the right of a pad, which on a tower is outside.
 constexpr Vec3 kSideLedge{6, 0, 0};
+/// Of a paid run's rests and of its island.
+constexpr float kRestWidth = 4;
+constexpr Vec2 kIslandSize{12, 15};
 
 }  // namespace
 
@@ -61,6 +66,13 @@ CourseKit::CourseKit(Scene& scene, CourseOptions options)
   checkpoints_->CheckPointSound = sounds::Checkpoint();
   checkpoints_->confettiObject = AddConfetti(*course_);
   checkpoints_->confettiEffects = checkpoints_->confettiObject->GetAllBelow<ParticleEmitter>(Search::IncludeInactive);
+  if (IsPaidRun()) {
+    // One checkpoint, round the start point behind the paid line, so that every way back clears the money.
+    checkpoints_->oneCheckpoint = true;
+    checkpoints_->all = false;
+    at_.x = -kStartBehind;
+  }
+  at_.y = options_.height;
 
   AddPlayerAndHud();
   AddPlaza();
@@ -77,7 +89,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->controller = rig.controller;
   player_->PlayerCubeController = rig.climber;
   player_->KoverController = rig.carpet;
-  player_->Kover = true;
+  player_->Kover = !IsPaidRun();  // A paid run offers no carpet.
   player_->MeshPlayer = rig.meshPlayer;
   player_->slapHandManager = rig.hands;
   rig.hands.IsSlapToer = options_.slapTower;
@@ -94,19 +106,20 @@ void CourseKit::AddPlayerAndHud() {
   player_->MoneyManager->PlayerCheck = player_;
   player_->MoneyManager->slapHandmanger = rig.hands;
   AddPromoBanners(hud_->object(), Spot::At(anchor::kTop, {-60, -124}, {660, 140}), *player_->MoneyManager);
-  AddCourseHud(*hud_, *player_, options_.goal);
+  if (IsPaidRun()) AddTracker();
+  AddCourseHud(*hud_, *player_, options_.goal, tracker_.Get());
   AddPrizeWheel(scene_, *player_->MoneyManager);
 }
 
 void CourseKit::AddPlaza() {
-  Object& plaza = course_->AddChild("Plaza");
+  Object& plaza = course_->AddChild("Plaza", kUp * options_.height);
   AddPlatform(plaza, kPlazaCenter, kPlazaSize, options_.plaza, 3).AppendTriangles(walkable_);
   // Behind the camera of a player on the first checkpoint.
   Object& start = AddFrame(plaza, "Start");
   AddGate(start, {0, 0, -14}, 8, "START", kPink);
   AddSignpost(start, {3.8f, 0, 1.8f}, 15, "This way!", kBlue);
   AddSkinPads(plaza, {-26, 0, 10}, player_->object(), *player_->MoneyManager);
-  AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed);
+  AddBoosterPads(plaza, {-24, 0, -11}, *hud_, *player_, options_.boostedSpeed, options_.rides);
   AddHandPads(plaza, {-11, 0, -6}, *hud_, *player_->MoneyManager);
   AddLuckyBlock(plaza, {-6.5f, 0, -10.5f}, *hud_, *player_->MoneyManager);
   AddTrailShop(plaza, {-10.5f, 0, -10.5f}, *hud_, *player_);
@@ -119,6 +132,7 @@ void CourseKit::AddPlaza() {
   Object& vipRoom = plaza.AddChild("VipRoom", {-kPlazaSize.x, 0, 0});
   vipRoom.transform().Rotate({0, -90, 0});
   AddVipRoom(vipRoom, *hud_, *player_).*options_.vipSet = true;
+  if (!options_.rides) return;
   Object& helipad = plaza.AddChild("Helipad", {-15, 0, -kPlazaSize.y / 2});
   helipad.transform().Rotate({0, 180, 0});
   AddHelipad(scene_, helipad, *hud_, *player_,
@@ -137,7 +151,7 @@ void CourseKit::DressPlaza() {
     plaza.Add(props::Balloon(props::Festive(i)),
               {.at = {-1, 0, i < 3 ? -6 : 6}, .turn = Vec3(14 * (i % 3 - 1), 0, 8 * (i % 2))});
   }
-  Object& dressing = scene_.Add("PlazaDressing");
+  Object& dressing = scene_.Add("PlazaDressing", kUp * options_.height);
   Show(dressing, plaza);
   for (const float z : {-9.0f, 9.0f}) {
     Object& tent = AddModel(dressing, "Tent", props::Tent(z < 0 ? kWater : kPink), {-35.5f, 0, z * 1.15f});
@@ -153,6 +167,11 @@ void CourseKit::AddCheckpoint() {
   checkpoint.checkPoints_Manager = checkpoints_;
   checkpoints_->CheckPoints.push_back(checkpoint);
   checkpoints_->MaxLevelIndex = index;
+  if (IsPaidRun()) {
+    // Nothing is streamed on a run that has no other checkpoint.
+    AddModel(AddFrame(*course_, "Pad"), "Mat", CheckpointMat(options_.padSize));
+    return;
+  }
 
   Object& section = course_->AddChild(fmt::format("Section{}", index));
   checkpoints_->Level_Platforms.push_back(section);
@@ -165,10 +184,10 @@ void CourseKit::AddCheckpoint() {
   AddModel(pad, "Mat", CheckpointMat(options_.padSize));
 }
 
-StageSite CourseKit::BeginStage(float length) {
+StageSite CourseKit::BeginStage(float length, float rise) {
   const float kToEdge = options_.padSize / 2;
   StageSite site{.span = length - options_.padSize,
-                 .rise = options_.stageRise,
+                 .rise = rise,
                  .color = LatestColor(),
                  .scenery = AddFrame(*LatestSection().Find("Scenery"), "Stage", kToEdge),
                  .moving = AddFrame(LatestSection(), "Moving", kToEdge),
@@ -222,7 +241,7 @@ void CourseKit::AddKickButton(Vec3 spot) {
   kickButtons_.emplace_back(capsule);
 }
 
-void CourseKit::Finish(const FinishOptions& options) {
+Object& CourseKit::Finish(const FinishOptions& options) {
   const float toEdge = options_.padSize / 2;
   const Vec3 prize{0, 0, toEdge + 5.5f};
   Object& summit = AddFrame(LatestSection(), "Summit");
@@ -236,6 +255,7 @@ void CourseKit::Finish(const FinishOptions& options) {
   AddPortal(summit, {4.2f, 0, toEdge + 8.5f}, "Start again", kBlue).Add<Restart>().manager = checkpoints_;
   if (!options.bonusAtTop) AddBonus(summit);
   route_->stages.push_back({{Walk, at_, summit.transform().ToWorld(prize)}});
+  return offer.object();
 }
 
 void CourseKit::AddBonus(Object& summit) {
@@ -270,26 +290,115 @@ void CourseKit::AddRunners(int count, float speed) {
   }
 }
 
-void CourseKit::AddRoamers(int count, float speed) {
+BotManagerInPoints& CourseKit::AddRoamers(int count, float speed) {
   BotManagerInPoints& roamers = kits::AddRoamers(scene_, {.player = player_->object(),
                                                           .points = roamingPoints_,
                                                           .list = runners_->object().Get<BotListManager>(),
                                                           .count = count});
   SetUpBots(roamers, speed);
+  return roamers;
 }
 
 void CourseKit::SetUpBots(const BotManagerInPoints& group, float speed) const {
   for (const auto& object : group.Bots) {
     object->Get<NavAgent>()->speed = speed;
     object->Get<Activator>()->fastSpeed = speed + 2;
+    if (!options_.slapTower) continue;
     // Where every bot is out to slap, one slap in five is as many as a climb can take.
-    if (options_.slapTower) object->Get<CourseBot>()->slapReactionProbability = 0.2f;
+    auto& bot = *object->Get<CourseBot>();
+    bot.enableSlapSystem = true;
+    bot.slapReactionProbability = 0.2f;
   }
 }
 
 void CourseKit::AddDeadlyFloor(Object& surface, float top) {
   constexpr Vec3 kSize{1400, 4, 600};
   AddZone(surface, "Deadly", kUp * (top - kSize.y - surface.transform().position().y), kSize).Add<course::kill>();
+}
+
+void CourseKit::AddTracker() {
+  Object& distance = course_->AddChild("Distance");
+  tracker_ = distance.Add<PlayerProgressionTracker>();
+  tracker_->player = player_->object();
+  tracker_->startPointX = 0;
+  tracker_->endPointX = options_.paidLength;
+  tracker_->moneyManager = player_->MoneyManager;
+  tracker_->audioSource = distance.Add<AudioSource>();
+  tracker_->moneyIncrementSound = sounds::Coin();
+  player_->playerProgressionTracker = tracker_;
+}
+
+StageSite CourseKit::BeginSegment(float length) {
+  if (!causeway_) {
+    causeway_ = course_->AddChild("Causeway");
+    causeway_->AddChild("Scenery").Add<rendering::MeshCombiner>().combineAtRuntime = true;
+    route_->stages.emplace_back();
+  }
+  const auto frame = [this](Object& parent, std::string name) -> Object& {
+    Object& frame = parent.AddChild(std::move(name));
+    frame.transform().SetPose({runAt_, options_.height, 0}, Euler(0, 90, 0));
+    return frame;
+  };
+  std::vector<RouteStep>& route = route_->stages.front();
+  const auto index = static_cast<size_t>(runAt_ / length);
+  StageSite site{.span = length - kRestLength,
+                 .rise = 0,
+                 .color = options_.colors.at(index % options_.colors.size()),
+                 .scenery = frame(*causeway_->Find("Scenery"), "Segment"),
+                 .moving = frame(*causeway_, "Moving"),
+                 .lasting = frame(*causeway_, "Links"),
+                 .route = route,
+                 .walkable = walkable_,
+                 .roamingPoints = roamingPoints_};
+  // On from where the last one left off: the checkpoint, or the middle of the last rest.
+  site.takeOff = site.botsTakeOff = site.lasting.transform().ToLocal(route.empty() ? at_ : route.back().to);
+  return site;
+}
+
+void CourseKit::EndSegment(StageSite& site) {
+  const Vec3 rest{0, 0, site.span + kRestLength / 2};
+  site.Floor(rest, {kRestWidth, kRestLength});
+  if (site.takeOff.z >= site.span - 1) {
+    site.Go(Walk, rest);
+  } else {
+    site.Cross(Jump, rest - kForward * (kRestLength / 2 - StageSite::kMargin), rest);
+  }
+  runAt_ += site.span + kRestLength;
+}
+
+void CourseKit::FinishRun(float islandLength) {
+  Object& island = course_->AddChild("Island");
+  island.transform().SetPose({runAt_, options_.height, 0}, Euler(0, 90, 0));
+  AddPlatform(island, {0, 0, islandLength / 2}, {kIslandSize.x, islandLength}, Lighter(kCoin, 0.3f), 1.6f)
+      .AppendTriangles(walkable_);
+  AddGate(island, {0, 0, 0.8f}, 7, "FINISH", kGo);
+  constexpr Vec3 kPrize{0, 0, 3};
+  auto& offer = AddTrophy(island, kPrize).Add<OnOffUIPanel>();
+  offer.uipanel = player_->CloseUI;
+  offer.Autoclose = true;
+  offer.object().Add<course_modes::TriggerSave>().key = scene_.name() + "_Completed";
+  AddChest(island, {3, 0, islandLength - 3}, 180);
+
+  route_->stages.push_back({{Walk, route_->stages.front().back().to, island.transform().ToWorld(kPrize)}});
+  // The bots are sent back from the far end of the island, beyond the prize.
+  at_ = island.transform().ToWorld({0, 0, 8});
+  roamingPoints_.emplace_back(island.AddChild("RoamPoint", {0, 0, 12}));
+}
+
+void CourseKit::AddRunRoamers(int count, float speed) {
+  Navigation::Bake(walkable_, {.margin = 0.4f});
+  // In the plaza, beside the player's start and out of the way of its first steps.
+  const Vec3 botsStart{-kStartBehind - 4, options_.height, 4};
+  BotManagerInPoints& roamers = kits::AddRunners(scene_, {.checkpoints = checkpoints_,
+                                                          .player = player_->object(),
+                                                          .start = course_->AddChild("BotsStart", botsStart),
+                                                          .hud = hud_,
+                                                          .count = count,
+                                                          .roamPoints = roamingPoints_});
+  SetUpBots(roamers, speed);
+  roamers.object().SetActive(true);
+  const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
+  AddZone(*course_, "RunnersFinish", at_, zone).Add<ResetBots>().checkpointsManager = checkpoints_;
 }
 
 Object& CourseKit::AddFrame(Object& parent, std::string name, float ahead) const {

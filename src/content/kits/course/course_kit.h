@@ -11,6 +11,7 @@ namespace tumble::course {
 class BotManagerInPoints;
 class CheckPoints_Manager;
 class PlayerCheck;
+class PlayerProgressionTracker;
 }  // namespace tumble::course
 
 namespace tumble::kits {
@@ -27,6 +28,11 @@ struct CourseOptions {
   int boostedSpeed = 12;  ///< And that the plaza's booster gives.
   bool shell::GetVipSkins::*vipSet = &shell::GetVipSkins::FastParcour;
   bool slapTower = false;  ///< Everybody carries a hand, and the player's is there from the start.
+  float height = 0;        ///< Metres from the sea up to the plaza and the course.
+  bool rides = true;       ///< The carpet's pad and the helipad in the plaza.
+  /// Metres of run from the plaza's edge along +x, paid by the metre, with one checkpoint back in the plaza; 0 for a
+  /// course of checkpoints.
+  float paidLength = 0;
 };
 
 struct FinishOptions {
@@ -50,7 +56,12 @@ class CourseKit {
   /// The same, for a stage of another length.
   template <class Design>
   void Stage(const Design& design, float length) {
-    StageSite site = BeginStage(length);
+    Stage(design, length, options_.stageRise);
+  }
+  /// The same, climbing `rise` metres of its own to the next checkpoint.
+  template <class Design>
+  void Stage(const Design& design, float length, float rise) {
+    StageSite site = BeginStage(length, rise);
     design.Build(site);
     EndStage(site);
   }
@@ -59,17 +70,41 @@ class CourseKit {
   /// A button that sends every runner flying, at `spot` in the frame of the latest checkpoint: on a ledge of its own
   /// when that lies beyond the pad.
   void AddKickButton(Vec3 spot = {6, 0, 0});
-  /// The prize, a bonus beyond it, and the way down. No stage follows.
-  void Finish(const FinishOptions& options = {});
+  /// The prize, a bonus beyond it, and the way down. No stage follows. Returns the prize's trigger.
+  Object& Finish(const FinishOptions& options = {});
   /// After `Finish`. Their speed is in metres a second.
   void AddRunners(int count, float speed = 6);
   /// After `AddRunners`: bots that roam between the stages' roaming points, always on, in a group of their own.
-  void AddRoamers(int count, float speed = 6);
+  course::BotManagerInPoints& AddRoamers(int count, float speed = 6);
   /// Tents, balloons and bunting.
   void DressPlaza();
 
   /// A trigger that kills all that falls below `top`.
   void AddDeadlyFloor(Object& surface, float top);
+
+  // For a scene that lays out its own course beyond the plaza.
+  course::PlayerCheck& player() const { return *player_; }
+  course::CheckPoints_Manager& checkpoints() const { return *checkpoints_; }
+  Rect& hud() const { return *hud_; }
+  Object& root() const { return *course_; }
+  /// Add floors here that the bots should walk on, before their mesh is baked.
+  std::vector<Vec3>& walkable() { return walkable_; }
+
+  // A run paid by the metre is laid in segments, each with a rest at its end, and closed with an island.
+  static constexpr float kRestLength = 4;
+  static constexpr float kStartBehind = 8;  ///< Metres behind the paid line, where a run starts and its money clears.
+  /// One of `stages::` over `length` metres, rest included.
+  template <class Design>
+  void Segment(const Design& design, float length) {
+    StageSite site = BeginSegment(length);
+    design.Build(site);
+    EndSegment(site);
+  }
+  /// The island beyond the paid line, with the panel that pays. Nothing follows.
+  void FinishRun(float islandLength);
+  /// After `FinishRun`: bots that roam the run from the plaza to the island, with their speed in metres a second.
+  void AddRunRoamers(int count, float speed = 6);
+  course::PlayerProgressionTracker& tracker() const { return *tracker_; }
 
  private:
   /// A child whose origin is on the latest checkpoint and whose z runs along the stage that leaves it.
@@ -80,9 +115,13 @@ class CourseKit {
   void AddPlaza();
   void AddCheckpoint();
   void AddBonus(Object& summit);
-  StageSite BeginStage(float length);
+  StageSite BeginStage(float length, float rise);
   void SetUpBots(const course::BotManagerInPoints& group, float speed) const;
   void EndStage(StageSite& site);
+  bool IsPaidRun() const { return options_.paidLength > 0; }
+  void AddTracker();
+  StageSite BeginSegment(float length);
+  void EndSegment(StageSite& site);
 
   Scene& scene_;
   CourseOptions options_;
@@ -92,6 +131,9 @@ class CourseKit {
   Ref<course::PlayerCheck> player_;
   Ref<CourseRoute> route_;
   Ref<course::BotManagerInPoints> runners_;
+  Ref<course::PlayerProgressionTracker> tracker_;
+  Ref<Object> causeway_;
+  float runAt_ = 0;  ///< Metres along x where the next segment starts.
   std::vector<Ref<Object>> kickButtons_;
   std::vector<Ref<Object>> roamingPoints_;
   std::vector<Vec3> walkable_;

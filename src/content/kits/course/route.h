@@ -15,6 +15,11 @@ struct RouteStep {
     Alight,  ///< Ride `subject` until it waits at `from`, then jump.
     Dodge,   ///< Jump when the turning bar `subject` will have just passed `to`.
     Climb,   ///< Walk into the rope at `from`, climb, and step off to `to`.
+    Skip,    ///< Run on to `to`, jumping the turning rope `subject` each time it sweeps the floor.
+    Slip,    ///< Wait at `from` until `subject`, which swings across the way, has just cleared it; then run to `to`.
+    Flood,   ///< Wait at `from` until the lava zone `subject` has just drained, so that a crossing stays dry; then run.
+    Embark,  ///< Walk onto `subject`, a ferry level with the floor, once it has docked at `to`.
+    Disembark,  ///< Ride `subject` until it docks at `from`, then walk off to `to`.
   };
 
   Move move;

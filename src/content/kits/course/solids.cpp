@@ -16,6 +16,12 @@ Object& AddZone(Object& parent, std::string name, Vec3 localPosition, Vec3 size)
   return zone;
 }
 
+Object& AddHazard(Object& parent, std::string name, Vec3 foot, Vec3 size) {
+  Object& hazard = AddZone(parent, std::move(name), foot, size - Vec3(0.1f));
+  Show(hazard, Model().Box(size, {.at = kUp * (size.y / 2), .color = kHazard}, 0.1f), materials::Glowing());
+  return hazard;
+}
+
 Model PlatformModel(Vec2 size, Color color, float thickness) {
   constexpr float kLid = 0.34f;
   return Model()

@@ -15,13 +15,6 @@ using namespace art;
 using namespace art::palette;
 using enum RouteStep::Move;
 
-/// A glowing trigger in the hazard's colour. It is a little smaller than it looks, so that a near miss is a miss.
-Object& AddHazard(Object& parent, std::string name, Vec3 foot, Vec3 size) {
-  Object& hazard = AddZone(parent, std::move(name), foot, size - Vec3(0.1f));
-  Show(hazard, Model().Box(size, {.at = kUp * (size.y / 2), .color = kHazard}, 0.1f), materials::Glowing());
-  return hazard;
-}
-
 /// A cracked floor that gives way.
 void AddCrumblingFloor(StageSite& site, Vec3 top, Vec2 size) {
   constexpr float kThickness = 0.4f;
