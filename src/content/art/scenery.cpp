@@ -1,10 +1,44 @@
 #include "content/art/scenery.h"
 
 #include "content/art/props.h"
+#include "platform/core/current.h"
 #include "platform/core/random.h"
 
 namespace tumble::art {
 namespace {
+
+template <class T>
+std::string_view BytesOf(const std::vector<T>& items) {
+  return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)};
+}
+
+bool SameShape(const MeshData& a, const MeshData& b) {
+  return BytesOf(a.vertices) == BytesOf(b.vertices) && a.submeshes == b.submeshes;
+}
+
+/// Props built from the same model share its mesh, so that all of them are drawn in one call. The meshes still go
+/// with the scene.
+Mesh& SharedMesh(const Model& model, const std::string& name) {
+  static_assert(sizeof(Vertex) == 36, "a vertex is compared byte for byte, so it must hold no padding");
+  static PerGame<std::unordered_multimap<size_t, Ref<Mesh>>> shared;
+  const MeshData& data = model.data();
+  if (!data.boneWeights.empty()) return model.ToMesh(name);
+
+  size_t key = std::hash<std::string_view>()(BytesOf(data.vertices));
+  for (const std::vector<uint32_t>& triangles : data.submeshes) key = key * 31 + triangles.size();
+  for (auto [each, end] = shared->equal_range(key); each != end;) {
+    if (!each->second) {
+      each = shared->erase(each);
+    } else if (SameShape(each->second->data(), data)) {
+      return *each->second;
+    } else {
+      ++each;
+    }
+  }
+  Mesh& mesh = model.ToMesh(name);
+  shared->emplace(key, mesh);
+  return mesh;
+}
 
 Material& Lasting(const std::string& name, Color color, Surface surface, std::string_view property,
                   MaterialProperties::Value value) {
@@ -29,7 +63,7 @@ Material& materials::Lava() {
 }
 
 MeshRenderer& Show(Object& object, const Model& model, Ref<Material> material) {
-  return object.Add<MeshRenderer>(model.ToMesh(object.name), material);
+  return object.Add<MeshRenderer>(SharedMesh(model, object.name), material);
 }
 
 Object& AddModel(Object& parent, std::string name, const Model& model, Vec3 localPosition, Ref<Material> material) {

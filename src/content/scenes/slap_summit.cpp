@@ -63,14 +63,16 @@ void AddBigTop(Scene& scene) {
   object.Add<CapsuleCollider>(kRadius, eaves * 2 + 20);
 }
 
-/// Circus tents on islands all round, balloons and clouds between: one mesh, since most of it is in sight from the top.
+/// Circus tents on islands all round, balloons and clouds between, in slices: those behind the camera are not drawn,
+/// and the far ones lose their bevels.
 void AddHorizon(Scene& scene) {
   RandomStream random(11);
   const auto around = [&](float yaw, float distance) { return kTowerAxis + Euler(0, yaw, 0) * kForward * distance; };
-  Model horizon;
+  Object& horizon = scene.Add("Horizon");
   for (int i = 0; i < 10; ++i) {
     const float yaw = 36 * static_cast<float>(i) + random.Range(-8, 8);
-    horizon
+    Model slice;
+    slice
         .Add(props::Island(kGrass), {.at = around(yaw, random.Range(170, 230)) + kUp * kWaterLevel,
                                      .turn = {0, yaw * 3, 0},
                                      .scale = Vec3(random.Range(1.6f, 2.6f))})
@@ -81,8 +83,8 @@ void AddHorizon(Scene& scene) {
              {.at = around(yaw + 18, random.Range(70, 110)) + kUp * (10 + 7.0f * static_cast<float>(i * 3 % 10))})
         .Add(props::Cloud(),
              {.at = around(yaw + 9, random.Range(60, 95)) + kUp * random.Range(25, 85), .scale = Vec3(1.6f)});
+    Show(horizon.AddChild("Slice"), slice).castsShadow = false;
   }
-  Show(scene.Add("Horizon"), horizon).castsShadow = false;
 }
 
 }  // namespace

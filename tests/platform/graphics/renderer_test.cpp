@@ -158,6 +158,24 @@ TEST_F(Drawing, SeeThroughThingsAndWorldOverlaysBlendFarthestFirst) {
   EXPECT_THAT(At({3, 3, 0}), Shows(kRed)) << "a solid thing hides the sign";
 }
 
+TEST_F(Drawing, WorldOverlaysInARowShareADrawCallAndStayInPlace) {
+  AddTile({}, kBlack);
+  AddTile({0, 2, 0}, kBlue.WithAlpha(0.5f));
+  const auto flat = [](float height, float x = 0) { return Compose({x, height, 0}, Euler(-90, 0, 0)); };
+  OverlayMesh below, above, aside;
+  AddQuad(below, {{-5, -1}, {5, 1}}, kGreen.WithAlpha(0.5f));
+  AddQuad(above, {{-5, -1}, {5, 1}}, kRed.WithAlpha(0.5f));
+  AddQuad(aside, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, kRed);
+  Draw();
+  const int alone = game.renderer().stats().drawCalls;
+
+  Draw({.inWorld = {{&above, flat(3)}, {&below, flat(1)}, {&aside, flat(4, 3)}}});
+
+  EXPECT_EQ(game.renderer().stats().drawCalls, alone + 2) << "the see-through tile parts the signs below and above";
+  EXPECT_THAT(At({}), Shows(Color{0.5f, 0.125f, 0.25f}));
+  EXPECT_THAT(At({3, 4, 0}), Shows(kRed));
+}
+
 TEST_F(Drawing, ScreenOverlaysAreOrderedClippedAndUprightEvenWithoutACamera) {
   Camera::Main()->SetEnabled(false);
   Bitmap redOverBlue({1, 2}, kRed);
@@ -229,6 +247,35 @@ TEST_F(Drawing, RigidAndSkinnedMeshesTakeTheirPoseOnlyWhenInView) {
   figure.transform().SetPosition({500, 0, 0});
   Draw();
   EXPECT_EQ(pose.asked, asked);
+}
+
+TEST_F(Drawing, BentMeshesThatShareALookShareADrawCallAndKeepTheirOwnPlaces) {
+  Quality::SetLevel(Quality::kLow);
+  const Ref<Material> blue = Assets::Create<Material>(kBlue);
+  const auto addFigure = [](Vec3 position, Ref<Material> material, float alpha = 1) {
+    MeshData data = art::Model().Sheet({2, 2}).data();
+    data.boneWeights.assign(data.vertices.size(), {{0}, {1}});
+    data.bindPoses.emplace_back();
+    Object& figure = Scene::Active().Add("Figure");
+    auto& body = figure.Add<SkinnedMeshRenderer>(Assets::Create<Mesh>(data), material);
+    body.overrides.Set(kGlow, 1.0f);
+    body.overrides.Set(kBaseColor, material->color().WithAlpha(alpha));
+    body.bones = {figure.AddChild("Bone", position)};
+  };
+  addFigure({}, blue);
+  const DrawStats one = game.Draw();
+
+  addFigure({3, 0, 0}, blue);
+  addFigure({-3, 0, 0}, Assets::Create<Material>(kRed));
+  addFigure({0, 0, 3}, blue, 0.5f);
+  addFigure({0, 0, -3}, blue, 0.5f);
+  Draw();
+
+  EXPECT_EQ(game.renderer().stats().drawCalls, one.drawCalls + 3) << "one for red, one for each see-through figure";
+  EXPECT_EQ(game.renderer().stats().triangles, one.triangles + 8);
+  EXPECT_THAT(At({3, 0, 0}), Shows(kBlue));
+  EXPECT_THAT(At({-3, 0, 0}), Shows(kRed));
+  EXPECT_THAT(At({0, 0, -3}), Not(Shows(kBlue))) << "blended with the sky";
 }
 
 TEST_F(Drawing, AModelSpriteIsDrawnWhenFirstShownThoughItsModelIsGone) {

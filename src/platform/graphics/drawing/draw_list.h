@@ -14,7 +14,6 @@ namespace tumble {
 struct Shape {
   const Mesh* mesh = nullptr;
   int submesh = 0;
-  int firstSkinnedVertex = -1;  ///< Where this frame's bent copy of the vertices starts; -1 for a rigid mesh.
 
   bool operator==(const Shape&) const = default;
 };

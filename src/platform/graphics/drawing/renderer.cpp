@@ -44,6 +44,41 @@ std::vector<SortedOverlay> VisibleFarthestFirst(const Overlays& overlays, const 
   return sorted;
 }
 
+/// World overlays that follow one another in the drawing order, gathered into one mesh in the world. Those that
+/// share a texture take one draw call between them, and still blend in the order in which they came.
+class OverlayRun {
+ public:
+  bool IsEmpty() const { return mesh_.batches.empty(); }
+  const OverlayMesh& mesh() const { return mesh_; }
+
+  void Add(const OverlayMesh& mesh, const Mat4& toWorld) {
+    const auto first = static_cast<uint32_t>(mesh_.vertices.size());
+    for (OverlayVertex vertex : mesh.vertices) {
+      vertex.position = TransformPoint(toWorld, vertex.position);
+      mesh_.vertices.push_back(vertex);
+    }
+    for (const OverlayMesh::Batch& batch : mesh.batches) {
+      if (size_t{batch.firstIndex} + batch.indexCount > mesh.indices.size()) continue;
+      if (mesh_.batches.empty() || mesh_.batches.back().texture != batch.texture) {
+        mesh_.batches.push_back({.texture = batch.texture, .firstIndex = static_cast<uint32_t>(mesh_.indices.size())});
+      }
+      for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        mesh_.indices.push_back(first + mesh.indices[i]);
+      }
+      mesh_.batches.back().indexCount += batch.indexCount;
+    }
+  }
+
+  void Clear() {
+    mesh_.vertices.clear();
+    mesh_.indices.clear();
+    mesh_.batches.clear();
+  }
+
+ private:
+  OverlayMesh mesh_;
+};
+
 }  // namespace
 
 /// The passes of a frame, in order, and all that they keep between frames.
@@ -93,7 +128,6 @@ class Renderer::Frame {
     }
     visible_.Gather(culling);
     device_.SetView(view);
-    meshes_.SetSkinnedVertices(visible_.skinnedVertices);
 
     if (culling.sun) DrawSunShadow(effort.shadowTexels);
     gl::BeginTarget(WorldFramebuffer(effort.smoothEdges), size_, environment.sky.horizon.WithAlpha(1));
@@ -128,6 +162,10 @@ class Renderer::Frame {
     const DrawList& list = visible_.seeThrough;
     auto batch = list.batches().begin();
     int next = 0;
+    const auto drawOverlays = [&] {
+      if (!run_.IsEmpty()) overlays_.DrawInWorld(run_.mesh(), camera.worldToClip());
+      run_.Clear();
+    };
     // An overlay can lie between two instances of one batch, which is then drawn in pieces.
     const auto drawBatchesBeyond = [&](float distance) {
       for (; batch != list.batches().end(); ++batch) {
@@ -136,15 +174,19 @@ class Renderer::Frame {
         piece.firstInstance = next;
         while (next < end && list.DistanceOf(next) >= distance) ++next;
         piece.instanceCount = next - piece.firstInstance;
-        if (piece.instanceCount > 0) meshes_.DrawSeeThrough(piece, shadowTaps);
+        if (piece.instanceCount > 0) {
+          drawOverlays();
+          meshes_.DrawSeeThrough(piece, shadowTaps);
+        }
         if (next < end) return;
       }
     };
     meshes_.Load(list);
     for (const auto& [overlay, distance] : VisibleFarthestFirst(overlays, camera)) {
       drawBatchesBeyond(distance);
-      overlays_.DrawInWorld(*overlay->mesh, camera.worldToClip() * overlay->toWorld);
+      run_.Add(*overlay->mesh, overlay->toWorld);
     }
+    drawOverlays();
     drawBatchesBeyond(0);
   }
 
@@ -156,6 +198,7 @@ class Renderer::Frame {
   std::optional<gl::ShadowTarget> shadow_;
   std::optional<gl::ColorTarget> unsmoothed_;
   VisibleSet visible_;
+  OverlayRun run_;
   SpotProjector spots_;
   Environment clearNoon_;
   IVec2 size_;

@@ -14,8 +14,9 @@ float LargestScale(const Mat4& matrix) {
 
 void VisibleSet::Gather(const Culling& culling) {
   for (DrawList* list : {&solid, &seeThrough, &shadowCasters}) list->Clear();
-  skinnedVertices.clear();
   placed.clear();
+  posing_ = {.submeshes = {{}}};
+  posedLooks_.clear();
   coarse_.DropDead();
 
   for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
@@ -25,6 +26,7 @@ void VisibleSet::Gather(const Culling& culling) {
     placed.push_back({renderer, bounds});
     Guarded(*renderer, [&] { Consider(*renderer, bounds, culling); });
   }
+  AddPosed();
 
   for (DrawList* list : {&solid, &seeThrough, &shadowCasters}) list->Arrange();
 }
@@ -39,22 +41,16 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
   const bool casts = inShadowMap && renderer.castsShadow;
   if (!seen && !casts) return;
 
-  const Mesh& mesh = *renderer.mesh;
-  int firstSkinnedVertex = -1;
-  Mat4 toWorld;
   if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer); skinned && skinned->HasSkin()) {
-    firstSkinnedVertex = static_cast<int>(skinnedVertices.size());
-    skinned->AppendSkinned(skinnedVertices, SkinnedMeshRenderer::Pose::Animated);
-  } else {
-    toWorld = renderer.DrawnMatrix();
+    Pose(*skinned, distance, seen, casts, inShadowMap);
+    return;
   }
 
+  const Mesh& mesh = *renderer.mesh;
+  const Mat4 toWorld = renderer.DrawnMatrix();
   const float nearest = Distance(bounds.ClosestPoint(eye), eye);
   for (int submesh = 0; submesh < std::ssize(mesh.data().submeshes); ++submesh) {
-    const auto shape = [&](float detail) {
-      const Mesh& shown = firstSkinnedVertex < 0 ? coarse_.For(mesh, detail / LargestScale(toWorld)) : mesh;
-      return Shape{&shown, submesh, firstSkinnedVertex};
-    };
+    const auto shape = [&](float detail) { return Shape{&coarse_.For(mesh, detail / LargestScale(toWorld)), submesh}; };
     const Appearance look = renderer.AppearanceOf(submesh);
     if (look.color.a <= 0) continue;
     if (look.IsSeeThrough()) {
@@ -63,6 +59,51 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
     }
     if (seen) solid.Add(shape(nearest * culling.smallestDetail), toWorld, look, distance, inShadowMap);
     if (casts && look.finish.surface == Surface::Painted) shadowCasters.Add(shape(culling.shadowDetail), toWorld);
+  }
+}
+
+void VisibleSet::Pose(const SkinnedMeshRenderer& renderer, float distance, bool seen, bool casts, bool inShadowMap) {
+  const auto first = static_cast<uint32_t>(posing_.vertices.size());
+  renderer.AppendSkinned(posing_.vertices, SkinnedMeshRenderer::Pose::Animated);
+  const auto append = [first](std::vector<uint32_t>& into, const std::vector<uint32_t>& triangles) {
+    for (const uint32_t index : triangles) into.push_back(first + index);
+  };
+
+  const std::vector<std::vector<uint32_t>>& submeshes = renderer.mesh->data().submeshes;
+  for (size_t submesh = 0; submesh < submeshes.size(); ++submesh) {
+    const Appearance look = renderer.AppearanceOf(submesh);
+    if (look.color.a <= 0) continue;
+    if (seen) append(SubmeshFor(look, inShadowMap, distance), submeshes[submesh]);
+    if (casts && !look.IsSeeThrough() && look.finish.surface == Surface::Painted) {
+      append(posing_.submeshes.front(), submeshes[submesh]);
+    }
+  }
+}
+
+std::vector<uint32_t>& VisibleSet::SubmeshFor(const Appearance& look, bool inShadowMap, float distance) {
+  const bool seeThrough = look.IsSeeThrough();
+  for (size_t each = 0; each < posedLooks_.size() && !seeThrough; ++each) {
+    PosedLook& shared = posedLooks_[each];
+    if (!shared.seeThrough && shared.inShadowMap == inShadowMap && shared.look.color == look.color &&
+        shared.look.finish == look.finish) {
+      shared.distance = std::min(shared.distance, distance);
+      return posing_.submeshes[each + 1];
+    }
+  }
+  posedLooks_.push_back({look, inShadowMap, seeThrough, distance});
+  return posing_.submeshes.emplace_back();
+}
+
+void VisibleSet::AddPosed() {
+  posed_.SetData(std::move(posing_));
+  const auto& submeshes = posed_.data().submeshes;
+  const Mat4 inTheWorld(1);
+  if (!submeshes.front().empty()) shadowCasters.Add({&posed_, 0}, inTheWorld);
+  for (int each = 0; each < std::ssize(posedLooks_); ++each) {
+    const auto& [look, inShadowMap, seeThrough, distance] = posedLooks_[each];
+    if (submeshes[each + 1].empty()) continue;
+    DrawList& list = seeThrough ? this->seeThrough : solid;
+    list.Add({&posed_, each + 1}, inTheWorld, look, distance, inShadowMap);
   }
 }
 

@@ -27,16 +27,30 @@ class VisibleSet {
   DrawList solid{DrawList::Order::NearestFirst};
   DrawList seeThrough{DrawList::Order::FarthestFirst};
   DrawList shadowCasters{DrawList::Order::NearestFirst};
-  std::vector<Vertex> skinnedVertices;
   std::vector<Placed> placed;  ///< Those out of view too.
 
   /// Refills it from the live renderers. Only those that are seen, or whose shadow may be, are posed.
   void Gather(const Culling& culling);
 
  private:
+  /// A look that bent meshes share, and so the submesh of `posed_` that draws all of them at once.
+  struct PosedLook {
+    Appearance look;
+    bool inShadowMap;
+    bool seeThrough;  ///< Then it is one renderer's alone, to be blended in its place.
+    float distance;   ///< Of the nearest.
+  };
+
   void Consider(const MeshRenderer& renderer, Bounds bounds, const Culling& culling);
+  void Pose(const SkinnedMeshRenderer& renderer, float distance, bool seen, bool casts, bool inShadowMap);
+  std::vector<uint32_t>& SubmeshFor(const Appearance& look, bool inShadowMap, float distance);
+  void AddPosed();
 
   CoarseMeshes coarse_;
+  /// This frame's bent meshes, in the world. Submesh 0 casts their shadows; then one for each of `posedLooks_`.
+  Mesh posed_;
+  MeshData posing_;
+  std::vector<PosedLook> posedLooks_;
 };
 
 }  // namespace tumble

@@ -72,12 +72,10 @@ void MeshPass::Shade(const Batch& batch, int shadowTaps, bool blended) {
 
 void MeshPass::Draw(const Batch& batch) {
   const MeshBuffers& buffers = device_.Upload(*batch.shape.mesh);
-  const bool skinned = batch.shape.firstSkinnedVertex >= 0;
-  const size_t start = skinned ? batch.shape.firstSkinnedVertex * sizeof(Vertex) : 0;
   const auto point = [&](Attribute attribute, int count, GLenum type, size_t field) {
-    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(start + field));
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(field));
   };
-  glBindBuffer(GL_ARRAY_BUFFER, skinned ? skinned_ : buffers.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
   point(kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
   point(kNormal, 3, GL_FLOAT, offsetof(Vertex, normal));
   point(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));

@@ -10,8 +10,6 @@ class MeshPass {
  public:
   explicit MeshPass(Device& device);
 
-  void SetSkinnedVertices(const std::vector<Vertex>& vertices) { Fill(GL_ARRAY_BUFFER, skinned_, vertices); }
-
   void DrawShadowCasters(const DrawList& list);
   void DrawSolid(const DrawList& list, int shadowTaps);
   /// See-through batches go one at a time, since overlays may lie between them. Load their list first.
@@ -26,7 +24,6 @@ class MeshPass {
   Device& device_;
   VertexArray layout_;
   Buffer instances_;
-  Buffer skinned_;
 };
 
 }  // namespace tumble::gl
