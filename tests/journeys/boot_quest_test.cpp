@@ -7,6 +7,7 @@
 #include "platform/physics/character_motor.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
+#include "support/paid_run.h"
 #include "support/park_game.h"
 
 namespace tumble::course {
@@ -141,32 +142,16 @@ TEST(BootQuest, AFallOffersTheMoneyAndEveryAnswerLeadsBackIntoPlayBarefoot) {
   BootQuest game;
   const Ref<SpringReward> first = game.givers().front();
 
-  game.PlacePlayer(first->transform().position() + Vec3(0, 0.2f, 0));
-  ASSERT_TRUE(game.WaitUntil([] { return BootQuest::jumpSpeed() > 0; }, 2));
-  game.Stick({0, -1});  // Off the end of the side path.
-  ASSERT_TRUE(game.WaitUntil([] { return BootQuest::player().UiReturn->IsActive(); }, 8));
-  game.Stick({});
-  const int earned = RoundToInt(game.tracker().GetAccumulatedMoney());
-  ASSERT_GT(earned, 0);
-  EXPECT_TRUE(game.Shows(fmt::format("+{}", earned))) << "on the panel";
-  game.TapWhenThere("Collect");
-  game.ExpectBackAtTheStartBarefoot();
-  EXPECT_EQ(game.coins(), earned);
-
-  game.WalkIntoTheRiver();
-  const int again = RoundToInt(2 * game.tracker().GetAccumulatedMoney());
-  game.TapWhenThere("Double it");
-  game.Wait(20);
-  game.TapWhenThere("Collect");  // The advertisement's own.
-  game.ExpectBackAtTheStartBarefoot();
-  EXPECT_EQ(game.coins(), earned + again);
-  EXPECT_EQ(game.Events().back().body, R"({"ad_type":"reward", "placement":"X2_money_Rope_Jump"})");
-
-  game.WalkIntoTheRiver();
-  const int third = RoundToInt(game.tracker().GetAccumulatedMoney());
-  game.TapWhenThere("Close");
-  game.ExpectBackAtTheStartBarefoot();
-  EXPECT_EQ(game.coins(), earned + again + third) << "closing collects too";
+  // The first time with the first boots on, off the end of their side path; then barefoot, off the first beam.
+  const auto fall = [&, withBoots = true]() mutable {
+    if (!std::exchange(withBoots, false)) return game.WalkIntoTheRiver();
+    game.PlacePlayer(first->transform().position() + Vec3(0, 0.2f, 0));
+    ASSERT_TRUE(game.WaitUntil([] { return BootQuest::jumpSpeed() > 0; }, 2));
+    game.Stick({0, -1});
+    ASSERT_TRUE(game.WaitUntil([] { return BootQuest::player().UiReturn->IsActive(); }, 8));
+    game.Stick({});
+  };
+  support::AnswerEachWayBack(game, fall, [&] { game.ExpectBackAtTheStartBarefoot(); });
 }
 
 TEST(BootQuest, BotsRunTheRiverFromThePlaza) {

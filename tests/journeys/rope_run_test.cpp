@@ -4,6 +4,7 @@
 #include "platform/physics/character_motor.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
+#include "support/paid_run.h"
 #include "support/park_game.h"
 
 namespace tumble::course {
@@ -60,28 +61,8 @@ TEST(RopeRun, AFallOffersTheMoneyAndEveryAnswerLeadsBackIntoPlay) {
   RopeRun game;
   EXPECT_FALSE(game.Shows("+0")) << "nothing is shown behind the line";
 
-  game.RunIntoTheRope();
-  const int earned = RoundToInt(game.tracker().GetAccumulatedMoney());
-  ASSERT_GT(earned, 0);
-  EXPECT_TRUE(game.Shows(fmt::format("+{}", earned))) << "on the panel";
-  game.TapWhenThere("Collect");
-  game.ExpectBackAtTheStart();
-  EXPECT_EQ(game.coins(), earned);
-
-  game.RunIntoTheRope();
-  const int again = RoundToInt(2 * game.tracker().GetAccumulatedMoney());
-  game.TapWhenThere("Double it");
-  game.Wait(20);
-  game.TapWhenThere("Collect");  // The advertisement's own.
-  game.ExpectBackAtTheStart();
-  EXPECT_EQ(game.coins(), earned + again);
-  EXPECT_EQ(game.Events().back().body, R"({"ad_type":"reward", "placement":"X2_money_Rope_Jump"})");
-
-  game.RunIntoTheRope();
-  const int third = RoundToInt(game.tracker().GetAccumulatedMoney());
-  game.TapWhenThere("Close");
-  game.ExpectBackAtTheStart();
-  EXPECT_EQ(game.coins(), earned + again + third) << "closing collects too";
+  support::AnswerEachWayBack(
+      game, [&] { game.RunIntoTheRope(); }, [&] { game.ExpectBackAtTheStart(); });
 }
 
 TEST(RopeRun, BotsSetOffFromThePlazaAlongTheCauseway) {

@@ -132,22 +132,12 @@ void MoneyManager::ShowReward(int rew) {
 void MoneyManager::GiveReward(int rewardid) {
   switch (rewardid) {
     case reward::kCoins: AddCurrency(300); return analytics::RewardGranted("money_300");
-    case reward::kSkipLevel:
-      if (!PlayerCheck) return;
-      PlayerCheck->ActivatePlayerToNext();
-      return analytics::RewardGranted("skip_level");
+    case reward::kSkipLevel: return GrantToPlayer(&course::PlayerCheck::ActivatePlayerToNext, "skip_level");
     case reward::kDoubleDistanceMoney:
-      if (!PlayerCheck) return;
-      PlayerCheck->FinishLevelx2Plaka();
-      return analytics::RewardGranted("X2_money_Rope_Jump");
+      return GrantToPlayer(&course::PlayerCheck::FinishLevelx2Plaka, "X2_money_Rope_Jump");
     case reward::kBackOntoTheGlass:
-      if (!PlayerCheck) return;
-      PlayerCheck->MoveToActualPlitka();
-      return analytics::RewardGranted("Glass_Bridge_MoveToPlitka");
-    case reward::kDoubleBridgePay:
-      if (!PlayerCheck) return;
-      PlayerCheck->FinishLevelx2();
-      return analytics::RewardGranted("Glass_Bridge_X2moneyEND");
+      return GrantToPlayer(&course::PlayerCheck::MoveToActualPlitka, "Glass_Bridge_MoveToPlitka");
+    case reward::kDoubleBridgePay: return GrantToPlayer(&course::PlayerCheck::FinishLevelx2, "Glass_Bridge_X2moneyEND");
     case reward::kSpin:
       if (!rouletteController) return;
       rouletteController->ForceSpin();
@@ -169,6 +159,12 @@ void MoneyManager::GiveTowerTop(int rewardid) {
   plusToJumpManager->ResetToStart();
   AddCurrency(2000 * tower);
   analytics::RewardGranted(fmt::format("EnterABrainrot_X2moneyEND_Tower{}", tower));
+}
+
+void MoneyManager::GrantToPlayer(void (course::PlayerCheck::*grant)(), std::string_view placement) {
+  if (!PlayerCheck) return;
+  ((*PlayerCheck).*grant)();
+  analytics::RewardGranted(placement);
 }
 
 void MoneyManager::RentHand(void (course_modes::SlapHandManager::*rent)(), std::string_view placement) {

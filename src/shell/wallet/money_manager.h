@@ -127,6 +127,8 @@ class MoneyManager : public Component {
   void ToggleOrOffer(const Booster& booster, Ref<course_modes::BoosterPad> pad, Ref<Object> panel);
   void ToggleHandOrOffer(const Booster& booster, Ref<Object> panel);
   void RentHand(void (course_modes::SlapHandManager::*rent)(), std::string_view placement);
+  /// Nothing in a scene without the course player.
+  void GrantToPlayer(void (course::PlayerCheck::*grant)(), std::string_view placement);
 };
 
 }  // namespace tumble::shell
