@@ -20,9 +20,9 @@ namespace tumble::plane_build {
 /// One kind of plane part, described once and shared by the builder, the shop, the stats and the record.
 class ItemConfig : public Asset {
  public:
-  std::string itemType;  ///< Its key.
-  Vec3 size{1, 1, 1};    ///< Cells along x, y and z: whole numbers.
-  Template prefab;       ///< Named exactly like `itemType`.
+  std::string itemType;           ///< Its key.
+  Vec3 size{1, 1, 1};             ///< Cells along x, y and z: whole numbers.
+  Template prefab;                ///< Named exactly like `itemType`.
   Ref<Material> previewMaterial;  ///< Not read: the builder tints with its own colours.
   Ref<Component> outlineScript;   ///< Not read.
   float speedBoost = 0;           ///< Added to the forward speed, for each such part.

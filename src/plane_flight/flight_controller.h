@@ -12,11 +12,11 @@ namespace tumble::plane_flight {
 /// panels read it.
 class FlightController : public Component {
  public:
-  bool isFlying = false;  ///< From the launch until the crash or the return.
-  Ref<Object> CrushUi;    ///< The crash's result panel.
+  bool isFlying = false;                             ///< From the launch until the crash or the return.
+  Ref<Object> CrushUi;                               ///< The crash's result panel.
   Ref<plane_build::PlaneMeshCombiner> meshCombiner;  ///< The player's plane's.
-  int boostsAvailable = 0;  ///< Turbos that may still fire in this flight.
-  float maxSpeed = 0;       ///< The plane's top speed now.
+  int boostsAvailable = 0;                           ///< Turbos that may still fire in this flight.
+  float maxSpeed = 0;                                ///< The plane's top speed now.
 };
 
 }  // namespace tumble::plane_flight

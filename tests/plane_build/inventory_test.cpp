@@ -97,7 +97,8 @@ TEST(InventoryUI, ShowsEachCountAndABadgeWhileThereIsAny) {
     counter(counters->SitText, counters->SitTextB);
     counter(counters->turboText, counters->turboTextB);
     // The newer parts' texts may be left out; their badges may not.
-    for (Ref<Object>* badge : {&counters->benzText3B, &counters->kompTextB, &counters->kilText1B, &counters->kilText2B}) {
+    for (Ref<Object>* badge :
+         {&counters->benzText3B, &counters->kompTextB, &counters->kilText1B, &counters->kilText2B}) {
       *badge = panel.AddChild("Badge");
     }
   });

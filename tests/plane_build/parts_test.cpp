@@ -7,7 +7,7 @@ namespace {
 
 TEST(Parts, TagsFollowTheKey) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"Seat", "Seat"}, {"BotSeat", "Part"}, {"Propeller 1", "Propeller"}, {"Propeller 2", "Propeller"},
+      {"Seat", "Seat"},    {"BotSeat", "Part"}, {"Propeller 1", "Propeller"}, {"Propeller 2", "Propeller"},
       {"Krilo 1", "Part"}, {"Cube", "Part"},
   };
   for (const auto& [key, tag] : cases) EXPECT_EQ(TagFor(key), tag) << key;
