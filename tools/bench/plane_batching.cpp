@@ -1,5 +1,5 @@
 // Times the plane's mesh batching on a plane of 500 parts: how many draw calls it takes, and what one more part
-// costs. `bench-plane [PARTS [PARTS_PER_SEGMENT]]`
+// costs. `bench-plane [PARTS [PARTS_PER_SEGMENT [PAINTS]]]`
 
 #include <algorithm>
 
@@ -19,8 +19,8 @@ struct Kit {
   std::vector<Ref<Material>> materials;
 };
 
-/// Blocks, wings, wheels and tanks, in four paints.
-Kit MakeKit() {
+/// Blocks, wings, wheels and tanks, in up to four paints.
+Kit MakeKit(int paints) {
   Kit kit;
   kit.meshes.emplace_back(art::Model().Box({1, 1, 1}).ToMesh("Block"));
   kit.meshes.emplace_back(
@@ -34,6 +34,7 @@ Kit MakeKit() {
   kit.meshes.emplace_back(art::Model().Sphere(0.5f).ToMesh("Ball"));
   for (const Color color : {Color(0.9f, 0.3f, 0.2f, 1), Color(0.2f, 0.5f, 0.9f, 1), Color(1, 0.8f, 0.2f, 1),
                             Color(0.95f, 0.95f, 0.9f, 1)}) {
+    if (std::ssize(kit.materials) == paints) break;
     Material& material = Assets::Create<Material>(color);
     material.name = fmt::format("Paint{}", kit.materials.size());
     kit.materials.emplace_back(material);
@@ -55,13 +56,13 @@ double Median(std::vector<double> samples) {
   return samples[samples.size() / 2];
 }
 
-int Run(int parts, int partsPerSegment) {
+int Run(int parts, int partsPerSegment, int paints) {
   Driver game({.scenes = {{"PlaneBench", [](Scene& scene) {
                              scene.Add("Camera", {4.5f, 8, -14}).Add<Camera>().transform().SetRotation(Euler(25, 0, 0));
                              scene.Add("Batcher").Add<plane_build::PlaneMeshCombiner>();
                            }}}});
   game.Boot();
-  const Kit kit = MakeKit();
+  const Kit kit = MakeKit(paints);
   auto& combiner = *Scene::Active().Find<plane_build::PlaneMeshCombiner>();
   combiner.maxPartsPerSegment = partsPerSegment;
   Object& plane = Scene::Active().Add("PlaneParent");
@@ -111,5 +112,6 @@ int Run(int parts, int partsPerSegment) {
 }  // namespace tumble::support
 
 int main(int argc, char** argv) {
-  return tumble::support::Run(argc > 1 ? std::atoi(argv[1]) : 500, argc > 2 ? std::atoi(argv[2]) : 10);
+  const auto argument = [&](int index, int fallback) { return argc > index ? std::atoi(argv[index]) : fallback; };
+  return tumble::support::Run(argument(1, 500), argument(2, 10), std::clamp(argument(3, 4), 1, 4));
 }
