@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kits/services_kit.h"
+#include "content/kits/wallet_kit.h"
 #include "plane_build/inventory.h"
 #include "plane_build/parts.h"
 #include "plane_build/plane_wallet.h"
@@ -55,13 +56,9 @@ struct Workshop {
     Object& holder = scene.Add("Wallet");
     wallet = holder.Add<MoneyManagerBP>();
     holder.Add<services::CoffeeBreakManager>().countdownText = holder.AddChild("Break").Add<Label>();
-    wallet->Buckstxt = holder.AddChild("Balance").Add<Label>();
-    wallet->moneyplustxt = holder.AddChild("Gain").Add<Label>();
-    wallet->moneyplus = wallet->moneyplustxt->object();
+    kits::AddPurse(scene, *wallet);
     wallet->moneysound = holder.Add<AudioSource>();
     wallet->moneyText = holder.AddChild("Counter").Add<Label>();
-    wallet->NotEnoughMoney = Hidden(holder, "NotEnough");
-    wallet->adnotreadyWait = Hidden(holder, "NotReady");
     wallet->RewBanner = Hidden(holder, "RewBanner");
     wallet->noadsbutton = holder.AddChild("NoAds");
 
