@@ -57,9 +57,11 @@ class MoneyManagerBP : public shell::Wallet {
   bool offerShown = false;
   int p = 0;  ///< Calls of `hhh`.
 
+  /// Takes without looking: every caller compares its price with `Bucks` first.
   void RemoveCurrency(int value);
   /// Shows and keeps the balance.
   void RefreshTXT() override;
+  /// 100 to 4,999 coins.
   void LuckyBlock();
 
   // What the flight calls.

@@ -62,7 +62,7 @@ TEST(PlayerCheckBP, PutsAFallingCharacterBackThroughItsMotor) {
   EXPECT_NEAR(EulerAngles(motor.rotation()).y, 90, 0.01f);
 }
 
-TEST(PlayerCheckBP, DisabledItWatchesNothingAndEnabledAgainItWatchesOnce) {
+TEST(PlayerCheckBP, DisabledItWatchesNothingAndEnabledAgainItWatchesAgain) {
   Cliff cliff;
   Object& walker = Scene::Active().Add("Walker", {0, 50, 0});
   PlayerCheckBP& guard = cliff.Guard(walker);
