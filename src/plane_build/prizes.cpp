@@ -52,7 +52,7 @@ void RouletteControllerBP::DeterminePrize(int sector) {
     moneyManager->AddCurrency(prize.coins);
     Log::Info("Приз: {}$", prize.coins);
   } else {
-    if (inventoryManager) inventoryManager->AddItem(prize.part, 1);
+    if (inventoryManager) inventoryManager->GrantItem(prize.part, 1);
     Log::Info("Приз: {}", prize.name);
   }
   butclose->SetActive(true);

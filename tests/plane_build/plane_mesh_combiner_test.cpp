@@ -4,6 +4,7 @@
 #include "plane_flight/pilot_figure.h"
 #include "plane_flight/propeller_spinner.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/scene.h"
 #include "support/test_game.h"
 
 namespace tumble::plane_build {
@@ -202,6 +203,140 @@ TEST_F(PlaneBatching, RestoresEveryRendererAndDropsEverySegment) {
   EXPECT_EQ(PartsPerSegment(), std::vector<size_t>{3});
   game.Frames();
   EXPECT_EQ(CombinedNames(), std::vector<std::string>{"CombinedMesh_Blue_0"});
+}
+
+/// Scattered parts along the view of a camera that looks at the plane from 10 m behind.
+struct PlaneCrash : PlaneBatching {
+  Ref<Camera> camera;
+  Mesh& metre = Box({0.6f, 0.8f, 0});  ///< A diagonal of 1 m.
+
+  void SetUp() override {
+    camera = Scene::Active().Add("Camera", plane->transform().position() - Vec3(0, 0, 10)).Add<Camera>();
+  }
+  /// A mesh whose bounds have that size.
+  static Mesh& Box(Vec3 size) {
+    std::vector<Vertex> vertices(3);
+    vertices[0].position = -size * 0.5f;
+    vertices[1].position = size * 0.5f;
+    return Assets::Create<Mesh>(MeshData{vertices, {{0, 1, 2}}});
+  }
+  /// Parts of one material, the first nearest the camera.
+  std::vector<Ref<Object>> Scattered(int count, Mesh& mesh) {
+    std::vector<Ref<Object>> made;
+    for (int i = 0; i < count; ++i) made.emplace_back(Part({&red}, {0, 0, 5.0f * static_cast<float>(i)}, &mesh));
+    return made;
+  }
+  static std::vector<bool> Shown(const std::vector<Ref<Object>>& parts) {
+    std::vector<bool> shown;
+    for (const auto& part : parts) shown.push_back(Drawn(*part));
+    return shown;
+  }
+};
+
+TEST_F(PlaneCrash, ScoresPartsBySizeNearnessAndSight) {
+  Object& ahead = Part({&red}, {}, &Box({1.5f, 2, 0}));
+  EXPECT_FLOAT_EQ(PlaneMeshCombiner::CalculatePartImportance(ahead, camera.Get()).importanceScore,
+                  0.4f * 0.5f + 0.3f * 0.8f + 0.3f);
+  Object& behind = Part({&red}, {0, 0, -20}, &Box({10, 0, 0}));
+  const PartImportance unseen = PlaneMeshCombiner::CalculatePartImportance(behind, camera.Get());
+  EXPECT_FALSE(unseen.isVisible);
+  EXPECT_FLOAT_EQ(unseen.importanceScore, 0.4f + 0.3f * 0.8f) << "size is held at 5 m";
+  Object& bare = plane->AddChild("Bare", {0, 0, 60});
+  EXPECT_EQ(PlaneMeshCombiner::CalculatePartImportance(bare, camera.Get()).importanceScore, 0.3f)
+      << "no bounds and far away: only seen";
+  const PartImportance blind = PlaneMeshCombiner::CalculatePartImportance(ahead, nullptr);
+  EXPECT_TRUE(blind.isVisible);
+  EXPECT_EQ(blind.distanceToCamera, std::numeric_limits<float>::max());
+}
+
+TEST_F(PlaneCrash, BringsBackTheMostImportantShare) {
+  struct Case {
+    float ratio;
+    float minPartSize;
+    bool withCamera;
+    std::vector<bool> shown;
+  };
+  const Case cases[] = {
+      {0.5f, 0, true, {true, true, true, true, false, false, false}},
+      {0.01f, 0, true, {true, false, false, false, false, false, false}},
+      {2, 0, true, std::vector(7, true)},
+      {0.1f, 0, false, std::vector(7, true)},
+      {1, 1.5f, true, std::vector(7, false)},
+  };
+  for (const Case& crash : cases) {
+    camera->object().SetActive(crash.withCamera);
+    const auto parts = Scattered(7, metre);
+    combiner->ForceRecombine(*plane);
+    combiner->HandleMultiplePartsDetach(parts, false, crash.ratio, 10, crash.minPartSize);
+    EXPECT_EQ(Shown(parts), crash.shown) << crash.ratio << " " << crash.minPartSize;
+    EXPECT_EQ(combiner->restoredParts().size(), std::ranges::count(crash.shown, true));
+    for (const auto& part : parts) part->DestroyNow();
+  }
+}
+
+TEST_F(PlaneCrash, TinyFragmentsNeverComeBackAndStayHiddenAsTheyLeave) {
+  Mesh& crumb = Box({0.03f, 0.04f, 0});
+  Object& tiny = Part({&red}, {}, &crumb);
+  Object& otherTiny = Part({&red}, {}, &crumb);
+  const auto parts = Scattered(2, metre);
+  combiner->CombinePlaneParts(*plane);
+  const std::vector<Ref<Object>> all{tiny, otherTiny, parts[0], parts[1]};
+  combiner->HandleMultiplePartsDetach(all, false, 1, 10, 0.1f);
+  EXPECT_FALSE(Drawn(tiny) || Drawn(otherTiny)) << "the best placed, but too small to matter";
+  EXPECT_TRUE(Drawn(*parts[0]) && Drawn(*parts[1]));
+  EXPECT_TRUE(combiner->IsPartCombined(tiny)) << "still drawn by its segment";
+
+  combiner->HandlePartDetach(tiny);
+  EXPECT_FALSE(Drawn(tiny)) << "passed over by the crash, it stays hidden";
+  EXPECT_TRUE(Drawn(otherTiny)) << "left alone in its segment, which is dissolved";
+  EXPECT_EQ(combiner->GetSegmentCount(), 0);
+}
+
+TEST_F(PlaneCrash, RestoresAFewPartsAFrame) {
+  const auto parts = Scattered(5, metre);
+  const auto others = Scattered(2, metre);
+  combiner->CombinePlaneParts(*plane);
+  combiner->HandleMultiplePartsDetach(parts, false, 1, 2, 0);
+  const auto shownCount = [&] { return std::ranges::count(Shown(parts), true); };
+  EXPECT_EQ(shownCount(), 2);
+  game.Frames();
+  EXPECT_EQ(shownCount(), 4);
+  EXPECT_EQ(CombinedNames(), std::vector<std::string>{"CombinedMesh_Red_0"});
+  game.Frames();
+  EXPECT_EQ(shownCount(), 5);
+  EXPECT_EQ(CombinedNames(), std::vector<std::string>{"CombinedMesh_Red_Rebuilt"}) << "rebuilt with the two left";
+  EXPECT_FALSE(Drawn(*others[0]) || Drawn(*others[1]));
+
+  combiner->object().SetActive(false);
+  combiner->HandleMultiplePartsDetach(others, true, 1, 0, 0);
+  EXPECT_TRUE(Drawn(*others[0]) && Drawn(*others[1])) << "an inactive batcher restores at once";
+  EXPECT_TRUE(CombinedNames().empty());
+}
+
+TEST_F(PlaneCrash, APartOfTwoMaterialsComesBackFromItsFirstSegmentOnly) {
+  Object& mixed = Part({&red, &blue});
+  Part({&red, &blue});
+  Part({&red, &blue});
+  combiner->CombinePlaneParts(*plane);
+  const std::vector<Ref<Object>> scattered{mixed};
+  combiner->HandleMultiplePartsDetach(scattered, false, 1, 0, 0);
+  game.Frames();
+  EXPECT_EQ(PartsPerSegment(), (std::vector<size_t>{2, 3}));
+  EXPECT_TRUE(combiner->IsPartCombined(mixed)) << "its blue segment still draws it";
+  EXPECT_TRUE(Drawn(mixed) && mixed.Find("Piece")->Get<MeshRenderer>()->enabled())
+      << "shown twice until the full restore";
+}
+
+TEST_F(PlaneCrash, AReturnToBuildingDuringTheRestoreLeavesNoStrayMesh) {
+  const auto parts = Scattered(6, metre);
+  combiner->CombinePlaneParts(*plane);
+  combiner->HandleMultiplePartsDetach(parts, false, 1, 1, 0);
+  combiner->RestoreAllOriginalRenderers();
+  combiner->CombinePlaneParts(*plane);
+  game.Frames(8);
+  EXPECT_EQ(CombinedNames(), std::vector<std::string>{"CombinedMesh_Red_0"});
+  EXPECT_EQ(PartsPerSegment(), std::vector<size_t>{6}) << "the new segments are not the old routine's";
+  for (const auto& part : parts) EXPECT_FALSE(Drawn(*part));
 }
 
 }  // namespace
