@@ -175,7 +175,7 @@ void CrashTriggerPlayer::OnTriggerEnter(Collider& other) { CrashWhatever(other.o
 
 void CrashTriggerPlayer::OnCollisionEnter(const Collision& collision) {
   if (!collision.other) return;
-  const Ref<Body> body = collision.other->body();
+  const Ref<Body> body = collision.otherBody;
   CrashWhatever(body ? body->object() : collision.other->object());
 }
 

@@ -16,30 +16,32 @@ struct Touches : Component {
   void OnCollisionEnter(const Collision& collision) override { met.push_back(collision.other->object().name); }
 };
 
-/// At 50 frames a second, each frame is one physics step. A plane of one cube part at the origin, heading +z, and a wall across its way whose near face stands at z 20.
+/// At 50 frames a second, each frame is one physics step. A plane of one cube part at the origin, heading +z, and a
+/// wall across its way whose near face stands at z 20.
 struct Range {
   static constexpr float kWallFace = 20;
 
   Range()
-      : game([this](Scene& scene) {
-          Object& wall = scene.Add("Wall", {0, 0, kWallFace + 4});
-          wall.SetLayer(plane_build::layers::Map());
-          wall.Add<BoxCollider>(Vec3(60, 60, 8));
-          Object& root = scene.Add("PlaneParent");
-          body = root.Add<Body>();
-          body->usesGravity = false;
-          body->frozenRotation = glm::bvec3(true);
-          root.Add<StepSmoothing>();
-          Object& cube = root.AddChild("Cube");
-          cube.SetLayer(plane_build::layers::Part());
-          cube.Add<BoxCollider>();
-          mover = root.Add<MoveController>();
-          mover->root = root;
-          mover->mapMask = plane_build::layers::Map();
-          touches = root.Add<Touches>();
-          fall = root.Add<FallController>();
-        },
-             {.framesPerSecond = 50}) {}
+      : game(
+            [this](Scene& scene) {
+              Object& wall = scene.Add("Wall", {0, 0, kWallFace + 4});
+              wall.SetLayer(plane_build::layers::Map());
+              wall.Add<BoxCollider>(Vec3(60, 60, 8));
+              Object& root = scene.Add("PlaneParent");
+              body = root.Add<Body>();
+              body->usesGravity = false;
+              body->frozenRotation = glm::bvec3(true);
+              root.Add<StepSmoothing>();
+              Object& cube = root.AddChild("Cube");
+              cube.SetLayer(plane_build::layers::Part());
+              cube.Add<BoxCollider>();
+              mover = root.Add<MoveController>();
+              mover->root = root;
+              mover->mapMask = plane_build::layers::Map();
+              touches = root.Add<Touches>();
+              fall = root.Add<FallController>();
+            },
+            {.framesPerSecond = 50}) {}
 
   float Front() const { return body->position().z + 0.5f; }
 
