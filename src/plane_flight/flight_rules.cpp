@@ -169,7 +169,6 @@ void FlightController::ActivateBoost() {
     const float seconds = boostDuration * static_cast<float>(turboCount);
     LightFlames(seconds);
     if (turboAudioSource) turboAudioSource->Play();
-    turbo_.Stop();
     turbo_ = StartRoutine(Boost(seconds));
   }
   if (uiManager) uiManager->UpdateBoostButton();

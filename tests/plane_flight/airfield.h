@@ -89,6 +89,17 @@ struct Airfield {
                           seconds);
   }
   float Z() const { return plane->transform().position().z; }
+  /// Ends the flight where it is and brings the plane back.
+  void CrashAndReturn() {
+    flight->Crash();
+    game.WaitUntil([this] { return flight->CrushUi->activeSelf(); }, 5);
+    flight->ReturnToBuild();
+    WaitForReturn();
+  }
+  /// The roots of the scene with that name.
+  static int Count(std::string_view name) {
+    return static_cast<int>(std::ranges::count(Scene::Active().roots(), name, &Object::name));
+  }
 
   Ref<plane_build::Build_Manager> builder;
   Ref<plane_build::InventoryManager> stock;

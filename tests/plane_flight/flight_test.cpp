@@ -65,3 +65,145 @@ TEST(FlightController, FliesThroughAFenceLosingItsNoseCrashesAtACliffBanksAndCom
 
 }  // namespace
 }  // namespace tumble::plane_flight
+
+namespace tumble::plane_flight {
+namespace {
+
+using testing::Airfield;
+
+TEST(FlightController, NothingSavesThePlaneFromTheLaunchUntilItsReloadBegins) {
+  Airfield field([](Airfield&, Scene& scene) { Airfield::Wall(scene, "Cliff", 60, 70, true); });
+  const auto whole = field.StoredParts();
+  field.flight->StartFlight();
+  ASSERT_TRUE(field.game.WaitUntil([&] { return field.flight->HasCrashed(); }, 5));
+  field.game.Frames(2);
+  ASSERT_GT(PartsOn(*field.plane), 0) << "still scattering";
+  ASSERT_LT(PartsOn(*field.plane), static_cast<int>(whole.size()));
+  field.record->Save();
+  EXPECT_EQ(field.StoredParts(), whole) << "a save mid-scatter, as the shop's refill asks for, keeps the whole plane";
+  field.game.Background(1);
+  EXPECT_EQ(field.StoredParts(), whole) << "and so does a pause";
+  field.game.WaitUntil([&] { return field.flight->CrushUi->activeSelf(); }, 5);
+  field.flight->ReturnToBuild();
+  field.record->Save();
+  EXPECT_EQ(field.StoredParts(), whole);
+  ASSERT_TRUE(field.WaitForReturn());
+  EXPECT_EQ(field.Parts(), whole);
+}
+
+TEST(FlightController, OnlyAFlightsFirstCrashScattersThePlane) {
+  Airfield field;
+  field.stats->statsConfig->crashEffect = {"Boom", [](Object&) {}};
+  field.flight->Crash();
+  field.game.Frames(2);
+  EXPECT_EQ(PartsOn(*field.plane), 5) << "no flight, no crash";
+
+  field.flight->StartFlight();
+  field.game.Wait(1);
+  field.flight->Crash();
+  field.flight->Crash();
+  field.game.Wait(0.5f);
+  field.flight->Crash();
+  field.game.Wait(0.5f);
+  EXPECT_EQ(Airfield::Count("Boom(Clone)"), 5) << "one burst for each part, once";
+}
+
+TEST(FlightController, KnowsItsHeadingFromTheLaunchOnAndTheCameraFollowsIt) {
+  Airfield field;
+  field.flight->takeoffPoint->transform().SetRotation(Euler(0, 30, 0));
+  field.flight->StartFlight();
+  EXPECT_NEAR(field.yaw->CurrentYaw, 30, 1e-3f) << "before any steering";
+  field.game.Wait(4);
+  EXPECT_NEAR(DeltaAngle(field.camera->yaw, 30), 0, 0.5f) << "behind the plane";
+  EXPECT_NEAR(Angle(Flat(field.camera->transform().forward()), Euler(0, 30, 0) * kForward), 0, 0.5f);
+  EXPECT_GT(field.camera->distance, field.camera->targetDistance) << "farther out in flight";
+}
+
+TEST(FlightController, ALastFlightsTurboNeverCutsTheNextOneShort) {
+  Airfield field;
+  field.Add(plane_build::parts::kTurbo, {0, 1, 0});
+  field.flight->boostDuration = 8;
+  field.flight->StartFlight();
+  field.game.Wait(1);
+  field.flight->ActivateBoost();
+  const float firstEnds = Time::Now() + 8;
+  EXPECT_EQ(field.flight->boostsAvailable, 0);
+  EXPECT_EQ(field.flight->currentBoostMultiplier, 6) << "3, doubled for so few propellers";
+  field.CrashAndReturn();
+  field.flight->StartFlight();
+  EXPECT_EQ(field.flight->boostsAvailable, 1);
+  field.game.Wait(0.5f);
+  field.flight->ActivateBoost();
+  const Ref<Object> flame = field.plane->GetBelow<EffectActivate>(Search::IncludeInactive)->effect;
+  ASSERT_LT(Time::Now(), firstEnds);
+  field.game.WaitUntil([&] { return Time::Now() > firstEnds + 0.5f; }, 10);
+  EXPECT_EQ(field.flight->currentBoostMultiplier, 6) << "the first flight's timer died with it";
+  EXPECT_TRUE(flame->activeSelf());
+  EXPECT_TRUE(field.game.WaitUntil([&] { return field.flight->currentBoostMultiplier == 1; }, 8));
+  EXPECT_FALSE(flame->activeSelf());
+}
+
+TEST(FlightController, CountsOnlyPlacedPartsAndNotThePreviewOnItsWayOut) {
+  Airfield field;
+  for (const std::string_view key : {plane_build::parts::kTurbo, plane_build::parts::kPropeller1}) {
+    Object& preview = field.plane->AddChild(fmt::format("{}(Clone)", key));
+    preview.tag = plane_build::tags::kPreview;
+    preview.Destroy();
+  }
+  field.flight->StartFlight();
+  EXPECT_EQ(field.flight->turboCount, 0);
+  EXPECT_EQ(field.flight->boostsAvailable, 0);
+  EXPECT_EQ(field.flight->CountPropeller1, 1);
+  EXPECT_EQ(field.flight->propellerCount(), 1);
+}
+
+TEST(FlightController, CountsOnlyTheMetresFlownFromTheTakeoffPoint) {
+  Airfield field;
+  field.flight->StartFlight();
+  field.game.Wait(1.5f);
+  EXPECT_NEAR(field.flight->distanceFlown, field.Z() - Airfield::kTakeoff.z, 0.01f);
+  EXPECT_NEAR(field.flight->distanceFlown, 20, 1) << "a second at 20 m/s";
+}
+
+TEST(FlightController, ThePlaneIsUntouchableForItsFirstSecondAndAHalfOnEveryFlight) {
+  Airfield field;
+  field.flight->StartFlight();
+  field.game.Wait(2);
+  field.CrashAndReturn();
+  ASSERT_TRUE(field.plane->Get<PlaneCollisionRouter>()) << "left from the first flight";
+
+  field.flight->StartFlight();
+  float front = -1e9f;
+  for (const auto& collider : field.plane->GetAllBelow<Collider>()) front = std::max(front, collider->bounds().max.z);
+  Airfield::Wall(Scene::Active(), "Wall", front + 0.01f, front + 4, false);
+  field.game.Wait(1.4f);
+  EXPECT_EQ(PartsOn(*field.plane), 5);
+  EXPECT_TRUE(field.flight->isFlying);
+  field.game.Wait(0.5f);
+  EXPECT_LT(PartsOn(*field.plane), 5) << "then a touch costs a part";
+}
+
+TEST(CrashTriggerPlayer, APartThatHasLeftItsPlaneCrashesNothing) {
+  Airfield field([](Airfield&, Scene& scene) { Airfield::Floor(scene); });
+  field.flight->StartFlight();
+  field.game.Wait(1);
+  Object& loose = Scene::Active().Add("Rocket", {0, 2, 0});
+  loose.Add<BoxCollider>();
+  loose.Add<Body>();
+  loose.Add<PartCollisionHandler>();
+  field.game.Wait(1);
+  EXPECT_LT(loose.transform().position().y, 0) << "it fell into the crash volume";
+  EXPECT_TRUE(field.flight->isFlying);
+}
+
+TEST(CrashTriggerPlayer, APlaneThatFallsBelowTheCourseCrashes) {
+  Airfield field([](Airfield&, Scene& scene) { Airfield::Floor(scene); });
+  field.flight->StartFlight();
+  field.game.Wait(1);
+  field.body->MoveTo({0, -5, 60});
+  field.game.Wait(1);
+  EXPECT_TRUE(field.flight->HasCrashed());
+}
+
+}  // namespace
+}  // namespace tumble::plane_flight
