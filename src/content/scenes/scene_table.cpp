@@ -9,6 +9,7 @@
 #include "content/scenes/slap_summit.h"
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
+#include "content/scenes/toy_trials.h"
 
 namespace tumble::scenes {
 
@@ -27,7 +28,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Enter", BuildJumpTowers},
       {"Lava", BuildLavaClimb},
       {"SurviveLava"},
-      {"Lobby"},
+      {"Lobby", BuildToyTrials},
   };
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "course/trigger_props.h"
+#include "platform/core/event.h"
 
 // A lobby of two waiting areas, from which the player is sent into three timed levels in random order. Running out of
 // time, or moving while the watching doll looks, sends the player back to the first area.
@@ -125,6 +126,15 @@ class playerCheck : public Component {
   Routine StandUp();
 
   RoutineHandle standUp_;
+};
+
+/// Raises `shown` whenever its area is shown, for whatever has to be tidied on the way in.
+class AreaShown : public Component {
+ public:
+  Event<> shown;
+
+ private:
+  void OnEnable() override { shown.Raise(); }
 };
 
 /// A zone that shortens the lobby's countdown.
