@@ -284,7 +284,7 @@ struct Hud {
 };
 
 void AddGoal(Rect& screen) {
-  Rect& lines = AddRect(screen.object(), "Goal", Spot::At(anchor::kTop, {0, -150}, {1100, 130}));
+  Rect& lines = AddRect(screen.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1100, 130}));
   ui::AddHeadline(lines, "Step on the green pad to start!", Spot::At(anchor::kTop, {}, {900, 70}), 54);
   if (!Screen::IsMobile()) {
     ui::AddHeadline(lines, "WASD runs, Space jumps, drag on the right to look",
@@ -517,9 +517,9 @@ struct Run {
     AddModel(fenced, "Lanes", lanes).Get<MeshRenderer>()->castsShadow = false;
 
     // The doll on its toy box beyond the far wall, looking down the field.
-    Object& stand = fenced.AddChild("Doll", {0, 0, kFieldEnd + 7});
+    Object& stand = fenced.AddChild("Doll", {0, 0, kFieldEnd + 9});
     stand.transform().SetLocalRotation(Euler(0, 180, 0));
-    stand.transform().SetLocalScale(Vec3(1.5f));
+    stand.transform().SetLocalScale(Vec3(1.25f));
     Show(stand, Doll().Add(Model().Box({9, 3, 7}, {.at = kUp * -1.0f, .color = kTeal}, 0.5f)), materials::Patterned());
     Object& head = stand.AddChild("Head", kUp * 8.1f);
     Object& face = AddModel(head, "Face", DollHead());

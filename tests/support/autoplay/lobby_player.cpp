@@ -74,12 +74,15 @@ class LobbyPlayer : public Autoplayer {
     inBonus_ = bonus;
   }
 
-  /// At the step of the area's route whose start is nearest.
+  /// At the step of the area's route whose start is nearest, among those not above its feet: after a fall, the way
+  /// up begins again below.
   void PickUpTheRoute() {
     area_ = manager_->currentLevelIndex;
     const auto& steps = Steps();
-    const auto nearest =
-        std::ranges::min_element(steps, {}, [this](const RouteStep& step) { return Distance(step.from, Position()); });
+    const auto nearest = std::ranges::min_element(steps, {}, [this](const RouteStep& step) {
+      const bool above = step.from.y > Position().y + 0.6f;
+      return Distance(step.from, Position()) + (above ? 1000.0f : 0.0f);
+    });
     BeginStep(static_cast<size_t>(nearest - steps.begin()));
     // In the lobby, once the run has begun, there is nothing left to do but wait.
     if (area_ == 0 && !manager_->BoxColliderActivator->IsActive()) step_ = steps.size();
@@ -93,7 +96,8 @@ class LobbyPlayer : public Autoplayer {
 
   bool Follow(Driver& game, const RouteStep& step) {
     holding_ = true;
-    hands_.Look(Steps().back().to - Steps().front().from);
+    // Towards a step or two ahead, which on the spiral keeps the next blocks in view.
+    hands_.Look(Steps()[std::min(step_ + 2, Steps().size() - 1)].to - Position());
     const bool fellOff = IsOnGround() && Position().y < std::min(step.from.y, step.to.y) - 1;
     if (fellOff || Time::Now() - stepBegan_ > kPatience) {
       PickUpTheRoute();
