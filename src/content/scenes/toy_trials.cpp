@@ -143,11 +143,11 @@ void AddFence(Object& area, Vec2 size, int firstColour, bool openFar = false) {
         const Vec3 at = from + along * (kBlock * (static_cast<float>(i) + 0.5f)) + kUp * (kBlock * (level + 0.5f));
         const Color colour = Toy(index++);
         blocks.Box(Vec3(kBlock - 0.05f), {.at = at, .color = colour}, 0.3f);
-        for (const float side : {-1.0f, 1.0f}) {
-          const Vec3 out = Normalized(Cross(along, kUp)) * side * (kBlock / 2);
-          blocks.Box({kBlock * 0.6f, kBlock * 0.6f, kBlock * 0.6f},
-                     {.at = at + out * 0.98f, .color = Lighter(colour, 0.35f), .scale = {1, 1, 0.12f}}, 0.1f);
-        }
+        // A raised square on the face towards the floor: the outside is seen only from afar.
+        Vec3 in = Normalized(Cross(along, kUp)) * (kBlock / 2);
+        if (Dot(in, Flat(at)) > 0) in = -in;
+        blocks.Box({kBlock * 0.6f, kBlock * 0.6f, kBlock * 0.6f},
+                   {.at = at + in * 0.98f, .color = Lighter(colour, 0.35f), .scale = {1, 1, 0.12f}}, 0.1f);
       }
     }
   };
@@ -255,9 +255,9 @@ Object& AddArea(Object& levels, std::string name, Vec3 middle, Vec2 size, Color 
   return area;
 }
 
-/// What stays in the playroom whichever area is shown: the box under each area and toys round about.
-void AddSurroundings(Object& scenery, Vec3 middle, Vec2 size, int seed, bool box = true) {
-  Object& here = scenery.AddChild("Surroundings", middle);
+/// The box under an area and the toys round about, shown with it: the other areas' toys are too far off to be seen.
+void AddSurroundings(Object& area, Vec3 middle, Vec2 size, int seed, bool box = true) {
+  Object& here = area.AddChild("Surroundings", middle - area.transform().position());
   Model model = Toys(seed, size / 2.0f);
   if (box) model.Add(ToyBox(size, Toy(seed + 1)));
   Show(here, model, materials::Patterned()).castsShadow = false;
@@ -404,7 +404,7 @@ struct Run {
 
   void AddLobby() {
     Object& area = AddArea(levels, "Lobby", kLobby, {30, 30}, kLilac, 0);
-    AddSurroundings(scenery, kLobby, {30, 30}, 0);
+    AddSurroundings(area, kLobby, {30, 30}, 0);
     AddTeleportPoint(area, {0, 0.05f, -9});
 
     Object& start = AddPad(area, "StartPad", {0, 0, 4}, {6, 6}, kGo, "▶", "START");
@@ -450,7 +450,7 @@ struct Run {
   void AddWaitingRoom() {
     Object& area = AddArea(levels, "WaitingRoom", kWaitingRoom, {20, 20}, kButter, 3);
     area.SetActive(false);
-    AddSurroundings(scenery, kWaitingRoom, {20, 20}, 3);
+    AddSurroundings(area, kWaitingRoom, {20, 20}, 3);
     AddTeleportPoint(area, {0, 0.05f, -7});
 
     Object& hurry = AddPad(area, "Hurry", {0, 0, 5}, {4, 4}, kGo, "⏩", "Hurry!");
@@ -499,7 +499,7 @@ struct Run {
     Object& area = AddArea(levels, "DollField", kField, kFieldSize - Vec2(0, kFinishDepth), kGrass, 1, false);
     area.transform().SetPosition(kField + Vec3(0, 0, -kFinishDepth / 2));
     area.SetActive(false);
-    AddSurroundings(scenery, kField, kFieldSize + Vec2(0, 24), 1);
+    AddSurroundings(area, kField, kFieldSize + Vec2(0, 24), 1);
     Object& fenced = area.AddChild("Walls", {0, 0, kFinishDepth / 2});
     AddFence(fenced, kFieldSize, 1);
     AddTeleportPoint(area, {0, 0.05f, -kFieldEnd + kFinishDepth / 2 + 4});
@@ -577,7 +577,7 @@ struct Run {
   void AddBridge() {
     Object& area = levels.AddChild("Bridge", kBridge);
     area.SetActive(false);
-    AddSurroundings(scenery, kBridge + Vec3(0, 0, 30), {14, 70}, 2, false);
+    AddSurroundings(area, kBridge + Vec3(0, 0, 30), {14, 70}, 2, false);
 
     // A tower of blocks under each end, and a ball pit between them on the floorboards.
     Model ends;
@@ -594,7 +594,7 @@ struct Run {
       const Vec3 at{random.Range(-14, 14), kRug - kFloor + random.Range(0.4f, 1.6f), random.Range(3, kLastRow + 3)};
       ends.Sphere(0.9f, {.at = at, .color = Toy(ball), .sides = 8});
     }
-    Show(scenery.AddChild("BridgeEnds", kBridge), ends, materials::Patterned()).castsShadow = false;
+    Show(area.AddChild("BridgeEnds"), ends, materials::Patterned()).castsShadow = false;
 
     Object& head = area.AddChild("StartPlatform", {0, 0, -2});
     auto& start = head.Add<course::Platform>();
@@ -710,7 +710,7 @@ struct Run {
   void AddClimb() {
     Object& area = AddArea(levels, "Climb", kClimb, {30, 30}, kTeal, 4);
     area.SetActive(false);
-    AddSurroundings(scenery, kClimb, {30, 30}, 4);
+    AddSurroundings(area, kClimb, {30, 30}, 4);
     AddTeleportPoint(area, {0, 0.05f, -13});
 
     Model pole;
@@ -781,7 +781,7 @@ struct Run {
     for (int i = 0; i < 6; ++i) {
       podium.Add(props::Balloon(Toy(i)), {.at = {-9 + 3.6f * static_cast<float>(i), 0, 7 + (i % 2) * 2.0f}});
     }
-    podium.Add(kits::PlatformModel({30, 30}, kLilac, 1.2f));
+    podium.Add(kits::PlatformModel({30, 30}, kLilac, 1.2f)).Add(ToyBox({30, 30}, kButter)).Add(Toys(5, {15, 15}));
     Show(bonus, podium, materials::Patterned());
     Object& confetti = bonus.AddChild("Confetti", kUp * 9.0f);
     auto& burst = confetti.Add<ParticleEmitter>();
