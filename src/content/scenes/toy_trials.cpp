@@ -270,8 +270,9 @@ Object& AddPad(Object& area, std::string name, Vec3 at, Vec2 size, Color colour,
   model.Box({size.x, 0.22f, size.y}, {.at = kUp * 0.11f, .color = Darker(colour, 0.15f)}, 0.1f)
       .Box({size.x - 0.5f, 0.1f, size.y - 0.5f}, {.at = kUp * 0.25f, .color = colour}, 0.04f);
   AddModel(pad, "Plate", model, {}, materials::Glowing()).Get<MeshRenderer>()->castsShadow = false;
-  Rect& board = ui::AddSign(pad, "Sign", {0, 2.6f, size.y / 2}, {360, 150});
-  ui::AddHeadline(board, fmt::format("{} {}", sign, caption), Spot::Fill(), 56);
+  Rect& board = ui::AddSign(pad, "Sign", {0, 3.2f, size.y / 2}, {460, 160});
+  Image& card = ui::AddCard(board, "Card", Spot::Fill(), Darker(colour, 0.2f));
+  ui::AddHeadline(card, fmt::format("{} {}", sign, caption), Spot::Fill(10), 110);
   return pad;
 }
 
@@ -451,22 +452,23 @@ struct Run {
     Object& area = AddArea(levels, "WaitingRoom", kWaitingRoom, {20, 20}, kButter, 3);
     area.SetActive(false);
     AddSurroundings(area, kWaitingRoom, {20, 20}, 3);
-    AddTeleportPoint(area, {0, 0.05f, -7});
+    // Forward of the middle, so that the walls behind leave the camera room.
+    AddTeleportPoint(area, {0, 0.05f, -1.5f});
 
-    Object& hurry = AddPad(area, "Hurry", {0, 0, 5}, {4, 4}, kGo, "⏩", "Hurry!");
+    Object& hurry = AddPad(area, "Hurry", {0, 0, 6.5f}, {4, 4}, kGo, "⏩", "Hurry!");
     auto& faster = hurry.Add<course_modes::MakeFastTimerReward>();
     faster._gameManager = manager;
     faster.NewValueTimer = 3;
-    Object& speedPad = AddPad(area, "SpeedPad", {-5.5f, 0, -1}, {3.5f, 3.5f}, kBlue, "⚡", "Speed");
+    Object& speedPad = AddPad(area, "SpeedPad", {-5.5f, 0, 2.5f}, {3.5f, 3.5f}, kBlue, "⚡", "Speed");
     speedPad.Add<course_modes::SpeedReward>().new_speed_after_reward = 9;
-    Object& jumpPad = AddPad(area, "JumpPad", {5.5f, 0, -1}, {3.5f, 3.5f}, kPink, "⬆", "Jump");
+    Object& jumpPad = AddPad(area, "JumpPad", {5.5f, 0, 2.5f}, {3.5f, 3.5f}, kPink, "⬆", "Jump");
     jumpPad.Add<course_modes::JumpReward>().new_jump_after_reward = 15;
-    kits::AddSignpost(area, {-7, 0, -7}, 0, "Next level soon!", kTeal);
+    kits::AddSignpost(area, {-7, 0, -6}, 0, "Next level soon!", kTeal);
 
-    const Vec3 from = kWaitingRoom + Vec3(0, 0, -7);
-    Go(1, Walk, from, kWaitingRoom + Vec3(-5.5f, 0, -1));
-    Go(1, Walk, kWaitingRoom + Vec3(-5.5f, 0, -1), kWaitingRoom + Vec3(5.5f, 0, -1));
-    Go(1, Walk, kWaitingRoom + Vec3(5.5f, 0, -1), kWaitingRoom + Vec3(0, 0, 5));
+    const Vec3 from = kWaitingRoom + Vec3(0, 0, -1.5f);
+    Go(1, Walk, from, kWaitingRoom + Vec3(-5.5f, 0, 2.5f));
+    Go(1, Walk, kWaitingRoom + Vec3(-5.5f, 0, 2.5f), kWaitingRoom + Vec3(5.5f, 0, 2.5f));
+    Go(1, Walk, kWaitingRoom + Vec3(5.5f, 0, 2.5f), kWaitingRoom + Vec3(0, 0, 6.5f));
   }
 
   Model Doll() const {
