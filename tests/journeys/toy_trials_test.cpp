@@ -61,7 +61,7 @@ TEST(ToyTrials, AllThreeLevelsCanBeWonFromAFreshStoreAndPayWithoutAnAd) {
 TEST(ToyTrials, TheDollCatchesAMoverAndEachAnswerLeadsBackIntoPlay) {
   ParkGame game;
   Enter(game, kDollField);
-  EXPECT_TRUE(game.Shows("Run while the doll sings!"));
+  EXPECT_TRUE(game.Shows("Run now!"));
   GetCaught(game);
   EXPECT_FALSE(Player().kcm->enabled());
 

@@ -310,15 +310,15 @@ void AddTimer(GameManager& manager, Rect& screen) {
 /// The doll's display: what a player should do now, in one line with a picture.
 void AddDollDisplay(course_modes::WatchingDoll& doll, playerCheck& check, Rect& screen) {
   // Low on the screen, since the doll itself stands where the way ahead meets the top of the view.
-  Rect& display = AddRect(screen.object(), "DollDisplay", Spot::At(anchor::kBottom, {0, 150}, {900, 110}));
+  Rect& display = AddRect(screen.object(), "DollDisplay", Spot::At(anchor::kBottom, {0, 175}, {540, 120}));
   const auto line = [&](const char* name, Color colour, std::string_view icon, std::string_view text) -> Object& {
     Image& card = ui::AddCard(display, name, Spot::Fill(), colour);
     ui::AddIcon(card, icon, Spot::At(anchor::kLeft, {14, 0}, {86, 86}));
-    ui::AddHeadline(card, text, Spot::Fill(110, 4, 24, 4), 52);
+    ui::AddHeadline(card, text, Spot::Fill(104, 4, 16, 4), 76);
     return card.object();
   };
-  doll.runSign = line("Run", kGo, "🎵", "Run while the doll sings!");
-  doll.freezeSign = line("Freeze", kHazard, "👀", "Freeze! The doll is looking!");
+  doll.runSign = line("Run", kGo, "🎵", "Run now!");
+  doll.freezeSign = line("Freeze", kHazard, "👀", "Freeze!");
   doll.freezeSign->SetActive(false);
   check.KuklaUI = display.object();
   display.object().SetActive(false);
