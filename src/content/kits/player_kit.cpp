@@ -144,6 +144,7 @@ LobbyPlayerRig AddLobbyPlayer(Scene& scene, Rect& hud, Vec3 position) {
   walker.CameraFollowPoint = walker.MeshRoot->AddChild("FollowPoint", kUp);
   walker.audioSteps = AddSound(root, "Steps", sounds::Footsteps());
   walker.audioSteps->loops = true;
+  walker.audioJump = AddSound(root, "Jump", sounds::Jump());
 
   auto& input = root.Add<ExamplePlayer>();
   input.Character = walker;
