@@ -109,8 +109,12 @@ AudioClip& VanishSound() {
                   .loudness = 0.8f};
     for (const int pitch : {12, 16, 19, 24, 28}) {
       const auto at = 0.05f * static_cast<float>(recipe.notes.size() - 1);
-      recipe.notes.push_back({.at = at, .seconds = 0.16f, .hertz = Hertz(pitch), .glideTo = Hertz(pitch + 5),
-                              .timbre = Timbre::Reed, .level = 0.45f});
+      recipe.notes.push_back({.at = at,
+                              .seconds = 0.16f,
+                              .hertz = Hertz(pitch),
+                              .glideTo = Hertz(pitch + 5),
+                              .timbre = Timbre::Reed,
+                              .level = 0.45f});
     }
     recipe.notes.push_back({.at = 0.28f, .seconds = 0.5f, .hertz = Hertz(31), .timbre = Timbre::Bell, .level = 0.5f});
     return Synthesise(recipe);
@@ -130,8 +134,8 @@ struct Strip {
   std::vector<Ref<Object>> balconies;  ///< Where the bots start, spread along both sides.
 };
 
-/// The tiles themselves are spawned by the loop; the stage lays their corner, the bots' floor, the balconies and the way
-/// across.
+/// The tiles themselves are spawned by the loop; the stage lays their corner, the bots' floor, the balconies and the
+/// way across.
 struct ColourStrip {
   Scene& scene;
   Strip& strip;
@@ -147,7 +151,8 @@ struct ColourStrip {
     grid.K = kRows;
     grid.L = kColumns;
     grid.P = grid.R = kTile;
-    for (int flavour = 0; flavour < std::ssize(kFlavours); ++flavour) grid.tileTemplates.push_back(TileTemplate(flavour));
+    for (int flavour = 0; flavour < std::ssize(kFlavours); ++flavour)
+      grid.tileTemplates.push_back(TileTemplate(flavour));
     grid.combineMeshesByColor = true;
     grid.tilesPerFrame = 40;
     strip.grid = grid;
@@ -176,8 +181,8 @@ struct ColourStrip {
           rail.Cylinder(0.16f, 1.1f, {.at = top + Vec3(along, 0.55f, side * (kBalcony.y / 2 - 0.2f)), .color = kPanel});
           rail.Striped(kPink, 4);
         }
-        rail.Box({kBalcony.x, 0.18f, 0.3f}, {.at = top + Vec3(0, 1.15f, side * (kBalcony.y / 2 - 0.2f)), .color = kPink},
-                 0.06f);
+        rail.Box({kBalcony.x, 0.18f, 0.3f},
+                 {.at = top + Vec3(0, 1.15f, side * (kBalcony.y / 2 - 0.2f)), .color = kPink}, 0.06f);
         AddModel(ledges, "Rail", rail);
       }
     }
@@ -205,10 +210,12 @@ void AddAnnouncer(CourseKit& course, ColorGameController& loop, const ColorGridS
   ui::AddText(called, "Stand on", Spot::At(anchor::kTopLeft, {196, -14}, {330, 56}), 40, anchor::kLeft);
   for (size_t flavour = 0; flavour < kFlavours.size(); ++flavour) {
     const Flavour& each = kFlavours[flavour];
-    Image& picture = ui::AddPicture(called, fmt::format("Picture{}", each.name), Spot::At(anchor::kLeft, {16, 0}, {170, 160}),
-                                    ModelSprite(grid.tileTemplates[flavour], {.size = {200, 180}, .yaw = 20, .pitch = 48}));
+    Image& picture =
+        ui::AddPicture(called, fmt::format("Picture{}", each.name), Spot::At(anchor::kLeft, {16, 0}, {170, 160}),
+                       ModelSprite(grid.tileTemplates[flavour], {.size = {200, 180}, .yaw = 20, .pitch = 48}));
     ui.colorImages.emplace_back(picture.object());
-    Label& name = ui::AddHeadline(called, each.name, Spot::At(anchor::kLeft, {196, -24}, {340, 100}), 84, anchor::kLeft);
+    Label& name =
+        ui::AddHeadline(called, each.name, Spot::At(anchor::kLeft, {196, -24}, {340, 100}), 84, anchor::kLeft);
     name.SetColor(each.color);
     name.object().name = fmt::format("Name{}", each.name);
     ui.colorTexts.emplace_back(name.object());
@@ -244,8 +251,8 @@ void AddBots(Scene& scene, CourseKit& course, const Strip& strip) {
   for (int index = 0; index < kBots; ++index) {
     const Ref<Object> start = strip.balconies[static_cast<size_t>(index) % strip.balconies.size()];
     // Numbered after the runners, whose numbers would give one of them a hopping mover.
-    course::CourseBot& bot = kits::AddBot(manager.object(), course::BotManagerInPoints::maxBots + index,
-                                          course.player().object(), start);
+    course::CourseBot& bot =
+        kits::AddBot(manager.object(), course::BotManagerInPoints::maxBots + index, course.player().object(), start);
     bot.isCalmarGame = true;
     bot.useCheckpoints = false;
     bot.enableBotReaction = false;
@@ -326,8 +333,8 @@ void AddSweets(Scene& scene) {
   Model sprinkles;
   for (int i = 0; i < 260; ++i) {
     const Vec3 at{random.Range(-20, kLength + 40), 0.06f, random.Range(-40, 40)};
-    sprinkles.Box({0.7f, 0.12f, 0.18f},
-                  {.at = at, .color = props::Festive(i), .turn = {0, random.Range(0, 180), 0}}, 0.05f);
+    sprinkles.Box({0.7f, 0.12f, 0.18f}, {.at = at, .color = props::Festive(i), .turn = {0, random.Range(0, 180), 0}},
+                  0.05f);
   }
   Model far;
   for (int i = 0; i < 14; ++i) {

@@ -90,7 +90,9 @@ Routine ColorBotAdapter::WaitForGrid() {
 
 // ---- What it looks at.
 
-ColorGridSpawner* ColorBotAdapter::Grid() const { return controller && controller->grid ? &*controller->grid : nullptr; }
+ColorGridSpawner* ColorBotAdapter::Grid() const {
+  return controller && controller->grid ? &*controller->grid : nullptr;
+}
 
 Ref<NavAgent> ColorBotAdapter::Agent() const {
   if (bot && bot->agent) return bot->agent;
@@ -101,8 +103,8 @@ bool ColorBotAdapter::IsOnLink() const { return linkMover_ && linkMover_->IsOnOf
 
 bool ColorBotAdapter::IsReady() const {
   const Ref<NavAgent> agent = Agent();
-  return bot && agent && object().IsActive() && !bot->IsKilled && !bot->isRespawning &&
-         !bot->isPerformingSlapAttack && agent->enabled();
+  return bot && agent && object().IsActive() && !bot->IsKilled && !bot->isRespawning && !bot->isPerformingSlapAttack &&
+         agent->enabled();
 }
 
 int ColorBotAdapter::SoughtColor(int calledColor) const {
@@ -306,7 +308,8 @@ void ColorBotAdapter::CheckVanishing() {
   currentTileTarget = nullptr;
   SetForward(0);
   const ColorGridSpawner* grid = Grid();
-  const bool inLastColumn = grid && tile && tile->transform().position().x >= grid->GetTilePosition(grid->L - 1, 0).x - 0.01f;
+  const bool inLastColumn =
+      grid && tile && tile->transform().position().x >= grid->GetTilePosition(grid->L - 1, 0).x - 0.01f;
   if (finishTransform && inLastColumn) return RunToFinish();
   bot->target = nullptr;
 }
@@ -332,7 +335,8 @@ Routine ColorBotAdapter::WatchFloor() {
 // ---- The registry.
 
 void ColorBotManager::RegisterBot(ColorBotAdapter& adapter) {
-  if (std::ranges::find(*adapters_, Ref<ColorBotAdapter>(adapter)) == adapters_->end()) adapters_->emplace_back(adapter);
+  if (std::ranges::find(*adapters_, Ref<ColorBotAdapter>(adapter)) == adapters_->end())
+    adapters_->emplace_back(adapter);
 }
 
 void ColorBotManager::UnregisterBot(const ColorBotAdapter& adapter) {

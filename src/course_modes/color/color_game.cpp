@@ -18,9 +18,10 @@ void ColorUIController::OnStart() {
   pulseAmplitude = std::max(pulseAmplitude, 1.0f);
   pulseSpeed = std::max(pulseSpeed, 0.1f);
   if (colorImages.size() != colorTexts.size()) {
-    Log::Warning("ColorUIController: colorImages.Length ({}) != colorTexts.Length ({}). "
-                 "Массивы должны иметь одинаковую длину (равную количеству цветов N).",
-                 colorImages.size(), colorTexts.size());
+    Log::Warning(
+        "ColorUIController: colorImages.Length ({}) != colorTexts.Length ({}). "
+        "Массивы должны иметь одинаковую длину (равную количеству цветов N).",
+        colorImages.size(), colorTexts.size());
   }
   for (size_t i = 0; i < colorImages.size(); ++i) {
     if (!colorImages[i]) Log::Warning("ColorUIController: colorImages[{}] равен null!", i);
@@ -95,9 +96,7 @@ void ColorGameController::OnEnable() {
   if (!loop_.IsRunning()) loop_ = StartRoutine(Loop());
 }
 
-int ColorGameController::DrawColor() {
-  return colors_ ? colors_->Int(0, NumColors()) : Random::Int(0, NumColors());
-}
+int ColorGameController::DrawColor() { return colors_ ? colors_->Int(0, NumColors()) : Random::Int(0, NumColors()); }
 
 void ColorGameController::ShowAll(int colorIndex) {
   currentColorIndex_ = colorIndex;

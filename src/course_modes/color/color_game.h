@@ -51,7 +51,7 @@ class ColorUIController : public Component {
   std::vector<Ref<Object>> colorImages;  ///< One a colour, by colour index.
   std::vector<Ref<Object>> colorTexts;   ///< Likewise.
   Ref<AudioSource> audioSource;
-  Ref<AudioClip> tickClip;  ///< Once a counted second.
+  Ref<AudioClip> tickClip;      ///< Once a counted second.
   float pulseAmplitude = 1.1f;  ///< The counter's largest scale; at least 1.
   float pulseSpeed = 6;         ///< Radians a second; at least 0.1.
 

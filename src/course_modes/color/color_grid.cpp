@@ -106,7 +106,8 @@ std::vector<int> ColorGridSpawner::LayOut(std::optional<int> seed) {
   Clear();
   const int colors = NumColors();
   if (colors < 2) return {};
-  for (int color = 0; color < colors; ++color) tilesByColor[color].reserve(static_cast<size_t>(K * std::max(1, L / colors)));
+  for (int color = 0; color < colors; ++color)
+    tilesByColor[color].reserve(static_cast<size_t>(K * std::max(1, L / colors)));
   random_ = RandomStream(seed ? static_cast<uint64_t>(*seed) : static_cast<uint64_t>(Random::Int(1, 1 << 30)));
 
   std::vector<int> layout(static_cast<size_t>(K) * L);
@@ -132,7 +133,8 @@ std::vector<int> ColorGridSpawner::LayOut(std::optional<int> seed) {
 Ref<ColorTile> ColorGridSpawner::SpawnTile(int column, int row, int color, bool combined) {
   const Template& source = tileTemplates[static_cast<size_t>(color)];
   if (!source) return nullptr;
-  Object& tileObject = Spawn(source, {.parent = object(), .position = GetTilePosition(column, row), .rotation = TileRotation()});
+  Object& tileObject =
+      Spawn(source, {.parent = object(), .position = GetTilePosition(column, row), .rotation = TileRotation()});
   ColorTile& tile = tileObject.GetOrAdd<ColorTile>();
   tile.colorIndex = color;
   if (combined) tile.SetCombined(true);

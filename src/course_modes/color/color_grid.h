@@ -18,8 +18,8 @@ namespace tumble::course_modes {
 /// stepped on. Its first collider is its floor box; a trigger on the same object notices the player.
 class ColorTile : public Component {
  public:
-  int colorIndex = 0;              ///< Written by the spawner.
-  Ref<BoxCollider> boxCollider;    ///< The floor. Its own box collider when unset.
+  int colorIndex = 0;            ///< Written by the spawner.
+  Ref<BoxCollider> boxCollider;  ///< The floor. Its own box collider when unset.
 
   /// Colliders always; the renderer and the children only while it is not merged.
   void SetActive(bool on);

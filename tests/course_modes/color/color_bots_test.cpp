@@ -111,7 +111,8 @@ TEST(ColorBots, FromTheLastColumnRunToTheFinish) {
   Adapter(strip).HandleSelection(tile.colorIndex);
   EXPECT_FALSE(Bot(strip).IsKilled);
   EXPECT_EQ(Bot(strip).target, strip.finish);
-  EXPECT_TRUE(strip.game.WaitUntil([&] { return Distance(Bot(strip).transform().position(), strip.finish->transform().position()) < 1; }, 4));
+  EXPECT_TRUE(strip.game.WaitUntil(
+      [&] { return Distance(Bot(strip).transform().position(), strip.finish->transform().position()) < 1; }, 4));
 }
 
 TEST(ColorBots, RunTheStripRoundAfterRoundOnTheCalledColour) {
@@ -142,7 +143,8 @@ TEST(ColorBots, TheManagerBringsInAsManyAsItMayOneByOne) {
   const float began = Time::Now();
   for (int frame = 0; frame < 300; ++frame) {
     strip.game.Frames();
-    for (size_t i = cameAt.size(); i < manager.Bots.size() && manager.Bots[i]->IsActive(); ++i) cameAt.push_back(Time::Now() - began);
+    for (size_t i = cameAt.size(); i < manager.Bots.size() && manager.Bots[i]->IsActive(); ++i)
+      cameAt.push_back(Time::Now() - began);
   }
   EXPECT_EQ(manager.BroughtIn(), 3);
   ASSERT_EQ(cameAt.size(), 3U);

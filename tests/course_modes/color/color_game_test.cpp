@@ -141,7 +141,8 @@ TEST(ColorLoop, TheReturnBringsEveryTileBackAndPutsThePlayerOnTheLastOne) {
   strip.game.Wait(1);
   const float vanishedAt = Time::Now() - 1;
   const int called = strip.loop->CurrentColorIndex();
-  const auto gone = std::ranges::find_if(strip.grid->allTiles, [&](const auto& tile) { return tile->colorIndex != called; });
+  const auto gone =
+      std::ranges::find_if(strip.grid->allTiles, [&](const auto& tile) { return tile->colorIndex != called; });
   tracker.RegisterTile(**gone);
   tracker.ReturnToLast();
   EXPECT_FALSE(strip.loop->IsVanishing());

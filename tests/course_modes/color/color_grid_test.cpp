@@ -41,7 +41,8 @@ TEST(ColorGrid, EveryGroupOfColumnsHoldsEveryColour) {
       ASSERT_EQ(std::ssize(tiles), each.K);
       for (int row = 0; row < each.K; ++row) {
         EXPECT_LT(Distance(tiles[static_cast<size_t>(row)]->transform().position(), strip.Cell(column, row)), 1e-4f);
-        EXPECT_EQ(&*tiles[static_cast<size_t>(row)], &*strip.grid->allTiles[static_cast<size_t>(column * each.K + row)]);
+        EXPECT_EQ(&*tiles[static_cast<size_t>(row)],
+                  &*strip.grid->allTiles[static_cast<size_t>(column * each.K + row)]);
       }
     }
   }

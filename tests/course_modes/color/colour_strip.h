@@ -94,8 +94,10 @@ class ColourStrip {
     ui->waitingRoot->SetActive(false);
     ui->waitingCounterText = art::ui::AddHeadline(*ui->waitingRoot, "", Spot::Fill());
     for (int color = 0; color < layout_.colors; ++color) {
-      ui->colorImages.emplace_back(art::ui::AddCard(*ui->waitingRoot, fmt::format("Image{}", color), Spot::Fill()).object());
-      ui->colorTexts.emplace_back(art::ui::AddHeadline(*ui->waitingRoot, fmt::format("Colour {}", color), Spot::Fill()).object());
+      ui->colorImages.emplace_back(
+          art::ui::AddCard(*ui->waitingRoot, fmt::format("Image{}", color), Spot::Fill()).object());
+      ui->colorTexts.emplace_back(
+          art::ui::AddHeadline(*ui->waitingRoot, fmt::format("Colour {}", color), Spot::Fill()).object());
     }
 
     Object& ground = scene.Add("Ground");
@@ -105,7 +107,8 @@ class ColourStrip {
     loop->ui = ui;
 
     std::vector<Vec3> walkable;
-    ground.AddChild("Ledge", kLedge).Add<BoxCollider>(Vec3(6, 1, kTile * static_cast<float>(layout_.K)), kDown * 0.5f)
+    ground.AddChild("Ledge", kLedge)
+        .Add<BoxCollider>(Vec3(6, 1, kTile * static_cast<float>(layout_.K)), kDown * 0.5f)
         .AppendTriangles(walkable);
     const float length = kTile * static_cast<float>(layout_.L);
     finish = ground.AddChild("Finish", {length + 2, kHeight, 0});
