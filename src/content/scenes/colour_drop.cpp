@@ -57,20 +57,24 @@ constexpr std::array kFlavours{Flavour{"PINK", Color::Hex(0xFF5FA2)},   Flavour{
                                Flavour{"YELLOW", Color::Hex(0xFFE23B)}, Flavour{"GREEN", Color::Hex(0x3FD16B)},
                                Flavour{"BLUE", Color::Hex(0x3D8BFF)},   Flavour{"PURPLE", Color::Hex(0xA35CFF)}};
 
-/// The raised mark that tells a colour by its shape: a dot, a triangle, a square, a plus, a ring and a diamond.
-void AddMark(Model& tile, int flavour, Color color) {
+/// The raised mark that tells a colour by its shape: a dot, a triangle, a square, a plus, a ring and a diamond. Few
+/// sides, as every tile of the strip carries one.
+void AddMark(Model& tile, int flavour, Color mark, Color color) {
   constexpr float kRaise = 0.03f;
   const Vec3 at = kUp * kRaise;
   switch (flavour) {
-    case 0: tile.Cylinder(0.75f, 0.06f, {.at = at, .color = color, .sides = 20}, 0.02f); break;
-    case 1: tile.Cylinder(0.95f, 0.06f, {.at = at, .color = color, .turn = {0, 90, 0}, .sides = 3}, 0.02f); break;
-    case 2: tile.Box({1.3f, 0.06f, 1.3f}, {.at = at, .color = color}, 0.02f); break;
+    case 0: tile.Cylinder(0.75f, 0.06f, {.at = at, .color = mark, .sides = 10}, 0); break;
+    case 1: tile.Cylinder(0.95f, 0.06f, {.at = at, .color = mark, .turn = {0, 90, 0}, .sides = 3}, 0); break;
+    case 2: tile.Box({1.3f, 0.06f, 1.3f}, {.at = at, .color = mark}, 0); break;
     case 3:
-      tile.Box({1.7f, 0.06f, 0.5f}, {.at = at, .color = color}, 0.02f);
-      tile.Box({0.5f, 0.06f, 1.7f}, {.at = at, .color = color}, 0.02f);
+      tile.Box({1.7f, 0.06f, 0.5f}, {.at = at, .color = mark}, 0);
+      tile.Box({0.5f, 0.06f, 1.7f}, {.at = at, .color = mark}, 0);
       break;
-    case 4: tile.Ring(0.65f, 0.22f, {.at = at, .color = color, .scale = {1, 0.3f, 1}, .sides = 20}); break;
-    default: tile.Box({1.2f, 0.06f, 1.2f}, {.at = at, .color = color, .turn = {0, 45, 0}}, 0.02f); break;
+    case 4:
+      tile.Cylinder(0.8f, 0.06f, {.at = at, .color = mark, .sides = 10}, 0);
+      tile.Cylinder(0.5f, 0.06f, {.at = at + kUp * 0.01f, .color = color, .sides = 10}, 0);
+      break;
+    default: tile.Box({1.2f, 0.06f, 1.2f}, {.at = at, .color = mark, .turn = {0, 45, 0}}, 0); break;
   }
 }
 
@@ -79,7 +83,7 @@ Ref<Mesh> TileMesh(int flavour) {
   const Color color = kFlavours[static_cast<size_t>(flavour)].color;
   Model tile;
   tile.Box({kTile, kTileThickness, kTile}, {.at = kDown * (kTileThickness / 2), .color = color}, 0.12f);
-  AddMark(tile, flavour, Lighter(color, 0.65f));
+  AddMark(tile, flavour, Lighter(color, 0.65f), color);
   return tile.ToMesh(fmt::format("ColourTile{}", flavour));
 }
 
@@ -89,7 +93,7 @@ Template TileTemplate(int flavour) {
           [mesh = TileMesh(flavour)](Object& tile) {
             tile.Add<BoxCollider>(Vec3(kTile, kTileThickness, kTile), kDown * (kTileThickness / 2));
             tile.Add<BoxCollider>(Vec3(kTile, 0.5f, kTile), kUp * 0.25f).SetTrigger(true);
-            tile.Add<MeshRenderer>(mesh, Ref<Material>(materials::Patterned()));
+            tile.Add<MeshRenderer>(mesh, Ref<Material>(materials::Patterned())).castsShadow = false;
             tile.Add<course_modes::ColorTile>();
           }};
 }
@@ -291,15 +295,15 @@ void AddSweetSky(Scene& scene) {
 Model Lollipop(Color swirl, float height) {
   Model pop;
   pop.Rod({0, 0, 0}, {0, height, 0}, 0.18f, kPanel);
-  pop.Cylinder(2.1f, 0.5f, {.at = {0, height + 1.9f, 0}, .color = kPanel, .turn = {90, 0, 0}, .sides = 28}, 0.2f);
+  pop.Cylinder(2.1f, 0.5f, {.at = {0, height + 1.9f, 0}, .color = kPanel, .turn = {90, 0, 0}, .sides = 18}, 0.2f);
   pop.Striped(swirl, 6);
   return pop;
 }
 
 Model Gumdrop(Color color) {
   Model drop;
-  drop.Cylinder(1.3f, 0.5f, {.at = {0, 0.25f, 0}, .color = color, .sides = 20}, 0.2f);
-  drop.Dome(1.2f, {.at = {0, 0.5f, 0}, .color = color, .scale = {1, 1.2f, 1}, .sides = 20});
+  drop.Cylinder(1.3f, 0.5f, {.at = {0, 0.25f, 0}, .color = color, .sides = 14}, 0.2f);
+  drop.Dome(1.2f, {.at = {0, 0.5f, 0}, .color = color, .scale = {1, 1.2f, 1}, .sides = 14});
   return drop;
 }
 
@@ -317,7 +321,7 @@ Model Cupcake(Color icing, float scale) {
 void AddSweets(Scene& scene) {
   RandomStream random(11);
   Model near;
-  for (float x = -6; x < kLength + 30; x += 14) {
+  for (float x = -6; x < kLength + 30; x += 18) {
     for (const float side : {-1.0f, 1.0f}) {
       const float z = side * random.Range(21, 27);
       const int flavour = random.Int(0, static_cast<int>(kFlavours.size()));
@@ -327,14 +331,14 @@ void AddSweets(Scene& scene) {
       } else {
         near.Add(Gumdrop(color), {.at = {x + random.Range(-3, 3), 0, z}, .scale = Vec3(random.Range(1.6f, 2.6f))});
       }
-      near.Ring(1.6f, 0.7f, {.at = {x + 7, 0.4f, side * random.Range(16, 30)}, .color = Color::Hex(0xF4A3C8)});
+      near.Ring(1.6f, 0.7f, {.at = {x + 7, 0.4f, side * random.Range(16, 30)}, .color = Color::Hex(0xF4A3C8), .sides = 10});
     }
   }
   Model sprinkles;
-  for (int i = 0; i < 260; ++i) {
+  for (int i = 0; i < 140; ++i) {
     const Vec3 at{random.Range(-20, kLength + 40), 0.06f, random.Range(-40, 40)};
     sprinkles.Box({0.7f, 0.12f, 0.18f}, {.at = at, .color = props::Festive(i), .turn = {0, random.Range(0, 180), 0}},
-                  0.05f);
+                  0);
   }
   Model far;
   for (int i = 0; i < 14; ++i) {

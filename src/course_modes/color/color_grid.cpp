@@ -218,10 +218,11 @@ void ColorGridSpawner::CombineColor(int colorIndex) {
   const auto& tiles = GetTilesOfColor(colorIndex);
   std::vector<CombineEntry> pieces;
   Ref<Material> material;
+  bool castsShadow = true;
   for (const auto& tile : tiles) {
     const auto renderer = tile ? tile->renderer() : nullptr;
     if (!renderer || !renderer->mesh) continue;
-    if (!material) material = renderer->material();
+    if (!material) material = renderer->material(), castsShadow = renderer->castsShadow;
     pieces.push_back({.mesh = renderer->mesh, .submesh = 0, .matrix = renderer->transform().matrix()});
   }
   if (pieces.empty()) return;
@@ -232,6 +233,7 @@ void ColorGridSpawner::CombineColor(int colorIndex) {
   Object& merged = object().AddChild(fmt::format("CombinedTiles_Color{}", colorIndex));
   auto& drawn = merged.Add<MeshRenderer>(Ref<Mesh>(mesh));
   if (material) drawn.SetMaterial(material);
+  drawn.castsShadow = castsShadow;
   for (const auto& tile : tiles) {
     if (tile) tile->SetCombined(true);
   }
