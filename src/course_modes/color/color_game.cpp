@@ -131,6 +131,8 @@ Routine ColorGameController::Loop() {
     ShowAll(color);
     const int waiting = std::max(waitingSeconds, 0);
     ColorGameEvents::RaiseWaiting(color, waiting);
+    // A newer announcement replaces one that a return started, rather than count beside it.
+    ui->HideWaiting();
     co_await ui->ShowWaiting(color, waiting);
 
     ui->HideWaiting();
