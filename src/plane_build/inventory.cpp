@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "plane_build/parts.h"
+#include "plane_build/save_manager.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
 #include "services/analytics.h"
@@ -17,6 +18,11 @@ int InventoryManager::GetItemCount(std::string_view itemType) const {
 void InventoryManager::AddItem(std::string_view itemType, int amount) {
   inventory_[std::string(itemType)] += amount;
   TriggerInventoryChanged();
+}
+
+void InventoryManager::GrantItem(std::string_view itemType, int amount) {
+  AddItem(itemType, amount);
+  if (saveManager) saveManager->Save();
 }
 
 void InventoryManager::UseItem(std::string_view itemType) {
@@ -69,7 +75,7 @@ void InventoryManager::OnStart() {
 }
 
 void InventoryManager::Grant(std::string_view itemType, std::string_view productId) {
-  AddItem(itemType, 1);
+  GrantItem(itemType, 1);
   services::analytics::Purchased(productId);
 }
 

@@ -13,6 +13,8 @@ class Label;
 
 namespace tumble::plane_build {
 
+class SaveManager;
+
 /// How many parts of each kind the player may still place. It lives in memory, and is kept only in the plane's record
 /// and in the save slots.
 class InventoryManager : public Component {
@@ -21,6 +23,7 @@ class InventoryManager : public Component {
 
   /// Raised after every change.
   Event<> onInventoryChanged;
+  Ref<SaveManager> saveManager;  ///< Optional: what is granted is saved at once, so that leaving cannot lose it.
 
   // The starting stock, one for each key.
   int initialCubeCount = 0;
@@ -43,6 +46,8 @@ class InventoryManager : public Component {
   int GetItemCount(std::string_view itemType) const;
   bool CanSpawn(std::string_view itemType) const { return GetItemCount(itemType) > 0; }
   void AddItem(std::string_view itemType, int amount);
+  /// The same for a prize or a purchase, saved at once.
+  void GrantItem(std::string_view itemType, int amount);
   /// Nothing, not even the event, when there is none.
   void UseItem(std::string_view itemType);
   void ReturnItem(std::string_view itemType) { AddItem(itemType, 1); }

@@ -28,7 +28,9 @@ Model Cup() {
       .Add(props::Cloud(), {.at = {0.1f, 1.6f, 0}, .scale = Vec3(0.11f)});
 }
 
-void AddPurse(Scene& scene, MoneyManager& wallet) {
+}  // namespace
+
+void AddPurse(Scene& scene, shell::Wallet& wallet) {
   Rect& screen = ui::AddScreen(scene, "Purse", order::kPurse);
   wallet.Buckstxt = ui::AddCounter(screen, "Balance", "🪙", Spot::At(anchor::kTopRight, {0, -6}, {310, 96}));
 
@@ -51,6 +53,8 @@ void AddPurse(Scene& scene, MoneyManager& wallet) {
   wallet.adnotreadyWait = notice.object();
   wallet.adnotreadyWait->SetActive(false);
 }
+
+namespace {
 
 /// A card of the shop, with room for its button.
 Object& AddGoods(Object& shelf, std::string name, std::string_view emoji, std::string_view caption, Color color) {
@@ -100,9 +104,9 @@ Button& SellNoAds(Button& button, MoneyManager& wallet) {
   return Sell(button, shell::kNoAdsProduct, [&wallet] { wallet.BuyNoAds(); });
 }
 
-Button& AddFreeCoinsButton(ui::Parent parent, const Spot& spot, MoneyManager& wallet) {
+Button& AddFreeCoinsButton(ui::Parent parent, const Spot& spot, shell::Wallet& wallet) {
   return ui::AddButton(parent, "+300", spot, ui::Role::Ad)
-      .Bind(wallet, &MoneyManager::ShowReward, shell::reward::kCoins);
+      .Bind(wallet, &shell::Wallet::ShowReward, shell::reward::kCoins);
 }
 
 ui::Panel AddCoinShop(ui::Parent screen, MoneyManager& wallet) {

@@ -5,7 +5,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "shell/wallet/money_manager.h"
+#include "shell/wallet/wallet.h"
 
 namespace tumble::course {
 namespace {

@@ -10,7 +10,7 @@ class Slider;
 }  // namespace tumble
 
 namespace tumble::shell {
-class MoneyManager;
+class Wallet;
 }
 
 namespace tumble::course {
@@ -28,7 +28,7 @@ class PlayerProgressionTracker : public Component {
   float startPointX = 0;  ///< Metres along x.
   float endPointX = 0;
   bool trackProgress = true;
-  Ref<shell::MoneyManager> moneyManager;
+  Ref<shell::Wallet> moneyManager;  ///< Either mode's.
 
   bool useAccumulationSystem = true;
   float moneyPerMeter = 10;

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/audio.h"
+#include "platform/scene/scene.h"
 
 namespace tumble {
 
@@ -43,6 +44,16 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::OnEnable() {
   if (playsWhenEnabled) Play();
+}
+
+void PlayClipAtPoint(Ref<AudioClip> clip, Vec3 position, float volume) {
+  if (!clip) return;
+  Object& speaker = Scene::Active().Add("One shot audio", position);
+  auto& source = speaker.Add<AudioSource>();
+  source.positional = true;
+  source.volume = volume;
+  source.PlayOnce(clip);
+  speaker.Destroy(clip->Length());
 }
 
 }  // namespace tumble

@@ -38,4 +38,7 @@ class AudioSource : public Component {
   bool CanPlay() const { return enabled() && object().IsActive(); }
 };
 
+/// Plays a clip once from a point of the world, on a source of its own that goes when the clip ends.
+void PlayClipAtPoint(Ref<AudioClip> clip, Vec3 position, float volume = 1);
+
 }  // namespace tumble

@@ -96,6 +96,8 @@ void Object::Destroy(float delay) { World::Get().DestroyAfter(*this, delay); }
 
 void Object::DestroyNow() { World::Get().DestroyNow({*this}); }
 
+bool Object::IsDoomed() const { return doomed_ || dying_ || (parent_ && parent_->IsDoomed()); }
+
 void Object::KeepAcrossScenes() {
   SetParent(nullptr);
   keptAcrossScenes_ = true;

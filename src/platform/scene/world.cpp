@@ -193,7 +193,10 @@ void World::DestroyRoots(bool keptOnesToo) {
   }
 }
 
-void World::DestroyAfter(Object& object, float delay) { doomedObjects_.push_back({object, Time::Precise() + delay}); }
+void World::DestroyAfter(Object& object, float delay) {
+  if (delay <= 0) object.doomed_ = true;
+  doomedObjects_.push_back({object, Time::Precise() + delay});
+}
 
 void World::DestroyDoomed() {
   for (size_t i = 0; i < doomedComponents_.size(); ++i) {

@@ -23,40 +23,48 @@ struct Prize {
   void (MoneyManager::*give)(Paid) = nullptr;
 };
 
-constexpr std::array<Prize, RouletteController::kSectors> kPrizes{{{0, "speed", &MoneyManager::GiveSpeed},
-                                                                   {50},
-                                                                   {1000},
-                                                                   {0, "kovrik", &MoneyManager::GiveKovrik},
-                                                                   {2500},
-                                                                   {0, "рука", &MoneyManager::GiveRuka},
-                                                                   {100},
-                                                                   {250}}};
+constexpr std::array<Prize, PrizeWheel::kSectors> kPrizes{{{0, "speed", &MoneyManager::GiveSpeed},
+                                                           {50},
+                                                           {1000},
+                                                           {0, "kovrik", &MoneyManager::GiveKovrik},
+                                                           {2500},
+                                                           {0, "рука", &MoneyManager::GiveRuka},
+                                                           {100},
+                                                           {250}}};
 
 int64_t SecondsToFreeSpin() {
-  return kCooldownSeconds - (RouletteController::GetUnixTimestamp() - Preferences::GetInt(kLastSpinKey));
+  return kCooldownSeconds - (PrizeWheel::GetUnixTimestamp() - Preferences::GetInt(kLastSpinKey));
 }
 
 }  // namespace
 
-void RouletteController::OnEnable() { StartRoutine(TickCooldown()); }
-
-void RouletteController::OnStart() {
-  Require(rectTransform && moneyManager, "rectTransform or moneyManager");
-  if (!Require(spinButton && spin1Button, "spinButton or spin1Button")) return;
-  for (const auto& button : {spinButton, spin1Button}) {
-    button->onClick.Subscribe(*this, &RouletteController::SpinRoulette);
-  }
+void PrizeWheel::OnEnable() {
+  if (!inert_) StartCooldown();
 }
 
-void RouletteController::OnDisable() {
+void PrizeWheel::OnStart() {
+  if (!CheckSettings()) return;
+  inert_ = false;
+  for (const auto& button : {spinButton, spin1Button}) {
+    if (button) button->onClick.Subscribe(*this, &PrizeWheel::SpinRoulette);
+  }
+  StartCooldown();
+}
+
+void PrizeWheel::OnDisable() {
   StopRoutines();
-  spin_ = {};
+  spin_ = cooldown_ = {};
   heldSpins_ = 0;
+  if (inert_) return;
   if (rectTransform) TurnTo(0);
   CheckAndUpdateCooldownUI();
 }
 
-void RouletteController::SpinRoulette() {
+void PrizeWheel::StartCooldown() {
+  if (!cooldown_.IsRunning()) cooldown_ = StartRoutine(TickCooldown());
+}
+
+void PrizeWheel::SpinRoulette() {
   if (const int64_t wait = SecondsToFreeSpin(); wait > 0) {
     Log::Info("Рулетка на кулдауне! Подожди ещё {} ч {} мин {} сек.", wait / 3600, wait % 3600 / 60, wait % 60);
     CheckAndUpdateCooldownUI();
@@ -65,14 +73,14 @@ void RouletteController::SpinRoulette() {
   }
 }
 
-void RouletteController::ForceSpinMON(const std::string& spinType) {
-  if (moneyManager->Bucks < kSpinPrice) return moneyManager->ShowNotEnoughMoney();
+void PrizeWheel::ForceSpinMON(const std::string& spinType) {
+  if (wallet().Bucks < kSpinPrice) return wallet().ShowNotEnoughMoney();
   if (Refuses(spinType)) return;
-  moneyManager->RemoveCurrency(kSpinPrice);
+  Charge(kSpinPrice);
   ForceSpin(spinType);
 }
 
-void RouletteController::ForceSpin(const std::string& spinType) {
+void PrizeWheel::ForceSpin(const std::string& spinType) {
   if (isSpinning() && spinType.empty()) {
     ++heldSpins_;
   } else if (!Refuses(spinType)) {
@@ -81,13 +89,13 @@ void RouletteController::ForceSpin(const std::string& spinType) {
   }
 }
 
-void RouletteController::ResetCooldown() {
+void PrizeWheel::ResetCooldown() {
   Preferences::Delete(kLastSpinKey);
   CheckAndUpdateCooldownUI();
   Log::Info("Кулдаун рулетки сброшен!");
 }
 
-int RouletteController::GetWeightedRandomSector() const {
+int PrizeWheel::GetWeightedRandomSector() const {
   const float drawn = Random::Range(0, std::accumulate(sectorWeights.begin(), sectorWeights.end(), 0.0f));
   float sum = 0;
   for (int sector = 0; sector < kSectors; ++sector) {
@@ -97,22 +105,20 @@ int RouletteController::GetWeightedRandomSector() const {
   return kSectors - 1;
 }
 
-int RouletteController::CoinsOf(int sector) { return kPrizes.at(sector).coins; }
-
-std::string RouletteController::GetPrizeName(int sector) {
+std::string PrizeWheel::GetPrizeName(int sector) {
   if (sector < 0 || sector >= kSectors) return "Unknown";
   const Prize& prize = kPrizes[sector];
   return prize.booster ? prize.booster : fmt::format("{}$", prize.coins);
 }
 
-int64_t RouletteController::GetUnixTimestamp() { return WallClock::UnixSeconds(); }
+int64_t PrizeWheel::GetUnixTimestamp() { return WallClock::UnixSeconds(); }
 
-bool RouletteController::Refuses(const std::string& spinType) const {
+bool PrizeWheel::Refuses(const std::string& spinType) const {
   if (isSpinning()) Log::Info("Спин уже выполняется, {} спин отклонён", spinType);
   return isSpinning();
 }
 
-Routine RouletteController::SpinWithHeld(std::string spinType) {
+Routine PrizeWheel::SpinWithHeld(std::string spinType) {
   co_await Spin(spinType);
   while (heldSpins_ > 0) {
     --heldSpins_;
@@ -120,7 +126,7 @@ Routine RouletteController::SpinWithHeld(std::string spinType) {
   }
 }
 
-Routine RouletteController::Spin(std::string spinType) {
+Routine PrizeWheel::Spin(std::string spinType) {
   if (spinType == kFreeSpin) {
     Preferences::SetInt(kLastSpinKey, static_cast<int>(GetUnixTimestamp()));
     Preferences::Flush();
@@ -139,24 +145,16 @@ Routine RouletteController::Spin(std::string spinType) {
   CheckAndUpdateCooldownUI();
 }
 
-void RouletteController::DeterminePrize(int sector) {
-  const Prize& prize = kPrizes.at(sector);
-  Log::Info("Приз: {}", GetPrizeName(sector));
-  prize.give ? ((*moneyManager).*prize.give)(Paid::WithCoins) : moneyManager->AddCurrency(prize.coins);
-}
+void PrizeWheel::TurnTo(float angle) { rectTransform->transform().SetLocalRotation(Euler(0, 0, Repeat(angle, 360))); }
 
-void RouletteController::TurnTo(float angle) {
-  rectTransform->transform().SetLocalRotation(Euler(0, 0, Repeat(angle, 360)));
-}
-
-Routine RouletteController::TickCooldown() {
+Routine PrizeWheel::TickCooldown() {
   while (true) {
     CheckAndUpdateCooldownUI();
     co_await Seconds(1);
   }
 }
 
-void RouletteController::CheckAndUpdateCooldownUI() {
+void PrizeWheel::CheckAndUpdateCooldownUI() {
   const int64_t wait = SecondsToFreeSpin();
   const bool ready = wait <= 0;
   if (cooldownText) {
@@ -168,5 +166,23 @@ void RouletteController::CheckAndUpdateCooldownUI() {
     if (button) button->SetInteractable(ready);
   }
 }
+
+Wallet& RouletteController::wallet() const { return *moneyManager; }
+
+bool RouletteController::CheckSettings() {
+  Require(rectTransform && moneyManager, "rectTransform or moneyManager");
+  Require(spinButton && spin1Button, "spinButton or spin1Button");
+  return true;
+}
+
+int RouletteController::CoinsOf(int sector) { return kPrizes.at(sector).coins; }
+
+void RouletteController::DeterminePrize(int sector) {
+  const Prize& prize = kPrizes.at(sector);
+  Log::Info("Приз: {}", GetPrizeName(sector));
+  prize.give ? ((*moneyManager).*prize.give)(Paid::WithCoins) : moneyManager->AddCurrency(prize.coins);
+}
+
+void RouletteController::Charge(int coins) { moneyManager->RemoveCurrency(coins); }
 
 }  // namespace tumble::shell

@@ -14,10 +14,12 @@ class Rect;
 namespace tumble::shell {
 
 class MoneyManager;
+class Wallet;
 
-/// The prize wheel of the courses. Its pointer is on top, and sector i is centred i x 45 degrees clockwise from there.
-/// A spin that is cut short pays nothing, so keep it on an object that stays active when its panel closes.
-class RouletteController : public Component {
+/// What the two prize wheels share: the spin, its weights, the paid and the earned spins, and the free spin's wait,
+/// which both keep in one preference. The pointer is on top, and sector i is centred i x 45 degrees clockwise from
+/// there. A spin that is cut short pays nothing, so keep a wheel on an object that stays active when its panel closes.
+class PrizeWheel : public Component {
  public:
   static constexpr int kSectors = 8;
   static constexpr float kSectorAngle = 360.0f / kSectors;
@@ -29,10 +31,9 @@ class RouletteController : public Component {
 
   Ref<Rect> rectTransform;              ///< The disc.
   Ref<Button> spinButton, spin1Button;  ///< Both give the free spin; the wheel wires them itself.
-  Ref<Label> cooldownText;              ///< Optional, and with it the next two.
-  Ref<Object> tt;                       ///< Shown during the wait.
-  Ref<Object> spintxt;                  ///< Shown when the free spin is ready.
-  Ref<MoneyManager> moneyManager;
+  Ref<Label> cooldownText;
+  Ref<Object> tt;       ///< Shown during the wait.
+  Ref<Object> spintxt;  ///< Shown when the free spin is ready.
 
   /// The free spin, once in four hours.
   void SpinRoulette();
@@ -44,10 +45,18 @@ class RouletteController : public Component {
 
   bool isSpinning() const { return spin_.IsRunning(); }
   int GetWeightedRandomSector() const;
-  /// 0 for a sector that pays a booster.
-  static int CoinsOf(int sector);
+  /// The labels of the course wheel's prizes, which both wheels write into the log.
   static std::string GetPrizeName(int sector);
   static int64_t GetUnixTimestamp();
+
+ protected:
+  /// The wallet that pays for a spin and takes the coins that it wins.
+  virtual Wallet& wallet() const = 0;
+  /// False leaves the wheel inert: no button is wired and no countdown runs.
+  virtual bool CheckSettings() = 0;
+  virtual void DeterminePrize(int sector) = 0;
+  virtual void Charge(int coins) = 0;
+  void CheckAndUpdateCooldownUI();
 
  private:
   void OnEnable() override;
@@ -58,13 +67,29 @@ class RouletteController : public Component {
   bool Refuses(const std::string& spinType) const;
   Routine SpinWithHeld(std::string spinType);
   Routine Spin(std::string spinType);
-  void DeterminePrize(int sector);
   void TurnTo(float angle);
   Routine TickCooldown();
-  void CheckAndUpdateCooldownUI();
+  void StartCooldown();
 
   RoutineHandle spin_;
+  RoutineHandle cooldown_;
   int heldSpins_ = 0;
+  bool inert_ = true;  ///< Until a start has found the wheel whole.
+};
+
+/// The prize wheel of the courses, which pays coins or a booster for good.
+class RouletteController : public PrizeWheel {
+ public:
+  Ref<MoneyManager> moneyManager;
+
+  /// 0 for a sector that pays a booster.
+  static int CoinsOf(int sector);
+
+ private:
+  Wallet& wallet() const override;
+  bool CheckSettings() override;
+  void DeterminePrize(int sector) override;
+  void Charge(int coins) override;
 };
 
 }  // namespace tumble::shell

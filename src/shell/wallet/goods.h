@@ -57,7 +57,7 @@ inline constexpr AdFreeMode kAdFreeRope{6, "ropeiap", "qor_noads+rope", false};
 inline constexpr AdFreeMode kAdFreeBridge{7, "bridgeiap", "qor_noads+bridge", false};
 inline constexpr std::array kAdFreeModes{kAdFreeSlap, kAdFreeTower, kAdFreeRope, kAdFreeBridge};
 
-/// The rewarded ads' one space of ids. The lucky block answers its own, and the wallet the others.
+/// The rewarded ads' one space of ids. The lucky block answers its own, and the wallets the others.
 namespace reward {
 inline constexpr int kCoins = 1;
 inline constexpr int kSkipLevel = 2;
@@ -67,7 +67,10 @@ inline constexpr int kJumpRent = 5;
 inline constexpr int kClubRent = 6;
 inline constexpr int kHandRent = 7;
 inline constexpr int kSpin = 8;
+inline constexpr int kDoubleFlightPay = 9;
 inline constexpr int kSkipLuckyWait = 10;
+/// The same id in the plane workshop, where no lucky block stands: a propeller, a wing and a cube.
+inline constexpr int kBuildersPack = 10;
 inline constexpr int kDoubleDistanceMoney = 11;
 inline constexpr int kBackOntoTheGlass = 12;
 inline constexpr int kDoubleBridgePay = 13;

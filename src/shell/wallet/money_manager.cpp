@@ -7,7 +7,6 @@
 #include "course_modes/jump_towers.h"
 #include "course_modes/shop_zones.h"
 #include "course_modes/slap/slap_hands.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
@@ -23,9 +22,6 @@ namespace {
 
 using services::AdMobService;
 namespace analytics = services::analytics;
-
-constexpr float kPopupSeconds = 3;
-constexpr float kNotReadySeconds = 4;
 
 void SetShown(Ref<Object> optional, bool shown) {
   if (optional) optional->SetActive(shown);
@@ -59,8 +55,7 @@ void MoneyManager::OnDisable() {
 }
 
 void MoneyManager::OnStart() {
-  Require(moneyplus && moneyplustxt && moneysound, "moneyplus, moneyplustxt or moneysound");
-  Require(NotEnoughMoney && adnotreadyWait, "NotEnoughMoney or adnotreadyWait");
+  RequireFeedback();
   if (!Require(savesData, "savesData") || !Require(Buckstxt, "Buckstxt")) return;
 
   Bucks = savesData->Bucks;
@@ -90,15 +85,6 @@ void MoneyManager::StartAsMode() {
   SetShown(handslapbutton, false);
 }
 
-void MoneyManager::AddCurrency(int value) {
-  moneyplus->SetActive(true);
-  moneyplustxt->SetText(fmt::format("+{}", value));
-  Bucks = SaturatedSum(Bucks, value);
-  moneysound->Play();
-  RefreshTXT();
-  CallAfter(kPopupSeconds, &MoneyManager::MoneyOff);
-}
-
 bool MoneyManager::RemoveCurrency(int value) {
   if (value > Bucks) {
     ShowNotEnoughMoney();
@@ -117,18 +103,6 @@ void MoneyManager::RefreshTXT() {
 }
 
 void MoneyManager::LuckyBlock() { AddCurrency(Random::Int(1, 500)); }
-
-void MoneyManager::MoneyOff() {
-  moneyplustxt->SetText("");
-  moneyplus->SetActive(false);
-}
-
-void MoneyManager::ShowReward(int rew) {
-  if (!AdMobService::Instance || AdMobService::Instance->TryShowRewarded(rew)) return;
-  adnotreadyWait->SetActive(true);
-  CancelCalls(&MoneyManager::OffADNotReaDY);
-  CallAfter(kNotReadySeconds, &MoneyManager::OffADNotReaDY);
-}
 
 void MoneyManager::GiveReward(int rewardid) {
   switch (rewardid) {
@@ -182,11 +156,6 @@ void MoneyManager::RentHand(void (course_modes::SlapHandManager::*rent)(), std::
 void MoneyManager::ShowInterstitial() {
   if (OwnedAdFreeMode() || savesData->noads == 1 || !AdMobService::Instance) return;
   object().Get<services::CoffeeBreakManager>()->ShowAdWithCoffeeBreak();
-}
-
-void MoneyManager::OpenMenu() {
-  if (AdMobService::Instance) AdMobService::Instance->DestroyBanner();
-  Scene::Load(0);
 }
 
 void MoneyManager::BuySomething(const std::string& type) {
@@ -248,11 +217,6 @@ void MoneyManager::PurchaseIAPCurrentSkin(int currentSkinIndex) {
   if (const std::string product = SkinProduct(currentSkinIndex); !product.empty()) analytics::Purchased(product);
   Own(SkinKey(currentSkinIndex));
   if (const auto shop = object().Get<SkinsManager>(); shop && !minigame) shop->UpdateBuyButtonForSkin();
-}
-
-void MoneyManager::GiveMonAnalitycs(int v) {
-  const auto pack = std::ranges::find(kCoinPacks, v, &CoinPack::coins);
-  if (pack != kCoinPacks.end()) analytics::Purchased(pack->productId);
 }
 
 void MoneyManager::BuySpeedPointstsunami() { analytics::Purchased("qor_speed_escape_tsunamii"); }

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "platform/core/event.h"
-#include "platform/scene/object.h"
 #include "shell/wallet/goods.h"
-
-namespace tumble {
-class AudioSource;
-class Label;
-}  // namespace tumble
+#include "shell/wallet/wallet.h"
 
 namespace tumble::course {
 class PlayerCheck;
@@ -29,19 +24,13 @@ class RouletteController;
 /// The wallet of the menu and of every mode on foot. It keeps the balance, grants what is bought or earned by an ad,
 /// and opens the boosters' offers. It shares its object with `Saves` and a `CoffeeBreakManager`, and comes after the
 /// long-lived services.
-class MoneyManager : public Component {
+class MoneyManager : public Wallet {
  public:
   bool minigame = false;  ///< A mode, not the menu.
   bool slaptowerminigame = false;
   bool startbannertop = false;  ///< Shows the banner ad, at the bottom.
 
   Ref<Saves> savesData;
-  Ref<Label> Buckstxt;
-  Ref<Object> moneyplus;  ///< The popup that shows a gain.
-  Ref<Label> moneyplustxt;
-  Ref<AudioSource> moneysound;
-  Ref<Object> NotEnoughMoney;
-  Ref<Object> adnotreadyWait;
 
   Ref<course::PlayerCheck> PlayerCheck;        ///< Optional; the target of the skip.
   Ref<RouletteController> rouletteController;  ///< Optional.
@@ -60,23 +49,17 @@ class MoneyManager : public Component {
   Ref<Object> handslapbutton, dubinkaslapbutton;
   Ref<Object> noadsbutton, noadsbutton1;
 
-  int Bucks = 0;  ///< The balance. Change it through the operations below.
   Event<int> OnBucksChanged;
 
-  /// Saturates rather than overflows.
-  void AddCurrency(int value);
   /// False, with the not-enough panel, when the balance is short.
   bool RemoveCurrency(int value);
-  void ShowNotEnoughMoney() { NotEnoughMoney->SetActive(true); }
   /// Shows, saves and announces the balance.
-  void RefreshTXT();
+  void RefreshTXT() override;
   void LuckyBlock();
 
-  void ShowReward(int rew);
   /// Ignores an id that is not its own, or whose target this scene lacks.
   void GiveReward(int rewardid);
   void ShowInterstitial();
-  void OpenMenu();
 
   /// The coin shop: "k", "s", "j", "r", "d", "vip" or "helicopter". What is owned is not sold again.
   void BuySomething(const std::string& type);
@@ -94,7 +77,6 @@ class MoneyManager : public Component {
   void PurchaseIAPCurrentSkin(int currentSkinIndex);
 
   // These only report a store purchase; others grant it.
-  void GiveMonAnalitycs(int v);
   void BuySpeedPointstsunami();
   void BuySpeedPointsSurviveLava();
 
@@ -117,8 +99,6 @@ class MoneyManager : public Component {
 
   void StartAsMenu();
   void StartAsMode();
-  void MoneyOff();
-  void OffADNotReaDY() { adnotreadyWait->SetActive(false); }
   void HideNoAdsButtons();
   bool Owns(const Booster& booster) const { return (*savesData).*booster.flag == 1; }
   void Give(const Booster& booster, Paid paid, void (MoneyManager::*enterZone)());
