@@ -331,7 +331,8 @@ void AddSweets(Scene& scene) {
       } else {
         near.Add(Gumdrop(color), {.at = {x + random.Range(-3, 3), 0, z}, .scale = Vec3(random.Range(1.6f, 2.6f))});
       }
-      near.Ring(1.6f, 0.7f, {.at = {x + 7, 0.4f, side * random.Range(16, 30)}, .color = Color::Hex(0xF4A3C8), .sides = 10});
+      near.Ring(1.6f, 0.7f,
+                {.at = {x + 7, 0.4f, side * random.Range(16, 30)}, .color = Color::Hex(0xF4A3C8), .sides = 10});
     }
   }
   Model sprinkles;
