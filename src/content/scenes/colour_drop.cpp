@@ -17,6 +17,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/assets.h"
 #include "platform/core/random.h"
+#include "platform/effects/particle_emitter.h"
 #include "platform/graphics/baking/model_sprite.h"
 #include "platform/graphics/environment.h"
 #include "platform/physics/character_motor.h"
@@ -231,6 +232,28 @@ void AddAnnouncer(CourseKit& course, ColorGameController& loop, const ColorGridS
   loop.OnSelection.Subscribe(vanish, [&vanish](int) { vanish.Play(); });
 }
 
+/// Sugar that bursts from the strip as the other colours drop away, a stretch of strip an emitter.
+void AddSugarBursts(Scene& scene, ColorGameController& loop) {
+  constexpr float kStretch = 30;
+  Object& bursts = scene.Add("SugarBursts", kUp * kHeight);
+  for (float x = kStretch / 2; x < kLength; x += kStretch) {
+    auto& sugar = bursts.AddChild("Burst", {x, 0, 0}).Add<ParticleEmitter>();
+    sugar.playsOnEnable = false;
+    sugar.shape = ParticleShape::Square;
+    sugar.duration = 0.05f;
+    sugar.burst = 90;
+    sugar.area = {kStretch, 0.2f, kWidth};
+    sugar.lifetime = 1.3f;
+    sugar.spread = 50;
+    sugar.speed = 4;
+    sugar.gravity = 14;
+    sugar.size = 0.3f;
+    sugar.spin = 400;
+    for (const Flavour& flavour : kFlavours) sugar.colors.push_back(Lighter(flavour.color, 0.3f));
+    loop.OnSelection.Subscribe(sugar, [&sugar](int) { sugar.Play(); });
+  }
+}
+
 /// A fall lands in the pit, which offers the last tile again for an ad, or the start.
 void AddFallPanel(CourseKit& course, course_modes::PlayerLastTileTracker& tracker) {
   course::PlayerCheck& player = course.player();
@@ -378,6 +401,7 @@ void BuildColourDrop(Scene& scene) {
   checkpoints.all = false;
   AddAnnouncer(course, *strip.loop, *strip.grid);
   AddFallPanel(course, tracker);
+  AddSugarBursts(scene, *strip.loop);
   AddPit(scene, *player.UiReturn);
 
   AddSweetSky(scene);
