@@ -203,29 +203,29 @@ void AddAnnouncer(CourseKit& course, ColorGameController& loop, const ColorGridS
   ui.tickClip = TickSound();
   loop.ui = ui;
 
-  const Spot banner = Spot::At(anchor::kTop, {0, -262}, {720, 180});
+  const Spot banner = Spot::At(anchor::kTop, {0, -262}, {660, 180});
   Image& ready = ui::AddCard(hud, "GetReady", banner, kPanel);
-  ui::AddText(ready, "Get ready!", Spot::At(anchor::kLeft, {40, 0}, {440, 150}), 64);
-  ui.startCounterText = ui::AddHeadline(ready, "", Spot::At(anchor::kRight, {-40, 0}, {170, 160}), 120);
+  ui::AddText(ready, "Get ready!", Spot::At(anchor::kLeft, {36, 0}, {420, 150}), 64);
+  ui.startCounterText = ui::AddHeadline(ready, "", Spot::At(anchor::kRight, {-36, 0}, {150, 160}), 120);
   ui.startRoot = ready.object();
 
   Image& called = ui::AddCard(hud, "ColourCalled", banner, kPanel);
   called.object().SetActive(false);
   ui.waitingRoot = called.object();
-  ui::AddText(called, "Stand on", Spot::At(anchor::kTopLeft, {196, -14}, {330, 56}), 40, anchor::kLeft);
+  ui::AddText(called, "Stand on", Spot::At(anchor::kTopLeft, {182, -14}, {300, 56}), 40, anchor::kLeft);
   for (size_t flavour = 0; flavour < kFlavours.size(); ++flavour) {
     const Flavour& each = kFlavours[flavour];
     Image& picture =
-        ui::AddPicture(called, fmt::format("Picture{}", each.name), Spot::At(anchor::kLeft, {16, 0}, {170, 160}),
+        ui::AddPicture(called, fmt::format("Picture{}", each.name), Spot::At(anchor::kLeft, {14, 0}, {160, 150}),
                        ModelSprite(grid.tileTemplates[flavour], {.size = {200, 180}, .yaw = 20, .pitch = 48}));
     ui.colorImages.emplace_back(picture.object());
     Label& name =
-        ui::AddHeadline(called, each.name, Spot::At(anchor::kLeft, {196, -24}, {340, 100}), 84, anchor::kLeft);
+        ui::AddHeadline(called, each.name, Spot::At(anchor::kLeft, {182, -24}, {320, 100}), 84, anchor::kLeft);
     name.SetColor(each.color);
     name.object().name = fmt::format("Name{}", each.name);
     ui.colorTexts.emplace_back(name.object());
   }
-  ui.waitingCounterText = ui::AddHeadline(called, "", Spot::At(anchor::kRight, {-30, 0}, {150, 160}), 120);
+  ui.waitingCounterText = ui::AddHeadline(called, "", Spot::At(anchor::kRight, {-24, 0}, {130, 160}), 120);
 
   auto& vanish = ui.object().Add<AudioSource>();
   vanish.clip = VanishSound();
