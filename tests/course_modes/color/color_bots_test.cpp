@@ -154,5 +154,30 @@ TEST(ColorBots, TheManagerBringsInAsManyAsItMayOneByOne) {
   for (size_t i = 3; i < manager.Bots.size(); ++i) EXPECT_FALSE(manager.Bots[i]->IsActive());
 }
 
+TEST(ColorBots, TheManagerCommandsOnlyTheBotsThatAreShown) {
+  ColourStrip strip({.bots = 4});
+  BotManagerInPoints_Color& manager = *strip.bots;
+  strip.game.Wait(1);
+  manager.BotsOther = {manager.Bots.back()};
+  manager.Bots.pop_back();
+  manager.Bots[2]->SetActive(false);
+  for (const auto& bot : strip.bots->object().GetAllBelow<course::CourseBot>(Search::IncludeInactive))
+    bot->InGame = true;
+
+  manager.SetTargerForAll(strip.finish);
+  manager.ResetBotsParams();
+  for (int index : {0, 1}) {
+    EXPECT_LT(Distance(Bot(strip, index).agent->destination(), strip.finish->transform().position()), 0.5f);
+    EXPECT_FALSE(Bot(strip, index).InGame);
+  }
+  EXPECT_TRUE(Bot(strip, 2).InGame) << "hidden, so left alone";
+
+  manager.kickAll();
+  strip.game.Wait(2.5f);
+  const auto other = manager.BotsOther[0]->Get<course::CourseBot>();
+  EXPECT_TRUE(Bot(strip, 0).IsKilled && Bot(strip, 1).IsKilled && other->IsKilled) << "kicked, the others too";
+  EXPECT_FALSE(Bot(strip, 2).IsKilled);
+}
+
 }  // namespace
 }  // namespace tumble::course_modes

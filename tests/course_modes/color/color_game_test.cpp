@@ -115,6 +115,25 @@ TEST(ColorLoop, ANegativeAnnouncementIsOverAtOnce) {
   EXPECT_LT(recorder.heard[3].at - recorder.heard[2].at, 0.05f);
 }
 
+TEST(ColorLoop, AForcedAnnouncementBringsTheTilesBackForItsCount) {
+  ColourStrip strip;
+  strip.loop->startSeconds = 0;
+  strip.loop->selectionSeconds = 20;  // So that the loop itself stays put meanwhile.
+  strip.loop->SetEnabled(true);
+  ASSERT_TRUE(strip.game.WaitUntil([&] { return strip.loop->IsVanishing(); }, 12));
+  Recorder recorder(strip);
+  strip.loop->ForceWaitingPhase();
+  for (const auto& tile : strip.grid->allTiles) EXPECT_TRUE(tile->IsStanding());
+  EXPECT_TRUE(strip.ui->waitingRoot->IsActive());
+  ASSERT_FALSE(recorder.heard.empty());
+  EXPECT_EQ(recorder.heard[0].color, strip.loop->CurrentColorIndex());
+  EXPECT_EQ(strip.ui->waitingCounterText->text(), "5");
+  strip.game.Wait(5.1f);
+  EXPECT_FALSE(strip.ui->waitingRoot->IsActive()) << "hidden once counted down";
+  for (const auto& tile : strip.grid->allTiles) EXPECT_TRUE(tile->IsStanding());
+  EXPECT_EQ(recorder.heard.size(), 1U);
+}
+
 TEST(ColorLoop, WarnsAndStopsWithoutItsGridOrPanels) {
   ColourStrip strip;
   strip.loop->ui = nullptr;
