@@ -339,6 +339,7 @@ void PlaneMeshCombiner::RebuildSegment(const Segment& segment) {
         continue;
       }
       bool added = false;
+      bool full = false;
       bool allOfThisMaterial = true;
       for (int submesh = 0; submesh < submeshes; ++submesh) {
         const Ref<Material> material = renderer->material(submesh);
@@ -347,14 +348,16 @@ void PlaneMeshCombiner::RebuildSegment(const Segment& segment) {
           allOfThisMaterial = false;
           continue;
         }
+        // Past the budget the rest of this renderer stays out; the next one may still fit.
         const int cost = std::max(count / submeshes, 1);
-        if (vertices + cost > kMostVertices) break;
+        full = full || vertices + cost > kMostVertices;
+        if (full) continue;
         pieces.push_back({renderer->mesh, submesh, matrix});
         vertices += cost;
         added = true;
       }
-      // Submeshes after a budget stop are not looked at, as if they shared the material.
-      if (added && allOfThisMaterial) AddOnce(hide, renderer);
+      // Hidden only when the combined mesh holds all of it: drawn twice for a moment beats a hole in the plane.
+      if (added && !full && allOfThisMaterial) AddOnce(hide, renderer);
     }
   }
 

@@ -39,7 +39,7 @@ void PlayerMeshController::EnablePlayerMesh() {
 
 void PlayerMeshController::DisablePlayerMesh() { ShowOnly(playerMeshes, -1); }
 
-void PlayerMeshController::Explode() { DisablePlayerMesh(); }
+void PlayerMeshController::Explode(Ref<CameraController> /*cam*/, Vec3 /*crashNormal*/) { DisablePlayerMesh(); }
 
 void PlayerMeshController::DetachAndExplode() {
   object().SetParent(nullptr, Keep::WorldPose);

@@ -59,8 +59,6 @@ float PlaneManager::GetFallSpeed(bool hasFuel) const {
   return fallSpeed * (hasFuelCompensator ? kCompensatedEmptyFall : kEmptyFall);
 }
 
-float PlaneManager::GetMinFallSpeed() const { return statsConfig ? statsConfig->minFallSpeed : 0; }
-
 void PlaneManager::OnPartDetached(std::string_view itemType) {
   const Ref<plane_build::ItemConfig> entry = plane_build::FindConfig(itemConfigs, itemType);
   if (!entry || !statsConfig) return;

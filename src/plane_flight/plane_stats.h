@@ -62,6 +62,8 @@ class PlaneStatsConfig : public Asset {
 
   float noPropellersFallMultiplier = 1.35f;  ///< Not read.
   float noWingsFallMultiplier = 1.75f;       ///< Not read.
+
+  float GetMinFallSpeed() const { return minFallSpeed; }
 };
 
 /// The player's plane's flight figures: the tuning's bare plane plus what each part on it adds. On the plane's root,
@@ -104,7 +106,6 @@ class PlaneManager : public Component {
   float GetRollSpeed() const { return rollSpeed; }
   float GetRollSmoothness() const { return rollSmoothness; }
   float GetMaxYawSpeed() const { return MaxYawSpeed; }
-  float GetMinFallSpeed() const;
 
  private:
   void OnStart() override;

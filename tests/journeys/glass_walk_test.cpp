@@ -43,7 +43,7 @@ TEST(GlassWalk, AWrongTileOffersAWayBackOntoTheGlassOrToTheStart) {
     game.Press(Key::Space);
     ASSERT_TRUE(game.WaitUntil([] { return Player().ui->IsActive(); }, 5));
     game.Stick({0, 0});
-    EXPECT_TRUE(game.Shows("Crash! Wrong glass"));
+    EXPECT_TRUE(game.Shows("Whoops! You fell"));
     EXPECT_LT(Feet().y, 40);
   };
 

@@ -157,6 +157,45 @@ TEST_F(PlaneBatching, AddsOnePartAtATime) {
   EXPECT_FALSE(Drawn(newMaterial));
 }
 
+TEST_F(PlaneBatching, ARebuildFitsWhatItCanUnderTheVertexBudget) {
+  Part({&red}, {}, &MeshOf(65'000));
+  Part(red);
+  combiner->CombinePlaneParts(*plane);
+  Object& heavy = Part({&red, &red}, {}, &MeshOf(600));
+  combiner->AddPartToSegments(heavy);
+  EXPECT_TRUE(Drawn(heavy) && heavy.Find("Piece")->Get<MeshRenderer>()->enabled()) << "its first mesh ends the part";
+  Object& light = Part(red);
+  combiner->AddPartToSegments(light);
+  EXPECT_FALSE(Drawn(light)) << "the parts after it still fit";
+  EXPECT_EQ(VerticesOf(*combiner->Segments()[0]), 3 * 3);
+
+  Object& split = Part({&red}, {}, &MeshOf(900, 2));
+  combiner->AddPartToSegments(split);
+  EXPECT_EQ(VerticesOf(*combiner->Segments()[0]), 4 * 3) << "half of it fits";
+  EXPECT_TRUE(Drawn(split)) << "so it goes on drawing itself, lest its other half vanish";
+  EXPECT_EQ(PartsPerSegment(), std::vector<size_t>{5});
+}
+
+TEST_F(PlaneBatching, MergesEachSubmeshWithItsOwnMaterial) {
+  Object& twoTone = plane->AddChild("Cube");
+  MarkAsPart(twoTone, {}, parts::kCube);
+  MeshRenderer& painted = twoTone.Add<MeshRenderer>(MeshOf(6, 2), red);
+  painted.materials.emplace_back(blue);
+  Part(red);
+  Part(blue);
+  combiner->CombinePlaneParts(*plane);
+  EXPECT_EQ(PartsPerSegment(), (std::vector<size_t>{2, 2}));
+  EXPECT_FALSE(painted.enabled());
+
+  Object& added = Part(red);
+  added.AddChild("Hidden").Add<MeshRenderer>(cube, red).object().SetActive(false);
+  combiner->AddPartToSegments(added);
+  EXPECT_FALSE(painted.enabled()) << "its blue half is still merged elsewhere";
+  EXPECT_EQ(VerticesOf(*combiner->Segments()[0]), 4 * 3) << "an added part's inactive mesh is merged too";
+  combiner->HandlePartDetach(twoTone);
+  EXPECT_TRUE(painted.enabled());
+}
+
 TEST_F(PlaneBatching, DetachesOnePartFromEverySegmentThatHoldsIt) {
   Object& a = Part({&red, &blue});
   Object& b = Part({&red, &blue});

@@ -292,7 +292,7 @@ void AddLake(Scene& scene) {
 void AddFallPanel(CourseKit& course) {
   course::PlayerCheck& player = course.player();
   shell::MoneyManager& wallet = *player.MoneyManager;
-  const ui::Panel panel = ui::AddPanel(course.hud(), "Crash! Wrong glass", {700, 500}, {.dims = false});
+  const ui::Panel panel = ui::AddPanel(course.hud(), "Whoops! You fell", {700, 500}, {.dims = false});
   const auto row = [](float index) { return Spot::At(anchor::kTop, {0, -8 - 146 * index}, {560, 130}); };
   ui::AddButton(panel.body, "Back on the glass", row(0), ui::Role::Ad)
       .Bind(wallet, &shell::MoneyManager::ShowReward, shell::reward::kBackOntoTheGlass);

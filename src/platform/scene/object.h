@@ -125,7 +125,8 @@ class Object final : public Referent {
   /// Destroys the whole tree at the end of the frame, or of the frame in which `delay` game seconds have passed.
   void Destroy(float delay = 0);
   void DestroyNow();
-  /// It or an ancestor goes at this frame's end, or has gone: whatever keeps a list of objects should leave it out.
+  /// It or an ancestor is being destroyed, or was told to go at this frame's end without a delay: whatever keeps a list
+  /// of objects should leave it out.
   bool IsDoomed() const;
   /// Makes it a root that outlasts scene changes. It may use only cached assets.
   void KeepAcrossScenes();

@@ -74,6 +74,15 @@ TEST_F(Lifecycle, AFrameRunsStepsThenFramesThenLateThenDestruction) {
   EXPECT_THROW(b->enabled(), std::logic_error);
 }
 
+TEST_F(Lifecycle, WhatGoesAtThisFramesEndSaysSoAtOnce) {
+  TestGame game = StartWithTwo();
+  Object& child = a->object().AddChild("child");
+  a->object().Destroy();
+  b->object().Destroy(1);
+  EXPECT_TRUE(a->object().IsDoomed() && child.IsDoomed());
+  EXPECT_FALSE(b->object().IsDoomed()) << "not yet: it has a second to go";
+}
+
 TEST_F(Lifecycle, ActivationIsSynchronousAndReentrantButNeverStarts) {
   TestGame game([this](Scene& scene) {
     a = scene.Add("a").Add<Witness>();

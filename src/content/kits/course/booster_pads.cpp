@@ -1,5 +1,6 @@
 #include "content/kits/course/booster_pads.h"
 
+#include "content/art/characters/hand_models.h"
 #include "content/art/scenery.h"
 #include "content/art/sounds.h"
 #include "content/kits/course/solids.h"
@@ -12,6 +13,7 @@
 #include "course_modes/slap/slap_hands.h"
 #include "shell/skins/accessories.h"
 #include "shell/sound.h"
+#include "shell/widgets/motion.h"
 
 namespace tumble::kits {
 namespace {
@@ -22,6 +24,9 @@ using namespace course_modes;
 using shell::AccessoriesSkin;
 using shell::MoneyManager;
 
+/// Metres: a hand as it is worn is too small to read from across the plaza.
+constexpr float kHandOnPadSize = 1.3f;
+
 struct Offer {
   const char* title;
   const char* emoji;
@@ -31,6 +36,7 @@ struct Offer {
   shell::Booster goods;
   void (MoneyManager::*give)(shell::Paid);
   float timerX;
+  int handKind = -1;  ///< A hand's own model turns above its pad, in place of the emoji.
 };
 
 constexpr Offer kSpeed{
@@ -40,9 +46,9 @@ constexpr Offer kBoots{
 constexpr Offer kCarpet{
     "Magic carpet", "🧞", kVip, shell::reward::kCarpetRent, "k", shell::kCarpet, &MoneyManager::GiveKovrik, -360};
 constexpr Offer kHand{"Golden glove",          "🥊", kCoin, shell::reward::kHandRent, "r", shell::kSlapHand,
-                      &MoneyManager::GiveRuka, 0};
+                      &MoneyManager::GiveRuka, 0,      1};
 constexpr Offer kClub{"Club", "🏏", kWood, shell::reward::kClubRent, "d", shell::kClub, &MoneyManager::GiveDubinka,
-                      0};
+                      0,      2};
 
 /// That piece of footwear on every skin.
 std::vector<Ref<Object>> Footwear(const course::PlayerCheck& player, Ref<Object> AccessoriesSkin::*kind) {
@@ -58,6 +64,20 @@ Object& AddPadZone(Object& parent, Vec3 foot, float size, const Offer& offer) {
                          .Cylinder(size / 2, 0.16f, {.color = offer.color, .sides = 24}, 0.04f)
                          .Ring(size / 2, 0.2f, {.color = kPanel, .sides = 24});
   Show(zone, disc, materials::Glowing());
+  if (offer.handKind >= 0) {
+    // Turning about its own middle, and as big as the pad's sign would be.
+    Mesh& hand = art::HandMesh(offer.handKind);
+    const Vec3 extent = hand.bounds().Size();
+    const float scale = kHandOnPadSize / std::max({extent.x, extent.y, extent.z});
+    Object& figure = zone.AddChild("Figure", kUp * 1.5f);
+    figure.transform().SetLocalScale(Vec3(scale));
+    figure.AddChild("Model", -hand.bounds().Center()).Add<MeshRenderer>(hand);
+    auto& turn = figure.Add<shell::RotateObject>();
+    turn.Y = 1;
+    turn.rotationSpeed = 90;
+    figure.Add<OscillateTransform>().enableMove = true;
+    return zone;
+  }
   Rect& icon = ui::AddSign(zone, "Icon", kUp * 1.3f, Vec2(size * 50));
   ui::AddIcon(icon, offer.emoji, Spot::Fill());
   icon.object().Add<OscillateTransform>().enableMove = true;
