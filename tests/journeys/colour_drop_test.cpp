@@ -49,7 +49,7 @@ TEST(ColourDrop, AWrongColourDropsThePlayerToAPanelWhoseButtonsLeadBackIntoPlay)
     stoodOn = *wrong;
     game.PlacePlayer(stoodOn->transform().position() + kUp * 0.1f);
     ASSERT_TRUE(game.WaitUntil([] { return Player().UiReturn->IsActive(); }, 8));
-    EXPECT_TRUE(game.Shows("Oops! Wrong colour"));
+    EXPECT_TRUE(game.Shows("Whoops! You fell"));
     EXPECT_LT(Feet().y, 6);
     EXPECT_TRUE(Loop().IsVanishing());
   };

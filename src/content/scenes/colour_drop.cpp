@@ -259,7 +259,7 @@ void AddFallPanel(CourseKit& course, course_modes::PlayerLastTileTracker& tracke
   course::PlayerCheck& player = course.player();
   shell::MoneyManager& wallet = *player.MoneyManager;
   wallet.playerLastTileTracker = tracker;
-  const ui::Panel panel = ui::AddPanel(course.hud(), "Oops! Wrong colour", {700, 500}, {.dims = false});
+  const ui::Panel panel = ui::AddPanel(course.hud(), "Whoops! You fell", {700, 500}, {.dims = false});
   const auto row = [](float index) { return Spot::At(anchor::kTop, {0, -8 - 146 * index}, {560, 130}); };
   ui::AddButton(panel.body, "Back on the tile", row(0), ui::Role::Ad)
       .Bind(wallet, &shell::MoneyManager::ShowReward, shell::reward::kBackOntoTheLastTile);
