@@ -183,7 +183,8 @@ struct ColourStrip {
         // Rails of rock candy along the outer edge.
         Model rail;
         for (float along = -kBalcony.x / 2 + 0.4f; along <= kBalcony.x / 2 - 0.3f; along += 1.3f) {
-          rail.Cylinder(0.16f, 1.1f, {.at = top + Vec3(along, 0.55f, side * (kBalcony.y / 2 - 0.2f)), .color = kPanel});
+          rail.Cylinder(0.16f, 1.1f,
+                        {.at = top + Vec3(along, 0.55f, side * (kBalcony.y / 2 - 0.2f)), .color = kPanel, .sides = 8});
           rail.Striped(kPink, 4);
         }
         rail.Box({kBalcony.x, 0.18f, 0.3f},
@@ -318,7 +319,7 @@ void AddSweetSky(Scene& scene) {
 Model Lollipop(Color swirl, float height) {
   Model pop;
   pop.Rod({0, 0, 0}, {0, height, 0}, 0.18f, kPanel);
-  pop.Cylinder(2.1f, 0.5f, {.at = {0, height + 1.9f, 0}, .color = kPanel, .turn = {90, 0, 0}, .sides = 18}, 0.2f);
+  pop.Cylinder(2.1f, 0.5f, {.at = {0, height + 1.9f, 0}, .color = kPanel, .turn = {90, 0, 0}, .sides = 14}, 0.2f);
   pop.Striped(swirl, 6);
   return pop;
 }
@@ -332,10 +333,10 @@ Model Gumdrop(Color color) {
 
 Model Cupcake(Color icing, float scale) {
   Model cake;
-  cake.Cone(1.0f, 1.1f, {.at = {0, 0.55f, 0}, .color = Color::Hex(0xC98A5B), .sides = 18}, 1.3f);
+  cake.Cone(1.0f, 1.1f, {.at = {0, 0.55f, 0}, .color = Color::Hex(0xC98A5B), .sides = 12}, 1.3f);
   cake.Striped(Color::Hex(0xE7B07E), 9);
-  cake.Dome(1.35f, {.at = {0, 1.1f, 0}, .color = icing, .scale = {1, 0.9f, 1}, .sides = 18});
-  cake.Sphere(0.3f, {.at = {0, 2.35f, 0}, .color = kHazard, .sides = 10});
+  cake.Dome(1.35f, {.at = {0, 1.1f, 0}, .color = icing, .scale = {1, 0.9f, 1}, .sides = 12});
+  cake.Sphere(0.3f, {.at = {0, 2.35f, 0}, .color = Color::Hex(0xE8375A), .sides = 8});
   return Model().Add(cake, {.scale = Vec3(scale)});
 }
 
@@ -371,7 +372,8 @@ void AddSweets(Scene& scene) {
     far.Add(Cupcake(props::Festive(i + 1), random.Range(9, 16)), {.at = at, .turn = {0, random.Range(0, 90), 0}});
   }
   Object& sweets = scene.Add("Sweets");
-  Show(sweets, near, materials::Patterned());
+  // Ten metres below the strip, their shadows would hardly show, and cost as much as they draw.
+  Show(sweets, near, materials::Patterned()).castsShadow = false;
   AddModel(sweets, "Sprinkles", sprinkles).Get<MeshRenderer>()->castsShadow = false;
   AddModel(sweets, "CupcakeHills", far).Get<MeshRenderer>()->castsShadow = false;
 }
