@@ -1,6 +1,7 @@
 #include "content/scenes/scene_table.h"
 
 #include "content/scenes/boot_quest.h"
+#include "content/scenes/colour_drop.h"
 #include "content/scenes/glass_walk.h"
 #include "content/scenes/jump_towers.h"
 #include "content/scenes/lava_climb/lava_climb.h"
@@ -24,7 +25,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Rope", BuildRopeRun},
       {"Bridge", BuildGlassWalk},
       {"Fast", BuildSpeedLane},
-      {"Color"},
+      {"Color", BuildColourDrop},
       {"Enter", BuildJumpTowers},
       {"Lava", BuildLavaClimb},
       {"SurviveLava"},
