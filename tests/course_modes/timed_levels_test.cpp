@@ -365,6 +365,29 @@ TEST(TimedLevels, ZonesAnswerThePlayerAloneAndNeedTheirManager) {
   EXPECT_EQ(room.ShownArea(), level);
 }
 
+TEST(TimedLevels, AFinishPaysOnceEachTimeItsLevelIsShown) {
+  Playroom room;
+  room.game.Wait(1);
+  Object& area = *room.manager->levels[0];
+  Object& till = area.AddChild("Till", {-6, 0, 6});
+  till.Add<BoxCollider>(Vec3(2), kUp).SetTrigger(true);
+  int paid = 0;
+  till.Add<course::PlayerEntryOnce>().entered.Subscribe(till, [&paid] { ++paid; });
+  const auto visit = [&] {
+    room.motor->SetPosition(Playroom::Spot(0) + Vec3(-6, 0, 6));
+    room.game.Wait(0.1f);
+    room.motor->SetPosition(Playroom::Spot(0));
+    room.game.Wait(0.1f);
+  };
+  visit();
+  visit();
+  EXPECT_EQ(paid, 1);
+  area.SetActive(false);
+  area.SetActive(true);
+  visit();
+  EXPECT_EQ(paid, 2);
+}
+
 TEST(TimedLevels, AShortSetUpLeavesTheRunStopped) {
   Playroom room({.areas = 4});
   room.game.Wait(2);
