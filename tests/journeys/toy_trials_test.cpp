@@ -126,7 +126,7 @@ TEST(ToyTrials, BotsStopForTheDollAndTheCarelessAreCaught) {
   EXPECT_TRUE(caught);
 }
 
-TEST(ToyTrials, ATimeOutSendsTheRunBackToTheStartPad) {
+TEST(ToyTrials, ATimeOutSaysSoAndSendsTheRunBackToTheStartPad) {
   ParkGame game;
   Enter(game);
   game.PlacePlayer(Spot("Areas/Lobby/StartPad"));
@@ -138,6 +138,9 @@ TEST(ToyTrials, ATimeOutSendsTheRunBackToTheStartPad) {
   ASSERT_TRUE(game.WaitUntil([] { return Trials().currentLevelIndex == 0; }, 93));
   EXPECT_TRUE(Trials().BoxColliderActivator->IsActive());
   EXPECT_FALSE(Trials().TimerUI->IsActive());
+  EXPECT_TRUE(game.Shows("Time's up!"));
+  game.Tap("Try again");
+  EXPECT_FALSE(game.Shows("Time's up!"));
   game.PlacePlayer(Spot("Areas/Lobby/StartPad"));
   game.Wait(0.3f);
   EXPECT_TRUE(Trials().isTimerRunning);

@@ -336,6 +336,15 @@ void AddRevivePanel(playerCheck& check, Rect& screen) {
   check.RewardUi = panel.root;
 }
 
+void AddTimeUpPanel(GameManager& manager, Rect& screen) {
+  const ui::Panel panel = ui::AddPanel(screen, "Time's up!", {760, 480}, {.band = kCoin, .dims = false});
+  ui::AddText(panel.body, "Back to the start pad: step on it to try again.",
+              Spot::At(anchor::kTop, {0, -10}, {640, 140}));
+  Button& again = ui::AddButton(panel.body, "Try again", Spot::At(anchor::kBottom, {0, 6}, ui::kButtonSize));
+  again.Bind([root = Ref(panel.root)] { root->SetActive(false); });
+  manager.timeUpUI = panel.root;
+}
+
 void AddLoadingScreen(GameManager& manager, Scene& scene) {
   Rect& screen = ui::AddScreen(scene, "Loading", kits::order::kLoading);
   Image& cover = ui::AddBlocker(screen, "Cover");
@@ -854,6 +863,7 @@ void BuildToyTrials(Scene& scene) {
       .Bind(wallet, &shell::MoneyManager::OpenMenu);
   AddTimer(manager, screen);
   AddRevivePanel(check, screen);
+  AddTimeUpPanel(manager, screen);
   AddBonusBanner(manager, run.hud);
   AddGoal(screen);
   AddLoadingScreen(manager, scene);

@@ -115,6 +115,7 @@ Routine GameManager::CountDownLevel() {
     _playerCheck->Lose();
     co_return;
   }
+  Show(timeUpUI, true);
   OnLevelComplete();
 }
 

@@ -40,6 +40,7 @@ class GameManager : public Component {
   Ref<Object> bonusLevel;
   Ref<Object> UI_Reward_GetMore_Money;  ///< Optional; shown with the bonus.
   Ref<Object> BoxColliderActivator;     ///< Optional; the start pad, shown whenever the run begins anew.
+  Ref<Object> timeUpUI;                 ///< Optional; shown when a level's countdown runs out, to say why.
 
   float bonusLevelDuration = 5;   ///< Seconds.
   float loadingDuration = 1;      ///< Seconds.
