@@ -13,6 +13,7 @@ constexpr int kEarlyCheckpoints = 3;
 }  // namespace
 
 void CourseBot::OnEnable() {
+  heldByDoll_ = false;  // The look that froze it may have ended while it was away.
   agent = object().Get<NavAgent>();
   CapsuleCollider = object().Get<tumble::CapsuleCollider>();
   if (!Require(agent && CapsuleCollider, "its agent or capsule")) return SetEnabled(false);
@@ -49,7 +50,8 @@ void CourseBot::VaryPace() {
 }
 
 void CourseBot::OnFrame() {
-  if (isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
+  if (heldByDoll_ && agent->enabled()) agent->SetStopped(true);
+  if (heldByDoll_ || isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
   if (Time::Now() < nextUpdateTime_) return;
   nextUpdateTime_ = Time::Now() + Cadence();
   BotUpdate();
