@@ -7,6 +7,7 @@
 #include "plane_build/save_slots.h"
 #include "plane_build/ui_manager.h"
 #include "plane_flight/attitude.h"
+#include "plane_flight/course/map_streamer.h"
 #include "plane_flight/fall_guard.h"
 #include "plane_flight/flight_parts.h"
 #include "plane_flight/flight_props.h"
@@ -278,6 +279,7 @@ void FlightController::LaunchFlight() {
   }
   isFlying = true;
   flightStartTime_ = Time::Now();
+  if (mapStreamer) mapStreamer->Begin(root);
 
   planeRb_ = object().Get<Body>();
   if (planeRb_) {
@@ -475,6 +477,7 @@ void FlightController::ReturnToBuild() {
   CountPropeller1 = CountPropeller2 = 0;
   if (planeManager) planeManager->UnfreezeMaxFuel();
   isFlying = false;
+  if (mapStreamer) mapStreamer->ResetToStart();
   if (soundManager) soundManager->StopLoopingSound();
   if (moveController) moveController->Stop();
   if (fuelBalloon) fuelBalloon->Despawn();

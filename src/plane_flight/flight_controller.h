@@ -32,6 +32,7 @@ class CompensatorPivot;
 class EffectActivate;
 class FallController;
 class FuelBalloon;
+class MapStreamer;
 class MoveController;
 class PlaneManager;
 class PlayerCheckBP;
@@ -62,6 +63,7 @@ class FlightController : public Component {
   Ref<Object> planeParent;   ///< The plane's root: this object.
   Ref<shell::SoundManager> soundManager;
   Ref<plane_build::Build_Manager> buildManager;  ///< Found in the scene when empty.
+  Ref<MapStreamer> mapStreamer;                  ///< Lays the course ahead of the plane.
   Ref<AudioSource> turboAudioSource;
   Ref<AudioClip> recordSound;
   Ref<Button> Startbtn;

@@ -1,6 +1,7 @@
 #include "plane_flight/flight_controller.h"
 
 #include "plane_flight/airfield.h"
+#include "plane_flight/course/map_streamer.h"
 
 namespace tumble::plane_flight {
 namespace {
@@ -13,11 +14,19 @@ int PartsOn(const Object& plane) {
 }
 
 TEST(FlightController, FliesThroughAFenceLosingItsNoseCrashesAtACliffBanksAndComesBackWhole) {
-  Airfield field([](Airfield&, Scene& scene) {
+  Ref<MapStreamer> course;
+  Airfield field([&](Airfield& airfield, Scene& scene) {
     Airfield::Wall(scene, "Fence", 80, 84, false);
     Airfield::Wall(scene, "Cliff", 220, 230, true);
     Airfield::Floor(scene);
+    course = scene.Add("Course").Add<MapStreamer>();
+    for (int i = 0; i < 5; ++i) course->groups[i].variants = {{fmt::format("Tile{}", i), [](Object&) {}}};
+    airfield.flight->mapStreamer = course;
   });
+  const auto tilesOut = [] {
+    return std::ranges::count_if(Scene::Active().FindAll<MapStreamer::PoolTag>(),
+                                 [](const auto& tile) { return tile->object().IsActive(); });
+  };
   field.Add(plane_build::parts::kCube, {0, 0, 4});
   const auto whole = field.Parts();
   ASSERT_EQ(whole.size(), 6u);
@@ -33,6 +42,8 @@ TEST(FlightController, FliesThroughAFenceLosingItsNoseCrashesAtACliffBanksAndCom
 
   ASSERT_TRUE(field.game.WaitUntil([&] { return field.Z() > 90; }, 6)) << field.Z();
   EXPECT_TRUE(field.flight->isFlying) << "a lost part is no crash";
+  EXPECT_EQ(course->plane, field.plane);
+  EXPECT_GT(tilesOut(), 0) << "the course lies ahead";
   EXPECT_EQ(PartsOn(*field.plane), 5) << "the nose met the fence first and broke off";
   EXPECT_NEAR(field.stats->forwardSpeed, 20, 1e-4f);
 
@@ -61,6 +72,7 @@ TEST(FlightController, FliesThroughAFenceLosingItsNoseCrashesAtACliffBanksAndCom
   EXPECT_LT(Distance(field.plane->transform().position(), Airfield::kPlatform), 0.01f);
   EXPECT_TRUE(field.walker->activeSelf());
   EXPECT_FALSE(field.flight->CrushUi->activeSelf());
+  EXPECT_EQ(tilesOut(), 0) << "and taken back";
 }
 
 }  // namespace
