@@ -219,3 +219,56 @@ TEST(CrashTriggerPlayer, APlaneThatFallsBelowTheCourseCrashes) {
 
 }  // namespace
 }  // namespace tumble::plane_flight
+
+namespace tumble::plane_flight {
+namespace {
+
+int ObjectsInScene() {
+  int count = 0;
+  Scene::Active().Visit(Search::IncludeInactive, [&](Object&) { return ++count, true; });
+  return count;
+}
+
+TEST(FlightController, FlightAfterFlightLeavesThePlaneAndTheSceneAsTheyWere) {
+  testing::Airfield field([](testing::Airfield&, Scene& scene) {
+    testing::Airfield::Wall(scene, "Fence", 70, 74, false);
+    testing::Airfield::Wall(scene, "Cliff", 120, 130, true);
+  });
+  const auto whole = field.Parts();
+  const int objects = ObjectsInScene();
+  for (int flight = 1; flight <= 5; ++flight) {
+    field.flight->StartFlight();
+    ASSERT_TRUE(field.game.WaitUntil([&] { return field.flight->CrushUi->activeSelf(); }, 12)) << flight;
+    field.flight->ReturnToBuild();
+    ASSERT_TRUE(field.WaitForReturn()) << flight;
+    field.game.Wait(2.5f);
+    EXPECT_EQ(field.Parts(), whole) << flight;
+    EXPECT_EQ(ObjectsInScene(), objects) << flight;
+  }
+  EXPECT_EQ(Preferences::GetInt("flightcounter"), 5);
+  const auto events = field.game.Events();
+  EXPECT_EQ(std::ranges::count(events, support::AnalyticsEvent{"stage_start_build_plane", R"({ "stage_number": 5 })"}),
+            1);
+}
+
+TEST(FlightController, RefusesAPlaneWithoutASeatOrAPropellerAndStartsAfreshNextTime) {
+  testing::Airfield field;
+  const auto refused = [&](std::string_view without) {
+    for (const Ref<Object>& part : field.plane->Children()) {
+      if (part->name.starts_with(without)) part->DestroyNow();
+    }
+    return !field.flight->PrepareFlight() && !field.flight->isFlying;
+  };
+  EXPECT_TRUE(refused(plane_build::parts::kPropeller1));
+  EXPECT_EQ(field.flight->CountPropeller1, 0);
+  EXPECT_TRUE(refused(plane_build::parts::kSeat));
+  EXPECT_TRUE(refused("K")) << "wings too";
+  EXPECT_TRUE(refused("B"));
+  EXPECT_FALSE(field.plane->GetBelow<plane_build::PlacedPart>(Search::IncludeInactive));
+  field.flight->StartFlight();
+  EXPECT_FALSE(field.flight->isFlying) << "an empty plane is not ready";
+  EXPECT_EQ(field.flight->turboCount, 0);
+}
+
+}  // namespace
+}  // namespace tumble::plane_flight
