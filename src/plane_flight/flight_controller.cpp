@@ -93,7 +93,6 @@ void FlightController::InitializeCache() {
 }
 
 void FlightController::InitializeMeshCombiner() {
-  if (std::exchange(meshCombinerInitialized_, true) && meshCombiner) return;
   if (meshCombiner) return;
   if (buildManager && buildManager->meshCombiner) {
     meshCombiner = buildManager->meshCombiner;

@@ -224,7 +224,6 @@ class FlightController : public Component {
   Ref<Object> cachedSpawnZone_;
   std::vector<Ref<BalloonController>> cachedBalloonControllers_;
   bool cacheInitialized_ = false;
-  bool meshCombinerInitialized_ = false;
   RoutineHandle turbo_;
   RoutineHandle fullFlight_;
 };

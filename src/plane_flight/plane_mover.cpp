@@ -195,6 +195,12 @@ void MoveController::ResolveStuck() {
   const std::vector<Ref<Collider>> own = GetChildCollidersCached();
   if (own.empty()) return;
   const Filter course{.layers = mapMask};
+  // One question about the whole plane spares one a collider while the course is nowhere near.
+  Bounds whole;
+  for (const Ref<Collider>& collider : own) {
+    if (collider && collider->IsLive() && !collider->isTrigger()) whole.Include(collider->bounds());
+  }
+  if (whole.IsEmpty() || Physics::OverlapBox(whole.Center(), whole.Size(), {}, course).empty()) return;
   for (int pushes = 0; pushes < depenetrationIters;) {
     bool pushed = false;
     for (const Ref<Collider>& collider : own) {
