@@ -272,3 +272,29 @@ TEST(FlightController, RefusesAPlaneWithoutASeatOrAPropellerAndStartsAfreshNextT
 
 }  // namespace
 }  // namespace tumble::plane_flight
+
+namespace tumble::plane_flight {
+namespace {
+
+TEST(FlightController, AReturnInMidFlightBringsThePlaneBackWholeAndStill) {
+  testing::Airfield field(
+      [](testing::Airfield&, Scene& scene) { testing::Airfield::Wall(scene, "Fence", 80, 84, false); });
+  const auto whole = field.Parts();
+  field.flight->StartFlight();
+  ASSERT_TRUE(field.game.WaitUntil([&] { return field.Z() > 90; }, 6));
+  ASSERT_LT(PartsOn(*field.plane), static_cast<int>(whole.size())) << "it has lost a part";
+  field.flight->AddMoneylazy();
+  field.flight->ReturnToBuild();
+  field.record->Save();
+  EXPECT_EQ(field.StoredParts(), whole) << "nothing saved the damaged plane on its way back";
+  ASSERT_TRUE(field.WaitForReturn());
+  EXPECT_EQ(field.Parts(), whole);
+  const Vec3 home = field.plane->transform().position();
+  field.game.Wait(2);
+  EXPECT_EQ(field.plane->transform().position(), home);
+  EXPECT_FALSE(field.flight->isFlying);
+  EXPECT_GT(field.wallet->last_cash, 0) << "the coins of the way were banked";
+}
+
+}  // namespace
+}  // namespace tumble::plane_flight
