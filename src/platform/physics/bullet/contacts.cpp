@@ -120,7 +120,7 @@ void ContactDispatcher::Tell(const Pair& pair, size_t side) {
                             VelocityOf(other) - VelocityOf(own),
                             pair.bodies[1 - side]};
   const auto collide = [&](Component& it) { (it.*kCollisionCallbacks[phase])(collision); };
-  const Ref<Body> body = own.body();
+  const Ref<Body> body = pair.bodies[side];
   tellAll(own.object(), collide);
   if (body && &body->object() != &own.object()) tellAll(body->object(), collide);
 }
