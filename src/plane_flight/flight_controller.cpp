@@ -242,7 +242,9 @@ void FlightController::ForceOffAllBalloonsInChildren() {
     balloon->Shutdown();
   cachedBalloonControllers_ = Scene::Active().FindAll<BalloonController>(Search::IncludeInactive);
   for (const Ref<BalloonController>& balloon : cachedBalloonControllers_) {
-    if (!balloon->plane || balloon->plane.Get() == &root) balloon->Shutdown();
+    const Object* top = &balloon->object();
+    while (top->parent()) top = top->parent().Get();
+    if (top == &root) balloon->Shutdown();
   }
   activeBalloons_.clear();
   balloonSpawned_ = false;
