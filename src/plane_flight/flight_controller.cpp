@@ -103,10 +103,10 @@ void FlightController::InitializeMeshCombiner() {
 
 Ref<Body> FlightController::RootBody() const { return Root().Get<Body>(); }
 
-Ref<Object> FlightController::FirstActiveTagged(std::string_view tag, bool includeSelf) const {
+Ref<Object> FlightController::FirstActiveTagged(std::string_view tag) const {
   Ref<Object> found;
   object().Visit(Search::ActiveOnly, [&](Object& each) {
-    if ((includeSelf || &each != &object()) && each.tag == tag) found = each;
+    if (each.tag == tag) found = each;
     return !found;
   });
   return found;
@@ -115,7 +115,7 @@ Ref<Object> FlightController::FirstActiveTagged(std::string_view tag, bool inclu
 // Starting.
 
 void FlightController::StartFlight() {
-  // The slingshot, once it stands in the scene, holds the plane here until the player lets go.
+  // Without a slingshot to hold it back, the plane takes off at once.
   if (PrepareFlight()) LaunchFlight();
 }
 
@@ -375,7 +375,7 @@ void FlightController::Crash() {
   if (xPlaneRotate) xPlaneRotate->Stop();
   if (cameraController) cameraController->SuspendForFrames(3);
 
-  const Ref<Object> seat = FirstActiveTagged(plane_build::tags::kSeat, true);
+  const Ref<Object> seat = FirstActiveTagged(plane_build::tags::kSeat);
   ShutActiveBalloons();
   if (seat && cameraController) {
     if (const auto pilot = seat->Get<PlayerMeshController>()) pilot->Explode(cameraController, -transform().forward());

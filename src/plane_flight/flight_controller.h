@@ -192,7 +192,8 @@ class FlightController : public Component {
   void LightFlames(float seconds);
   void SpawnBalloonsForAll();
   void ShowFlightFigures(float shownSpeed, float fall);
-  Ref<Object> FirstActiveTagged(std::string_view tag, bool includeSelf) const;
+  /// It or the first of its active descendants with that tag.
+  Ref<Object> FirstActiveTagged(std::string_view tag) const;
 
   Routine TakeoffPlatformRestore();
   Routine StartFullFlight();
