@@ -60,7 +60,7 @@ struct Airfield {
   /// The scene's crash volume below the course.
   static Object& Floor(Scene& scene) {
     Object& floor = scene.Add("Below", {0, -50, 0});
-    floor.Add<BoxCollider>(Vec3(2000, 100, 4000)).SetTrigger(true);
+    floor.Add<BoxCollider>(Vec3(2000, 100, 40000)).SetTrigger(true);
     floor.Add<CrashTriggerPlayer>();
     return floor;
   }

@@ -298,3 +298,22 @@ TEST(FlightController, AReturnInMidFlightBringsThePlaneBackWholeAndStill) {
 
 }  // namespace
 }  // namespace tumble::plane_flight
+
+namespace tumble::plane_flight {
+namespace {
+
+TEST(FlightController, AnotherTankLengthensTheFlightUntilTheDryPlaneSinksBelowTheCourse) {
+  std::vector<float> flown;
+  for (const int extraTanks : {0, 1}) {
+    testing::Airfield field([](testing::Airfield&, Scene& scene) { testing::Airfield::Floor(scene); });
+    if (extraTanks > 0) field.Add(plane_build::parts::kBenzin1, {0, 0, 0});
+    field.flight->StartFlight();
+    ASSERT_TRUE(field.game.WaitUntil([&] { return field.flight->HasCrashed(); }, 400)) << extraTanks;
+    flown.push_back(field.flight->distanceFlown);
+  }
+  // 40 more fuel burn for 40 / 1.8 s more at 20 m/s.
+  EXPECT_NEAR(flown[1] - flown[0], 40 / 1.8f * 20, 30);
+}
+
+}  // namespace
+}  // namespace tumble::plane_flight
