@@ -2,6 +2,7 @@
 
 #include "content/kits/course/route.h"
 #include "course_modes/jump_towers.h"
+#include "plane_build/build_manager.h"
 
 namespace tumble::support {
 namespace {
@@ -28,6 +29,7 @@ std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene) {
   if (scene.name() == "Menu") return MakeMenuPlayer();
   if (scene.Find<course_modes::PlusToJumpManager>()) return MakeTowerPlayer();
   if (scene.Find<kits::CourseRoute>()) return MakeCoursePlayer();
+  if (scene.Find<plane_build::Build_Manager>()) return MakeWorkshopPlayer();
   if (scene.name() == "ProvingGround") return std::make_unique<Onlooker>();
   throw std::runtime_error("no autoplayer knows the scene " + scene.name());
 }

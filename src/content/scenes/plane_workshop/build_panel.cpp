@@ -69,7 +69,7 @@ void AddPartButton(const Site& site, Rect& tray, const PartButton& part) {
   site.counters.*part.counter = count;
   site.counters.*part.badge = badge.object();
 
-  Label& pointer = ui::AddIcon(tile, "👇", Spot::At(anchor::kTop, {0, 50}, {70, 70}));
+  Label& pointer = ui::AddIcon(*tile.face, "👆", Spot::At(anchor::kTopLeft, {4, -4}, {50, 50}));
   pointer.takesHits = false;
   pointer.object().SetActive(false);
   site.builder.itemUIList.push_back(
@@ -122,7 +122,7 @@ void AddBuildPanel(const Site& site) {
                                   {.cell = kTile, .spacing = {12, 0}, .lanes = 1, .sideways = true});
   for (const PartButton& part : kButtons) AddPartButton(site, parts, part);
 
-  Button& place = ui::AddButton(view, "Place", Spot::At(anchor::kBottom, {60, kAboveTray}, ui::kButtonSize));
+  Button& place = ui::AddButton(view, "Place", Spot::At(anchor::kBottomRight, {-330, kAboveTray}, {340, 124}));
   place.Bind(site.builder, &Build_Manager::ConfirmPlace);
   site.builder.SpawnGM = place.object();
   site.Blocks(place);
@@ -132,12 +132,13 @@ void AddBuildPanel(const Site& site) {
   site.Blocks(bin);
 
   // Shown in delete mode only: the way out of it sits beside the way to clear everything.
-  Button& clear = ui::AddButton(view, "Delete all", Spot::At(anchor::kBottom, {-170, kAboveTray}, {320, 124}),
-                                ui::Role::Plain);
-  Button& done = ui::AddButton(clear, "Done", Spot::At(anchor::kRight, {360, 0}, {300, 124}));
+  Rect& deleting = AddRect(view.object(), "DeleteMode", Spot::At(anchor::kBottom, {0, kAboveTray}, {700, 124}));
+  Button& clear = ui::AddButton(deleting, "Delete all", Spot::At(anchor::kLeft, {0, 0}, {340, 124}), ui::Role::Plain);
+  clear.Bind(site.builder, &Build_Manager::DeleteAllItems);
+  Button& done = ui::AddButton(deleting, "Done", Spot::At(anchor::kRight, {0, 0}, {300, 124}));
   done.Bind(site.builder, &Build_Manager::SetDeleteMode, false);
-  ui::AddHeadline(clear, "Tap a part to take it off", Spot::At(anchor::kTop, {170, 70}, {760, 60}), 44);
-  site.panels.deleteAllButton = clear.object();
+  ui::AddHeadline(deleting, "Tap a part to take it off", Spot::At(anchor::kTop, {0, 70}, {760, 60}), 44);
+  site.panels.deleteAllButton = deleting.object();
   site.Blocks(clear);
   site.Blocks(done);
 
