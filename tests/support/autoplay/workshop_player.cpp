@@ -21,6 +21,8 @@ class WorkshopPlayer : public Autoplayer {
     if (Application::IsCovered()) return game.Frames();
     if (!AtThePlot()) return Walk(game);
     hands_.LetGo(game);
+    // Whatever is open, a panel of its own or an offer that came up, is in the way of the platform.
+    if (TapIfThere(game, "Close")) return;
     if (!bought_) return Shop(game);
     const std::optional<std::string> next = NextPart();
     if (!next) {
@@ -51,12 +53,11 @@ class WorkshopPlayer : public Autoplayer {
     game.Frames();
   }
 
-  /// One crate for coins, the cheapest part, and the panel closed again.
+  /// One crate for coins, the cheapest part, when there are coins for it.
   void Shop(Driver& game) {
     bought_ = true;
     if (!TapIfThere(game, "PartShop")) return;
     TapIfThere(game, "Buy Cube");
-    TapIfThere(game, "Close");
   }
 
   std::optional<std::string> NextPart() const {

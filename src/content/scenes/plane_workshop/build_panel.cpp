@@ -17,6 +17,10 @@ namespace keys = parts;
 constexpr Vec2 kTile{150, 168};
 constexpr float kAboveBanner = 104;  ///< Units from the bottom: the banner ad takes the middle below.
 constexpr float kAboveTray = kAboveBanner + kTile.y + 58;
+/// Above the jump button and beside the camera's column, where neither the walker nor its plane is.
+constexpr Vec2 kConfirmSize{300, 124};
+const Spot kConfirmSpot = Spot::At(anchor::kBottomRight, {-150, 384}, kConfirmSize);
+const Spot kAboveConfirmSpot = Spot::At(anchor::kBottomRight, {-150, 524}, kConfirmSize);
 
 struct PartButton {
   std::string_view key;
@@ -122,7 +126,7 @@ void AddBuildPanel(const Site& site) {
                                   {.cell = kTile, .spacing = {12, 0}, .lanes = 1, .sideways = true});
   for (const PartButton& part : kButtons) AddPartButton(site, parts, part);
 
-  Button& place = ui::AddButton(view, "Place", Spot::At(anchor::kBottomRight, {-330, kAboveTray}, {340, 124}));
+  Button& place = ui::AddButton(view, "Place", kConfirmSpot);
   place.Bind(site.builder, &Build_Manager::ConfirmPlace);
   site.builder.SpawnGM = place.object();
   site.Blocks(place);
@@ -131,13 +135,16 @@ void AddBuildPanel(const Site& site) {
   bin.Bind(site.builder, &Build_Manager::SetDeleteMode, true);
   site.Blocks(bin);
 
-  // Shown in delete mode only: the way out of it sits beside the way to clear everything.
-  Rect& deleting = AddRect(view.object(), "DeleteMode", Spot::At(anchor::kBottom, {0, kAboveTray}, {700, 124}));
-  Button& clear = ui::AddButton(deleting, "Delete all", Spot::At(anchor::kLeft, {0, 0}, {340, 124}), ui::Role::Plain);
-  clear.Bind(site.builder, &Build_Manager::DeleteAllItems);
-  Button& done = ui::AddButton(deleting, "Done", Spot::At(anchor::kRight, {0, 0}, {300, 124}));
+  // Shown in delete mode only, where the confirm button stands otherwise: the way out beside the way to clear all.
+  Rect& deleting = AddRect(view.object(), "DeleteMode", Spot::Fill());
+  Button& done = ui::AddButton(deleting, "Done", kConfirmSpot);
   done.Bind(site.builder, &Build_Manager::SetDeleteMode, false);
-  ui::AddHeadline(deleting, "Tap a part to take it off", Spot::At(anchor::kTop, {0, 70}, {760, 60}), 44);
+  Button& clear = ui::AddButton(deleting, "Delete all", kAboveConfirmSpot,
+                                ui::Role::Plain);
+  clear.Bind(site.builder, &Build_Manager::DeleteAllItems);
+  Image& hint = ui::AddCard(deleting, "Hint", Spot::At(anchor::kTop, {0, -118}, {760, 90}), kPanel);
+  hint.takesHits = false;
+  ui::AddText(hint, "🗑 Tap a part to take it off", Spot::Fill(10), 44);
   site.panels.deleteAllButton = deleting.object();
   site.Blocks(clear);
   site.Blocks(done);

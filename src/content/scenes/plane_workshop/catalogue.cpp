@@ -66,14 +66,16 @@ Template PartTemplate(const Kind& kind) {
             const Vec3 centre = wing ? Vec3(0.5f, 0, 0) : Vec3(0.5f, kind.size.y / 2, 0.5f);
             root.Add<BoxCollider>(kind.size, centre);
             root.Add<plane_flight::PlayerPart>();
-            Object& body = AddModel(root, "Body", plane_parts::Look(kind.key), centre);
+            // One material for every part, by which the plane's meshes merge.
+            Object& body = AddModel(root, "Body", plane_parts::Look(kind.key), centre, materials::Painted());
             if (kind.key == keys::kSeat || kind.key == keys::kBotSeat) {
               auto& pilot = root.Add<plane_flight::PlayerMeshController>();
               pilot.isBot = kind.key == keys::kBotSeat;
-              pilot.playerMeshes = {AddModel(root, "Pilot", Pilot(), centre)};
+              pilot.playerMeshes = {AddModel(root, "Pilot", Pilot(), centre, materials::Painted())};
             } else if (kind.key == keys::kPropeller1 || kind.key == keys::kPropeller2) {
               // In front of the hub, which points along +z.
-              Object& blades = AddModel(root, "Blades", plane_parts::Blades(kind.key), centre + Vec3(0, 0, 0.48f));
+              Object& blades = AddModel(root, "Blades", plane_parts::Blades(kind.key), centre + Vec3(0, 0, 0.48f),
+                                        materials::Painted());
               blades.Add<plane_flight::RotateObject2>().rotationSpeed = 1080;
               auto& tint = root.Add<plane_build::PartColorHandler>();
               tint.renderers = {body.Get<MeshRenderer>(), blades.Get<MeshRenderer>()};

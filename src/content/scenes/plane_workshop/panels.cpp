@@ -57,18 +57,18 @@ ui::Panel AddWorkshopPanel(const Site& site, std::string title, Vec2 size, Color
 
 void AddShopCard(const Site& site, Rect& shelf, const Sold& sold) {
   Image& card = ui::AddCard(shelf, std::string(sold.key), {}, Lighter(kCoin, 0.7f));
-  ui::AddPicture(card, "Picture", Spot::At(anchor::kTop, {0, -8}, {150, 130}), PartSprite(sold.key));
-  ui::AddText(card, TitleOf(sold.key), Spot::At(anchor::kTop, {0, -140}, {220, 46}), 36);
+  ui::AddPicture(card, "Picture", Spot::At(anchor::kTop, {0, -6}, {150, 118}), PartSprite(sold.key));
+  ui::AddText(card, TitleOf(sold.key), Spot::At(anchor::kTop, {0, -126}, {220, 44}), 34);
   Image& left = ui::AddCard(card, "Left", Spot::At(anchor::kTopRight, {-6, -6}, {74, 48}), kInk.WithAlpha(0.7f));
   Label& count = ui::AddHeadline(left, "x0", Spot::Fill(4), 32);
   site.shop.itemTexts.push_back({std::string(sold.key), count});
 
   const int price = *ShopManager::PriceOf(sold.key);
-  Button& buy = ui::AddButton(card, fmt::format("{}", price), Spot::At(anchor::kBottom, {0, 88}, {220, 112}),
+  Button& buy = ui::AddButton(card, fmt::format("{}", price), Spot::At(anchor::kBottom, {0, 82}, {220, 104}),
                               ui::Role::Coins);
   buy.object().name = fmt::format("Buy {}", sold.key);
   buy.Bind(site.shop, &ShopManager::BuyItem, std::string(sold.key));
-  Button& store = ui::AddButton(card, "Get 1", Spot::At(anchor::kBottom, {0, 8}, {220, 74}), ui::Role::Store);
+  Button& store = ui::AddButton(card, "Get 1", Spot::At(anchor::kBottom, {0, 8}, {220, 68}), ui::Role::Store);
   store.object().name = fmt::format("Store {}", sold.key);
   InventoryManager& stock = site.stock;
   kits::Sell(store, sold.productId, [&stock, grant = sold.grant] { (stock.*grant)(); });
@@ -147,7 +147,9 @@ std::string_view TitleOf(std::string_view key) {
 }
 
 void AddShopPanel(const Site& site, const Spot& opener) {
-  const ui::Panel panel = AddWorkshopPanel(site, "Part shop", {1300, 900}, kCoin);
+  const ui::Panel panel = AddWorkshopPanel(site, "Part shop", {1300, 840}, kCoin);
+  // Clear of the balance, which stays in view.
+  panel.close.rect().SetOffset(panel.close.rect().offset() + Vec2(0, -30));
   AddOpener(site, "PartShop", "🛒", opener, kCoin).Bind(panel.Opener());
   Image& clock = ui::AddCard(panel.body, "Restock", Spot::At(anchor::kTop, {0, -4}, {520, 66}), kInk.WithAlpha(0.75f));
   ui::AddHeadline(clock, "New parts in", Spot::Fill(20, 4, 180, 4), 38, anchor::kLeft);

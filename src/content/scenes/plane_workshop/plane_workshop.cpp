@@ -41,7 +41,10 @@ MoneyManagerBP& AddWorkshopWallet(Scene& scene) {
 Object& AddPlaneHolder(Scene& scene) {
   Object& holder = scene.Add("PlaneParent", kPlotAt);
   auto& flight = holder.Add<plane_flight::FlightController>();
-  flight.meshCombiner = holder.Add<PlaneMeshCombiner>();
+  auto& batcher = holder.Add<PlaneMeshCombiner>();
+  // A big plane in a few calls; a placed part still joins a segment within its frame.
+  batcher.maxPartsPerSegment = 100;
+  flight.meshCombiner = batcher;
   auto& stats = holder.Add<plane_flight::PlaneManager>();
   stats.statsConfig = Assets::Create<plane_flight::PlaneStatsConfig>();
   stats.itemConfigs = MakeCatalogue();
