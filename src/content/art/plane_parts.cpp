@@ -129,8 +129,9 @@ Model Blades(std::string_view key) {
   Model blades;
   const int count = better ? 3 : 2;
   for (int i = 0; i < count; ++i) {
-    const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(count);
-    blades.Box({0.16f, 0.78f, 0.05f},
+    // Two blades stand on a slant, so that the still propeller never reads as a post.
+    const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(count) + (better ? 0.0f : 60.0f);
+    blades.Box({0.22f, 0.8f, 0.05f},
                {.at = Euler({0, 0, angle}) * Vec3(0, 0.4f, 0), .color = blade, .turn = {0, 12, angle}}, 0.02f);
   }
   return blades;

@@ -129,9 +129,11 @@ std::array<kits::WheelSector, shell::PrizeWheel::kSectors> WorkshopSectors() {
 }  // namespace
 
 Sprite PartSprite(std::string_view key) {
-  // Wings and fins lie flat or stand thin: they show best from higher up.
+  // Wings lie flat and show best from higher up; a propeller shows its blades from the front.
   const bool flat = keys::IsWing(key);
-  return ModelSprite(PartPicture(key), {.size = {192, 192}, .yaw = 35, .pitch = flat ? 50.0f : 20.0f});
+  const bool blades = key == keys::kPropeller1 || key == keys::kPropeller2;
+  return ModelSprite(PartPicture(key),
+                     {.size = {192, 192}, .yaw = blades ? -40.0f : 35.0f, .pitch = flat ? 50.0f : 20.0f});
 }
 
 std::string_view TitleOf(std::string_view key) {
