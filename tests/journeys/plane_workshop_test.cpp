@@ -9,6 +9,8 @@
 #include "support/monkey.h"
 #include "support/park_game.h"
 
+#include <random>
+
 namespace tumble {
 namespace {
 
@@ -201,6 +203,73 @@ TEST(PlaneWorkshop, ARestartFindsThePlaneStockShopAndCoinsAsTheyWere) {
   shop.game.Wait(1);
   EXPECT_EQ(Preferences::GetInt("Bucks"), coins);
   EXPECT_TRUE(shop.game.Shows(std::to_string(coins)));
+}
+
+TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
+  Workshop shop;
+  Workshop::Wallet().AddCurrency(5000);
+  // The first plane's five parts, five crates and a can.
+  int granted = 11;
+  std::mt19937 random(7);
+  const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+  for (int step = 0; step < 60; ++step) {
+    SCOPED_TRACE(step);
+    switch (pick(6)) {
+      case 0:
+      case 1: {
+        if (shop.game.CanTap("Done")) shop.game.TapWhenThere("Done");
+        // The autoplayer buys a crate on its way.
+        const int coins = Workshop::Wallet().Bucks;
+        shop.Build();
+        granted += (coins - Workshop::Wallet().Bucks) / *ShopManager::PriceOf(parts::kCube);
+        break;
+      }
+      case 2:
+        if (!shop.game.CanTap("Done")) shop.game.TapWhenThere("Bin");
+        if (const auto parts = Workshop::Parts(); !parts.empty()) shop.TapPart(parts[pick(static_cast<int>(parts.size()))]);
+        break;
+      case 3: {
+        const int before = Workshop::Stocked();
+        shop.game.TapWhenThere("PartShop");
+        for (const char* key : {"Buy Cube", "Buy Krilo 1", "Buy Benzin 1"}) shop.game.Tap(key);
+        granted += Workshop::Stocked() - before;
+        shop.game.TapWhenThere("Close");
+        break;
+      }
+      case 4:
+        if (!shop.game.CanTap("Done")) shop.game.TapWhenThere("Bin");
+        shop.game.TapWhenThere("Delete all");
+        break;
+      default:
+        shop.Restart();
+        break;
+    }
+    shop.game.Wait(0.5f);
+    ASSERT_EQ(Workshop::Placed() + Workshop::Stocked(), granted);
+  }
+}
+
+TEST(PlaneWorkshop, ARecordThatCannotBeTrustedLeavesAUsableSceneAndTheCoins) {
+  const char* records[] = {
+      R"({"items":[{"itemType":"Cube","count":3}],"parts":[{"x":0,)",
+      "not a record",
+      R"({"items":[{"itemType":"Cube","count":"three"}],"parts":[]})",
+      R"({"items":[],"parts":[{"x":0,"y":0,"z":0,"itemType":"Hovercraft"},{"x":40,"y":0,"z":0,"itemType":"Cube"}]})",
+  };
+  for (const char* record : records) {
+    SCOPED_TRACE(record);
+    ParkGame game;
+    Preferences::SetInt("FirstLaunchDone", 1);
+    Preferences::SetInt("Bucks", 120);
+    Preferences::SetString("SaveData", record);
+    game.TapWhenThere("Plane");
+    game.Wait(1);
+    EXPECT_TRUE(game.Logged("The plane record in"));
+    EXPECT_EQ(Workshop::Wallet().Bucks, 120);
+    EXPECT_EQ(Workshop::Placed(), 0);
+    EXPECT_TRUE(support::Autoplay(game, 60).finished);
+    EXPECT_EQ(game.faults(), 0);
+  }
 }
 
 TEST(PlaneWorkshop, SurvivesAMonkey) {
