@@ -1,9 +1,9 @@
 #include "plane_build/build_manager.h"
 #include "plane_build/inventory.h"
 #include "plane_build/plane_wallet.h"
+#include "plane_build/prizes.h"
 #include "plane_build/save_manager.h"
 #include "plane_build/shop.h"
-#include "plane_build/prizes.h"
 #include "platform/graphics/camera.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
@@ -48,7 +48,8 @@ struct Workshop {
   using Part = std::tuple<std::string, int, int, int>;
   static std::vector<Part> Parts() {
     std::vector<Part> placed;
-    for (const PlanePart& part : SaveManager::PartsOf(Builder())) placed.emplace_back(part.itemType, part.x, part.y, part.z);
+    for (const PlanePart& part : SaveManager::PartsOf(Builder()))
+      placed.emplace_back(part.itemType, part.x, part.y, part.z);
     std::ranges::sort(placed);
     return placed;
   }
@@ -226,7 +227,8 @@ TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
       }
       case 2:
         if (!shop.game.CanTap("Done")) shop.game.TapWhenThere("Bin");
-        if (const auto parts = Workshop::Parts(); !parts.empty()) shop.TapPart(parts[pick(static_cast<int>(parts.size()))]);
+        if (const auto parts = Workshop::Parts(); !parts.empty())
+          shop.TapPart(parts[pick(static_cast<int>(parts.size()))]);
         break;
       case 3: {
         const int before = Workshop::Stocked();
@@ -240,9 +242,7 @@ TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
         if (!shop.game.CanTap("Done")) shop.game.TapWhenThere("Bin");
         shop.game.TapWhenThere("Delete all");
         break;
-      default:
-        shop.Restart();
-        break;
+      default: shop.Restart(); break;
     }
     shop.game.Wait(0.5f);
     ASSERT_EQ(Workshop::Placed() + Workshop::Stocked(), granted);

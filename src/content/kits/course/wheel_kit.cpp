@@ -83,7 +83,8 @@ void AddSpinButtons(Rect& body, shell::PrizeWheel& wheel, shell::Wallet& wallet)
   wheel.spinButton = ui::AddButton(body, "Free spin", row(0));
   ui::AddButton(body, fmt::format("Spin {}", shell::PrizeWheel::kSpinPrice), row(1), ui::Role::Coins)
       .Bind(wheel, &shell::PrizeWheel::ForceSpinMON, std::string("Paid"));
-  ui::AddButton(body, "Extra spin", row(2), ui::Role::Ad).Bind(wallet, &shell::Wallet::ShowReward, shell::reward::kSpin);
+  ui::AddButton(body, "Extra spin", row(2), ui::Role::Ad)
+      .Bind(wallet, &shell::Wallet::ShowReward, shell::reward::kSpin);
 }
 
 }  // namespace

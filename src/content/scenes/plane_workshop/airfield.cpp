@@ -111,8 +111,8 @@ Model ParkedPlane(float spin) {
     std::string_view key;
     Vec3 at;
   };
-  const Piece pieces[] = {{keys::kCube, {0, 0.5f, -1}},  {keys::kBenzin1, {0, 0.5f, 0}},
-                          {keys::kSeat, {0, 0.5f, 1}},   {keys::kPropeller1, {0, 0.5f, 2}},
+  const Piece pieces[] = {{keys::kCube, {0, 0.5f, -1}},   {keys::kBenzin1, {0, 0.5f, 0}},
+                          {keys::kSeat, {0, 0.5f, 1}},    {keys::kPropeller1, {0, 0.5f, 2}},
                           {keys::kKrilo1, {-2, 0.5f, 1}}, {keys::kKrilo1, {2, 0.5f, 1}},
                           {keys::kKil1, {0, 1.5f, -1}}};
   Model plane;
@@ -137,8 +137,8 @@ void AddDressing(Object& field) {
   for (const float x : {-8.0f, 8.0f}) {
     dressing.Add(plane_parts::Look(keys::kBenzin3), {.at = hangar + Vec3(x + 3, 0.46f, 7.5f), .turn = {0, 90, 0}});
     for (int i = 0; i < 3; ++i) {
-      dressing.Add(plane_parts::Look(keys::kCube), {.at = hangar + Vec3(x, 0.48f + (i == 2 ? 0.96f : 0),
-                                                                         7 + (i == 1 ? 1.0f : 0))});
+      dressing.Add(plane_parts::Look(keys::kCube),
+                   {.at = hangar + Vec3(x, 0.48f + (i == 2 ? 0.96f : 0), 7 + (i == 1 ? 1.0f : 0))});
     }
   }
   // A windsock at the cliff's edge, blowing along the runway.
@@ -168,8 +168,9 @@ void AddSky(Scene& scene) {
   RandomStream random(3);
   for (int i = 0; i < 9; ++i) {
     const float yaw = 40.0f * static_cast<float>(i) + random.Range(0, 20);
-    clouds.Add(props::Cloud(), {.at = Euler(0, yaw, 0) * kForward * random.Range(110, 170) + kUp * random.Range(70, 100),
-                                .scale = Vec3(random.Range(1.2f, 2))});
+    clouds.Add(props::Cloud(),
+               {.at = Euler(0, yaw, 0) * kForward * random.Range(110, 170) + kUp * random.Range(70, 100),
+                .scale = Vec3(random.Range(1.2f, 2))});
   }
   clouds.Add(props::HotAirBalloon(props::Festive(1)), {.at = {-70, 110, 90}})
       .Add(props::HotAirBalloon(props::Festive(4)), {.at = {90, 118, 70}});
@@ -203,7 +204,8 @@ void AddGiftBox(Scene& scene, plane_build::MoneyManagerBP& wallet) {
   cooldown.moneyManager = wallet;
   Rect& sign = ui::AddSign(gift, "Sign", {0, 1.9f, 0}, {320, 190});
   Image& card = ui::AddCard(sign, "Card", Spot::Fill(), kPanel);
-  cooldown._offline_money = ui::AddText(card, "", Spot::At(anchor::kTop, {0, -8}, {300, 90}), 70);
+  ui::AddIcon(card, "🪙", Spot::At(anchor::kTopLeft, {24, -14}, {76, 76}));
+  cooldown._offline_money = ui::AddText(card, "", Spot::At(anchor::kTop, {40, -8}, {220, 90}), 70);
   cooldown._offline_money->SetColor(Darker(kCoin, 0.3f));
   cooldown._time = ui::AddText(card, "", Spot::At(anchor::kBottom, {0, 10}, {300, 70}), 50);
 }

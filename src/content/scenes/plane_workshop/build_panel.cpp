@@ -1,10 +1,10 @@
 // The build view: a tray of the player's parts with their counters, the confirm button, the bin and delete-all.
 #include "content/scenes/plane_workshop/catalogue.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
-#include "platform/graphics/baking/model_sprite.h"
 #include "platform/core/screen.h"
-#include "platform/ui/group.h"
+#include "platform/graphics/baking/model_sprite.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/group.h"
 
 namespace tumble::scenes::workshop {
 namespace {
@@ -131,7 +131,8 @@ void AddBuildPanel(const Site& site) {
   site.builder.SpawnGM = place.object();
   site.Blocks(place);
 
-  Button& bin = ui::AddRoundButton(view, "Bin", "🗑", Spot::At(anchor::kBottomLeft, {450, kAboveTray + 6}, ui::kRoundSize));
+  Button& bin =
+      ui::AddRoundButton(view, "Bin", "🗑", Spot::At(anchor::kBottomLeft, {450, kAboveTray + 6}, ui::kRoundSize));
   bin.Bind(site.builder, &Build_Manager::SetDeleteMode, true);
   site.Blocks(bin);
 
@@ -139,8 +140,7 @@ void AddBuildPanel(const Site& site) {
   Rect& deleting = AddRect(view.object(), "DeleteMode", Spot::Fill());
   Button& done = ui::AddButton(deleting, "Done", kConfirmSpot);
   done.Bind(site.builder, &Build_Manager::SetDeleteMode, false);
-  Button& clear = ui::AddButton(deleting, "Delete all", kAboveConfirmSpot,
-                                ui::Role::Plain);
+  Button& clear = ui::AddButton(deleting, "Delete all", kAboveConfirmSpot, ui::Role::Plain);
   clear.Bind(site.builder, &Build_Manager::DeleteAllItems);
   Image& hint = ui::AddCard(deleting, "Hint", Spot::At(anchor::kTop, {0, -118}, {760, 90}), kPanel);
   hint.takesHits = false;

@@ -40,8 +40,18 @@ constexpr std::array kKinds{
     Kind{.key = keys::kKrilo2, .size = {4, 1, 2}, .fall = -0.1f},
     Kind{.key = keys::kRocket, .size = {1, 1, 3}},
     Kind{.key = keys::kKompensator, .size = {1, 1, 1}},
-    Kind{.key = keys::kKil1, .size = {1, 1, 1}, .yawSpeed = 5, .yawSmoothness = -0.02f, .rollSpeed = 4, .rollSmoothness = -0.02f},
-    Kind{.key = keys::kKil2, .size = {1, 2, 1}, .yawSpeed = 10, .yawSmoothness = -0.04f, .rollSpeed = 8, .rollSmoothness = -0.04f},
+    Kind{.key = keys::kKil1,
+         .size = {1, 1, 1},
+         .yawSpeed = 5,
+         .yawSmoothness = -0.02f,
+         .rollSpeed = 4,
+         .rollSmoothness = -0.02f},
+    Kind{.key = keys::kKil2,
+         .size = {1, 2, 1},
+         .yawSpeed = 10,
+         .yawSmoothness = -0.04f,
+         .rollSpeed = 8,
+         .rollSmoothness = -0.04f},
 };
 
 /// The pilot who takes the seat in flight: a toy figure in a leather cap and goggles, hidden while building.

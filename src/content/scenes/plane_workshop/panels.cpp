@@ -64,8 +64,8 @@ void AddShopCard(const Site& site, Rect& shelf, const Sold& sold) {
   site.shop.itemTexts.push_back({std::string(sold.key), count});
 
   const int price = *ShopManager::PriceOf(sold.key);
-  Button& buy = ui::AddButton(card, fmt::format("{}", price), Spot::At(anchor::kBottom, {0, 82}, {220, 104}),
-                              ui::Role::Coins);
+  Button& buy =
+      ui::AddButton(card, fmt::format("{}", price), Spot::At(anchor::kBottom, {0, 82}, {220, 104}), ui::Role::Coins);
   buy.object().name = fmt::format("Buy {}", sold.key);
   buy.Bind(site.shop, &ShopManager::BuyItem, std::string(sold.key));
   Button& store = ui::AddButton(card, "Get 1", Spot::At(anchor::kBottom, {0, 8}, {220, 68}), ui::Role::Store);
@@ -100,8 +100,8 @@ void AddSlot(const Site& site, Rect& row, int slot) {
   }
 
   // Over the slots, when the plane has no part.
-  const ui::Panel ask = ui::AddPanel(*slots.saveSlotsUI->Get<Rect>(), "Save an empty plane?", {760, 460},
-                                     {.band = kBlue});
+  const ui::Panel ask =
+      ui::AddPanel(*slots.saveSlotsUI->Get<Rect>(), "Save an empty plane?", {760, 460}, {.band = kBlue});
   ui::AddText(ask.body, "The slot keeps your parts in stock.", Spot::At(anchor::kTop, {0, -20}, {660, 80}), 44);
   Button& confirm = ui::AddButton(ask.body, "Save", Spot::At(anchor::kBottom, {0, 20}, ui::kButtonSize));
   confirm.object().name = fmt::format("SaveEmpty{}", slot + 1);
@@ -120,8 +120,9 @@ std::array<kits::WheelSector, shell::PrizeWheel::kSectors> WorkshopSectors() {
                         : !part.empty()         ? "🛢"
                         : sector == 4           ? "💎"
                                                 : "🪙";
-    sectors[sector] = {kColors[sector], emoji,
-                       part.empty() ? std::to_string(RouletteControllerBP::CoinsOf(sector)) : std::string(TitleOf(part))};
+    sectors[sector] = {
+        kColors[sector], emoji,
+        part.empty() ? std::to_string(RouletteControllerBP::CoinsOf(sector)) : std::string(TitleOf(part))};
   }
   return sectors;
 }
@@ -138,11 +139,21 @@ Sprite PartSprite(std::string_view key) {
 
 std::string_view TitleOf(std::string_view key) {
   static const std::pair<std::string_view, std::string_view> kTitles[] = {
-      {keys::kCube, "Crate"},        {keys::kSeat, "Seat"},          {keys::kBotSeat, "Seat"},
-      {keys::kPropeller1, "Propeller"}, {keys::kPropeller2, "Super prop"}, {keys::kBenzin1, "Fuel can"},
-      {keys::kBenzin2, "Big can"},   {keys::kBenzin3, "Fuel drum"},  {keys::kTurbo, "Turbo"},
-      {keys::kKrilo1, "Wing"},       {keys::kKrilo2, "Big wing"},    {keys::kRocket, "Rocket"},
-      {keys::kKompensator, "Balloon"}, {keys::kKil1, "Fin"},          {keys::kKil2, "Tall fin"},
+      {keys::kCube, "Crate"},
+      {keys::kSeat, "Seat"},
+      {keys::kBotSeat, "Seat"},
+      {keys::kPropeller1, "Propeller"},
+      {keys::kPropeller2, "Super prop"},
+      {keys::kBenzin1, "Fuel can"},
+      {keys::kBenzin2, "Big can"},
+      {keys::kBenzin3, "Fuel drum"},
+      {keys::kTurbo, "Turbo"},
+      {keys::kKrilo1, "Wing"},
+      {keys::kKrilo2, "Big wing"},
+      {keys::kRocket, "Rocket"},
+      {keys::kKompensator, "Balloon"},
+      {keys::kKil1, "Fin"},
+      {keys::kKil2, "Tall fin"},
   };
   const auto found = std::ranges::find(kTitles, key, &std::pair<std::string_view, std::string_view>::first);
   return found == std::end(kTitles) ? key : found->second;
@@ -199,7 +210,8 @@ void AddCoinPanel(const Site& site, const Spot& opener) {
   const ui::Panel panel = AddWorkshopPanel(site, "Coins", {1200, 700}, kVip);
   AddOpener(site, "Coins", "💰", opener, kCoin).Bind(panel.Opener());
   Rect& shelf = AddRect(panel.body.object(), "Shelf", Spot::Fill(10));
-  shelf.object().Add<CellGrid>(GridShape{.cell = {260, 280}, .spacing = {14, 14}, .lanes = 4, .align = anchor::kCenter});
+  shelf.object().Add<CellGrid>(
+      GridShape{.cell = {260, 280}, .spacing = {14, 14}, .lanes = 4, .align = anchor::kCenter});
   constexpr const char* kIcons[] = {"🪙", "👛", "💰", "🎁", "💎"};
   MoneyManagerBP& wallet = site.wallet;
   const auto card = [&](std::string name, std::string_view emoji, std::string_view caption, Color color) -> Object& {
@@ -236,7 +248,8 @@ void AddOffers(const Site& site) {
   }
   ui::AddButton(pack, "Watch", Spot::At(anchor::kBottom, {0, 14}, {300, 110}), ui::Role::Ad)
       .Bind(wallet, &MoneyManagerBP::ShowReward, shell::reward::kBuildersPack);
-  ui::AddCloseButton(pack, Spot::At(anchor::kTopRight, {20, 20}, {96, 96})).Bind(pack.object(), &Object::SetActive, false);
+  ui::AddCloseButton(pack, Spot::At(anchor::kTopRight, {20, 20}, {96, 96}))
+      .Bind(pack.object(), &Object::SetActive, false);
   pack.object().SetActive(false);
   wallet.RewBanner = pack.object();
   site.Blocks(pack);
@@ -258,7 +271,8 @@ void AddOffers(const Site& site) {
     site.Blocks(card);
   };
   Build_Manager& builder = site.builder;
-  add(shell::MiniPromoType::PilotPack, "Pilot pack", "🛩", "qor_bppilotpack", [&builder] { builder.PilotStarterPack(); });
+  add(shell::MiniPromoType::PilotPack, "Pilot pack", "🛩", "qor_bppilotpack",
+      [&builder] { builder.PilotStarterPack(); });
   add(shell::MiniPromoType::NoAds, "No ad breaks", "🚫", shell::kNoAdsProduct, [&wallet] { wallet.BuyNoAds(); });
 }
 
