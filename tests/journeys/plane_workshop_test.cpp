@@ -272,6 +272,19 @@ TEST(PlaneWorkshop, ARecordThatCannotBeTrustedLeavesAUsableSceneAndTheCoins) {
   }
 }
 
+TEST(PlaneWorkshop, AWalkerWhoFallsOffTheCliffIsBackAtTheStart) {
+  Workshop shop;
+  shop.game.PlacePlayer({0, 90.1f, 37});
+  shop.game.Stick({0, 1});
+  EXPECT_TRUE(shop.game.WaitUntil([&] { return shop.game.Player()->transform().position().y < 85; }, 4));
+  shop.game.Stick({0, 0});
+  EXPECT_TRUE(shop.game.WaitUntil(
+      [&] {
+        return Distance(shop.game.Player()->transform().position(), {0, 90, -22}) < 0.5f;
+      },
+      4));
+}
+
 TEST(PlaneWorkshop, SurvivesAMonkey) {
   for (const uint64_t seed : {1, 2, 3}) {
     Workshop shop({.seed = seed});
