@@ -57,18 +57,18 @@ ui::Panel AddWorkshopPanel(const Site& site, std::string title, Vec2 size, Color
 
 void AddShopCard(const Site& site, Rect& shelf, const Sold& sold) {
   Image& card = ui::AddCard(shelf, std::string(sold.key), {}, Lighter(kCoin, 0.7f));
-  ui::AddPicture(card, "Picture", Spot::At(anchor::kTop, {0, -6}, {150, 118}), PartSprite(sold.key));
-  ui::AddText(card, TitleOf(sold.key), Spot::At(anchor::kTop, {0, -126}, {220, 44}), 34);
+  ui::AddPicture(card, "Picture", Spot::At(anchor::kTop, {0, -4}, {140, 84}), PartSprite(sold.key));
+  ui::AddText(card, TitleOf(sold.key), Spot::At(anchor::kTop, {0, -88}, {210, 40}), 32);
   Image& left = ui::AddCard(card, "Left", Spot::At(anchor::kTopRight, {-6, -6}, {74, 48}), kInk.WithAlpha(0.7f));
   Label& count = ui::AddHeadline(left, "x0", Spot::Fill(4), 32);
   site.shop.itemTexts.push_back({std::string(sold.key), count});
 
   const int price = *ShopManager::PriceOf(sold.key);
   Button& buy =
-      ui::AddButton(card, fmt::format("{}", price), Spot::At(anchor::kBottom, {0, 82}, {220, 104}), ui::Role::Coins);
+      ui::AddButton(card, fmt::format("{}", price), Spot::At(anchor::kBottom, {0, 70}, {210, 84}), ui::Role::Coins);
   buy.object().name = fmt::format("Buy {}", sold.key);
   buy.Bind(site.shop, &ShopManager::BuyItem, std::string(sold.key));
-  Button& store = ui::AddButton(card, "Get 1", Spot::At(anchor::kBottom, {0, 8}, {220, 68}), ui::Role::Store);
+  Button& store = ui::AddButton(card, "Get 1", Spot::At(anchor::kBottom, {0, 6}, {210, 56}), ui::Role::Store);
   store.object().name = fmt::format("Store {}", sold.key);
   InventoryManager& stock = site.stock;
   kits::Sell(store, sold.productId, [&stock, grant = sold.grant] { (stock.*grant)(); });
@@ -168,8 +168,8 @@ void AddShopPanel(const Site& site, const Spot& opener) {
   ui::AddHeadline(clock, "New parts in", Spot::Fill(20, 4, 180, 4), 38, anchor::kLeft);
   site.shop.timerText = ui::AddHeadline(clock, "00:00", Spot::At(anchor::kRight, {-20, 0}, {150, 58}), 42);
   site.shop.timerText->SetColor(kCoin);
-  Rect& shelf = ui::AddScrollList(panel.body, "Shelf", Spot::Fill(10, 10, 10, 80),
-                                  {.cell = {236, 360}, .spacing = {12, 12}, .lanes = 5, .align = anchor::kTop});
+  Rect& shelf = ui::AddScrollList(panel.body, "Shelf", Spot::Fill(10, 6, 10, 76),
+                                  {.cell = {228, 286}, .spacing = {12, 12}, .lanes = 5, .align = anchor::kTop});
   for (const Sold& sold : kSold) AddShopCard(site, shelf, sold);
 }
 

@@ -154,6 +154,10 @@ void BuildPlaneWorkshop(Scene& scene) {
   AddWheelPanel(site, column(3));
   AddCoinPanel(site, Spot::At(anchor::kTopRight, {-330, -6}, {116, 116}));
   AddOffers(site);
+  // The walker's own controls, and the wallet's panels over everything.
+  for (const char* control : {"Stick", "Jump", "Ladder", "CameraMode", "Zoom"})
+    site.Blocks(*hud.object().Find(control));
+  site.Blocks(*wallet.NotEnoughMoney);
   AddGiftBox(scene, wallet);
 }
 

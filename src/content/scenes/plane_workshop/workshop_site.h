@@ -33,7 +33,8 @@ struct Site {
   Object& walker;
 
   /// A press here is not a tap on the world.
-  void Blocks(const Component& element) const { builder.blockingUIPanels.emplace_back(element.object().Get<Rect>()); }
+  void Blocks(const Component& element) const { Blocks(element.object()); }
+  void Blocks(const Object& element) const { builder.blockingUIPanels.emplace_back(element.Get<Rect>()); }
 };
 
 /// The deck on the cliff, the canyon below, the five platforms and the sky. Returns the player's platform.
