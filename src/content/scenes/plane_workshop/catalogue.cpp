@@ -3,10 +3,12 @@
 #include "content/art/palette.h"
 #include "content/art/plane_parts.h"
 #include "content/art/scenery.h"
+#include "content/art/sounds.h"
 #include "plane_build/part_color_handler.h"
 #include "plane_flight/part_markers.h"
 #include "plane_flight/pilot_figure.h"
 #include "plane_flight/propeller_spinner.h"
+#include "platform/effects/particle_emitter.h"
 #include "platform/physics/collider.h"
 
 namespace tumble::scenes::workshop {
@@ -95,9 +97,30 @@ Template PartTemplate(const Kind& kind) {
           }};
 }
 
+/// A short burst where a part arrives or leaves, which clears itself away.
+Template Puff(std::string name, ParticleShape shape, std::vector<Color> colors) {
+  return {std::move(name), [shape, colors](Object& root) {
+            auto& puff = root.Add<ParticleEmitter>();
+            puff.shape = shape;
+            puff.duration = 0.05f;
+            puff.burst = 24;
+            puff.area = {0.8f, 0.2f, 0.8f};
+            puff.lifetime = 0.6f;
+            puff.spread = 80;
+            puff.speed = 3;
+            puff.gravity = 6;
+            puff.size = 0.3f;
+            puff.spin = 300;
+            puff.colors = colors;
+            root.Destroy(1);
+          }};
+}
+
 }  // namespace
 
 std::vector<Ref<ItemConfig>> MakeCatalogue() {
+  const Template arrival = Puff("PartArrives", ParticleShape::Star, {kCoin, kWhite, kGo});
+  const Template departure = Puff("PartLeaves", ParticleShape::Dot, {kStone, kWhite});
   std::vector<Ref<ItemConfig>> catalogue;
   for (const Kind& kind : kKinds) {
     auto& config = Assets::Create<ItemConfig>();
@@ -111,6 +134,10 @@ std::vector<Ref<ItemConfig>> MakeCatalogue() {
     config.yawSmoothnessDelta = kind.yawSmoothness;
     config.rollSpeedBoost = kind.rollSpeed;
     config.rollSmoothnessDelta = kind.rollSmoothness;
+    config.spawnSound = sounds::Checkpoint();
+    config.deleteSound = sounds::Whoosh();
+    config.spawnEffect = arrival;
+    config.deleteEffect = departure;
     catalogue.emplace_back(config);
   }
   return catalogue;
