@@ -5,6 +5,7 @@
 #include "plane_build/save_manager.h"
 #include "plane_build/shop.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
 #include "support/park_game.h"
@@ -82,6 +83,25 @@ TEST(PlaneWorkshop, BuildsThePlaneOfTheStartingStockAndABoughtCrate) {
   EXPECT_EQ(Workshop::Stocked(), 0);
   EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube));
   EXPECT_EQ(shop.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, ThePreviewStandsOnTheFaceThatWasTappedUntilPlaced) {
+  Workshop shop({.mobile = true});
+  shop.game.PlacePlayer({0, 90.3f, -7});
+  shop.game.Wait(1);
+  shop.game.TapWhenThere("Cube");
+  // The top of the first plane's fuel can, whose lowest cell is (0, 0, 1).
+  const Vec3 top = Workshop::Builder().spawnZone->transform().ToWorld({0.5f, 0.98f, 1.5f});
+  shop.game.Tap(Vec2(Workshop::Builder().buildCamera->ToScreen(top)));
+  shop.game.Wait(0.2f);
+  ASSERT_TRUE(Workshop::Builder().previewObject);
+  EXPECT_EQ(Workshop::Builder().lastPreviewMin, IVec3(0, 1, 1));
+  EXPECT_TRUE(Workshop::Builder().lastCanPlace);
+  const Ref<MeshRenderer> tinted = Workshop::Builder().previewObject->GetBelow<MeshRenderer>();
+  EXPECT_EQ(tinted->overrides.GetColor(kBaseColor), Workshop::Builder().validColor);
+  shop.game.TapWhenThere("Place");
+  EXPECT_TRUE(std::ranges::count(Workshop::Parts(), Workshop::Part{std::string(parts::kCube), 0, 1, 1}));
+  EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 4);
 }
 
 TEST(PlaneWorkshop, DeletesOnePartThenAll) {
