@@ -91,6 +91,20 @@ Template PartTemplate(const Kind& kind) {
               blades.Add<plane_flight::RotateObject2>().rotationSpeed = 1080;
               auto& tint = root.Add<plane_build::PartColorHandler>();
               tint.renderers = {body.Get<MeshRenderer>(), blades.Get<MeshRenderer>()};
+            } else if (kind.key == keys::kTurbo) {
+              // Its flame, still until a flight lights it; particles are never merged into the plane's meshes.
+              Object& nozzle = root.AddChild("Flame", centre + Vec3(0, 0, -kind.size.z / 2 - 0.1f));
+              nozzle.transform().SetLocalRotation(Euler(-90, 0, 0));
+              auto& flame = nozzle.Add<ParticleEmitter>();
+              flame.playsOnEnable = false;
+              flame.loops = true;
+              flame.rate = 60;
+              flame.lifetime = 0.35f;
+              flame.spread = 12;
+              flame.speed = 6;
+              flame.size = 0.35f;
+              flame.endScale = 0.2f;
+              flame.colors = {kCoin, kHazard, kWhite};
             } else if (kind.key == keys::kKompensator) {
               root.Add<plane_flight::CompensatorPivot>().balloonLocalOffset = centre + Vec3(0, 0.5f, 0);
             }
