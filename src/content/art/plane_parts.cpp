@@ -88,12 +88,13 @@ Model Rocket() {
       .Ring(0.31f, 0.05f, {.at = {0, 0, 0.4f}, .color = kInk, .turn = {90, 0, 0}});
 }
 
+/// A drum that holds the balloon, with a little one on top to say so.
 Model Kompensator() {
   return Model()
-      .Box({0.9f, 0.55f, 0.9f}, {.at = {0, -0.2f, 0}, .color = kStone})
-      .Box({0.94f, 0.1f, 0.94f}, {.at = {0, 0.08f, 0}, .color = kPink}, 0.03f)
-      .Dome(0.34f, {.at = {0, 0.12f, 0}, .color = kPink})
-      .Cylinder(0.05f, 0.3f, {.at = {0, 0.42f, 0}, .color = kInk, .sides = 6});
+      .Box({0.9f, 0.36f, 0.9f}, {.at = {0, -0.32f, 0}, .color = kStone})
+      .Box({0.94f, 0.1f, 0.94f}, {.at = {0, -0.13f, 0}, .color = kPink}, 0.03f)
+      .Cone(0.07f, 0.08f, {.at = {0, -0.05f, 0}, .color = Darker(kPink, 0.2f)})
+      .Sphere(0.27f, {.at = {0, 0.2f, 0}, .color = kPink, .scale = {1, 1.1f, 1}});
 }
 
 Model Fin(float height, Color color) {
