@@ -155,8 +155,9 @@ void BuildPlaneWorkshop(Scene& scene) {
   AddCoinPanel(site, Spot::At(anchor::kTopRight, {-330, -6}, {116, 116}));
   AddOffers(site);
   // The walker's own controls, and the wallet's panels over everything.
-  for (const char* control : {"Stick", "Jump", "Ladder", "CameraMode", "Zoom"})
-    site.Blocks(*hud.object().Find(control));
+  for (const char* control : {"Stick", "Jump", "CameraMode", "Zoom"}) site.Blocks(*hud.object().Find(control));
+  // No ladder stands on the airfield.
+  hud.object().Find("Ladder")->SetActive(false);
   site.Blocks(*wallet.NotEnoughMoney);
   AddGiftBox(scene, wallet);
 }
