@@ -2,6 +2,7 @@
 
 #include "content/art/sounds.h"
 #include "content/kits/player_kit.h"
+#include "course/player/orbit_camera.h"
 #include "content/kits/screen_order.h"
 #include "content/kits/sound_kit.h"
 #include "content/kits/wallet_kit.h"
@@ -60,6 +61,10 @@ Object& AddWalker(Scene& scene, Rect& hud, Camera*& camera) {
   const kits::PlayerRig rig = kits::AddPlayer(scene, hud, kWalkerStart);
   rig.root.transform().SetRotation(Quat());  // Towards the plot.
   camera = &rig.camera;
+  // Higher and further back than on a course, so that the whole plot and the plane's top faces are in view.
+  auto& orbit = *rig.camera.object().Get<course::ExampleCharacterCamera>();
+  orbit.DefaultVerticalAngle = 30;
+  orbit.DefaultDistance = 10;
   Object& start = scene.Add("WalkerStart", kWalkerStart);
   auto& guard = rig.root.Add<plane_flight::PlayerCheckBP>();
   guard.thresholdY = 80;
