@@ -81,7 +81,7 @@ void AddPartButton(const Site& site, Rect& tray, const PartButton& part) {
 }
 
 Object& AddWarning(Rect& view, std::string name, std::string_view emoji, std::string_view text) {
-  Image& card = ui::AddCard(view, std::move(name), Spot::At(anchor::kTop, {0, -250}, {900, 120}), kPanel);
+  Image& card = ui::AddCard(view, std::move(name), Spot::At(anchor::kTop, {0, -150}, {900, 110}), kPanel);
   card.takesHits = false;
   ui::AddIcon(card, emoji, Spot::At(anchor::kLeft, {16, 0}, {90, 90}));
   ui::AddText(card, text, Spot::Fill(120, 10, 20, 10), 46);
