@@ -2,12 +2,12 @@
 
 #include "content/art/sounds.h"
 #include "content/kits/player_kit.h"
-#include "course/player/orbit_camera.h"
 #include "content/kits/screen_order.h"
 #include "content/kits/sound_kit.h"
 #include "content/kits/wallet_kit.h"
 #include "content/scenes/plane_workshop/catalogue.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
+#include "course/player/orbit_camera.h"
 #include "plane_build/build_grid.h"
 #include "plane_build/plane_mesh_combiner.h"
 #include "plane_flight/fall_guard.h"
