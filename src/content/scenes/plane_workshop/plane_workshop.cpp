@@ -61,10 +61,11 @@ Object& AddWalker(Scene& scene, Rect& hud, Camera*& camera) {
   const kits::PlayerRig rig = kits::AddPlayer(scene, hud, kWalkerStart);
   rig.root.transform().SetRotation(Quat());  // Towards the plot.
   camera = &rig.camera;
-  // Higher and further back than on a course, so that the whole plot and the plane's top faces are in view.
+  // Higher and further back than on a course, so that the plot and the plane's top faces are in view. Each degree
+  // more brings more of the shaded deck into the picture and costs the rasteriser time.
   auto& orbit = *rig.camera.object().Get<course::ExampleCharacterCamera>();
-  orbit.DefaultVerticalAngle = 30;
-  orbit.DefaultDistance = 10;
+  orbit.DefaultVerticalAngle = 22;
+  orbit.DefaultDistance = 9;
   Object& start = scene.Add("WalkerStart", kWalkerStart);
   auto& guard = rig.root.Add<plane_flight::PlayerCheckBP>();
   guard.thresholdY = 80;
