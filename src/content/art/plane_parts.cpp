@@ -88,12 +88,13 @@ Model Rocket() {
       .Ring(0.31f, 0.05f, {.at = {0, 0, 0.4f}, .color = kInk, .turn = {90, 0, 0}});
 }
 
+/// A drum that holds the balloon, with a little one on top to say so.
 Model Kompensator() {
   return Model()
-      .Box({0.9f, 0.55f, 0.9f}, {.at = {0, -0.2f, 0}, .color = kStone})
-      .Box({0.94f, 0.1f, 0.94f}, {.at = {0, 0.08f, 0}, .color = kPink}, 0.03f)
-      .Dome(0.34f, {.at = {0, 0.12f, 0}, .color = kPink})
-      .Cylinder(0.05f, 0.3f, {.at = {0, 0.42f, 0}, .color = kInk, .sides = 6});
+      .Box({0.9f, 0.36f, 0.9f}, {.at = {0, -0.32f, 0}, .color = kStone})
+      .Box({0.94f, 0.1f, 0.94f}, {.at = {0, -0.13f, 0}, .color = kPink}, 0.03f)
+      .Cone(0.07f, 0.08f, {.at = {0, -0.05f, 0}, .color = Darker(kPink, 0.2f)})
+      .Sphere(0.27f, {.at = {0, 0.2f, 0}, .color = kPink, .scale = {1, 1.1f, 1}});
 }
 
 Model Fin(float height, Color color) {
@@ -129,8 +130,9 @@ Model Blades(std::string_view key) {
   Model blades;
   const int count = better ? 3 : 2;
   for (int i = 0; i < count; ++i) {
-    const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(count);
-    blades.Box({0.16f, 0.78f, 0.05f},
+    // Two blades stand on a slant, so that the still propeller never reads as a post.
+    const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(count) + (better ? 0.0f : 60.0f);
+    blades.Box({0.22f, 0.8f, 0.05f},
                {.at = Euler({0, 0, angle}) * Vec3(0, 0.4f, 0), .color = blade, .turn = {0, 12, angle}}, 0.02f);
   }
   return blades;

@@ -52,6 +52,7 @@ Material& Lasting(const std::string& name, Color color, Surface surface, std::st
 
 }  // namespace
 
+Material& materials::Painted() { return Lasting("Painted", kWhite, Surface::Painted, kPattern, 0.0f); }
 Material& materials::Patterned() { return Lasting("Patterned", kWhite, Surface::Painted, kPattern, 0.08f); }
 Material& materials::Glowing() { return Lasting("Glowing", kWhite, Surface::Painted, kGlow, 0.7f); }
 Material& materials::Water() {

@@ -9,6 +9,8 @@ namespace tumble::art {
 
 /// Materials that last for the whole game. Each takes its colour from the model's paint.
 namespace materials {
+/// The model's paint alone, for what is merged by material as the game runs.
+Material& Painted();
 /// With the quiet squares that large surfaces carry.
 Material& Patterned();
 /// Shines in its own colour.

@@ -185,7 +185,7 @@ PlayerRig AddPlayer(Scene& scene, Rect& hud, Vec3 position) {
   hands.MeshesParent = meshPlayer;
   hands.audioClip = sounds::Slap();
   AddPlayerSkins(meshPlayer, root);
-  return {root, motor, walker, climber, carpet, meshPlayer, hands};
+  return {root, motor, walker, climber, carpet, meshPlayer, hands, *camera.Camera};
 }
 
 }  // namespace tumble::kits

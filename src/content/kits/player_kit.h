@@ -5,6 +5,7 @@
 #include "course/player/rope_climbing.h"
 #include "course/player/walking_controller.h"
 #include "course_modes/slap/slap_hands.h"
+#include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/rect.h"
 
@@ -18,6 +19,7 @@ struct PlayerRig {
   course::KoverController& carpet;
   Object& meshPlayer;  ///< Holds the skins.
   course_modes::SlapHandManager& hands;
+  Camera& camera;  ///< The one that follows it.
 };
 
 /// The course player, facing +x, and its camera. On `hud`: the stick, the jump button, and above that a column for

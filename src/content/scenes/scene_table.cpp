@@ -6,6 +6,7 @@
 #include "content/scenes/jump_towers.h"
 #include "content/scenes/lava_climb/lava_climb.h"
 #include "content/scenes/menu/menu.h"
+#include "content/scenes/plane_workshop/plane_workshop.h"
 #include "content/scenes/rope_run.h"
 #include "content/scenes/slap_summit.h"
 #include "content/scenes/speed_lane.h"
@@ -17,7 +18,7 @@ namespace tumble::scenes {
 SceneTable ParkScenes(kits::QaConsole console) {
   return {
       {"Menu", [console](Scene& scene) { BuildMenu(scene, console); }},
-      {"Plane"},
+      {"Plane", BuildPlaneWorkshop},
       {"Tsunami"},
       {"Slap", BuildSlapSummit},
       {"Hell", BuildSpiralSpire},

@@ -3,6 +3,7 @@
 #include "content/kits/course/route.h"
 #include "course_modes/jump_towers.h"
 #include "course_modes/lobby/timed_levels.h"
+#include "plane_build/build_manager.h"
 
 namespace tumble::support {
 namespace {
@@ -30,6 +31,7 @@ std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene) {
   if (scene.Find<course_modes::PlusToJumpManager>()) return MakeTowerPlayer();
   if (scene.Find<course_modes::GameManager>()) return MakeLobbyPlayer();
   if (scene.Find<kits::CourseRoute>()) return MakeCoursePlayer();
+  if (scene.Find<plane_build::Build_Manager>()) return MakeWorkshopPlayer();
   if (scene.name() == "ProvingGround") return std::make_unique<Onlooker>();
   throw std::runtime_error("no autoplayer knows the scene " + scene.name());
 }

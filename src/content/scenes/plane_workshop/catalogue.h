@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "plane_build/parts.h"
+
+// The fifteen kinds of part, shared by the builder and the plane's stats, and a picture of each for the panels.
+namespace tumble::scenes::workshop {
+
+/// Every kind, each with its template, size and figures.
+std::vector<Ref<plane_build::ItemConfig>> MakeCatalogue();
+
+/// The kind's looks alone, blades included, centred on the origin: for pictures and the part in the walker's hands.
+Template PartPicture(std::string_view key);
+
+}  // namespace tumble::scenes::workshop

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "content/art/ui_theme.h"
+#include "plane_build/build_manager.h"
+#include "plane_build/inventory.h"
+#include "plane_build/plane_wallet.h"
+#include "plane_build/save_manager.h"
+#include "plane_build/save_slots.h"
+#include "plane_build/shop.h"
+#include "plane_build/ui_manager.h"
+
+// What the workshop's pieces share while the scene is built.
+namespace tumble::scenes::workshop {
+
+/// Metres: the deck's top, and where the walker starts.
+inline constexpr float kDeckY = 90;
+inline constexpr Vec3 kWalkerStart{0, kDeckY, -22};
+inline constexpr Vec3 kGiftBoxAt{-14, kDeckY + 1, -14};
+/// The player's platform, in the middle of five; its top is the grid's floor.
+inline constexpr Vec3 kPlotAt{0, kDeckY + 0.3f, 0};
+inline constexpr float kPlotSize = 22;
+
+struct Site {
+  Scene& scene;
+  Rect& hud;  ///< The walker's screen, and everything the builder must not take a press on.
+  plane_build::MoneyManagerBP& wallet;
+  plane_build::Build_Manager& builder;
+  plane_build::InventoryManager& stock;
+  plane_build::InventoryUI& counters;
+  plane_build::ShopManager& shop;
+  plane_build::SaveSlotManager& slots;
+  plane_build::UIManager& panels;
+  Object& walker;
+
+  /// A press here is not a tap on the world.
+  void Blocks(const Component& element) const { Blocks(element.object()); }
+  void Blocks(const Object& element) const { builder.blockingUIPanels.emplace_back(element.Get<Rect>()); }
+};
+
+/// The deck on the cliff, the canyon below, the five platforms and the sky. Returns the player's platform.
+Object& AddAirfield(Scene& scene);
+/// The box that fills with coins every twenty minutes.
+void AddGiftBox(Scene& scene, plane_build::MoneyManagerBP& wallet);
+
+/// The tray of parts with their counters, the confirm button, the bin and delete-all: the build view.
+void AddBuildPanel(const Site& site);
+/// The round buttons down the left side and the panels that they open.
+void AddShopPanel(const Site& site, const Spot& opener);
+void AddSlotPanel(const Site& site, const Spot& opener);
+void AddWheelPanel(const Site& site, const Spot& opener);
+/// Coin packs for the store, and coins for an ad.
+void AddCoinPanel(const Site& site, const Spot& opener);
+/// The wallet's offers: the free pack of parts after a while of building, and the store's rotating banners.
+void AddOffers(const Site& site);
+
+/// Shared by the panels.
+Sprite PartSprite(std::string_view key);
+std::string_view TitleOf(std::string_view key);
+
+}  // namespace tumble::scenes::workshop

@@ -1,0 +1,317 @@
+#include "plane_build/build_manager.h"
+#include "plane_build/inventory.h"
+#include "plane_build/plane_wallet.h"
+#include "plane_build/prizes.h"
+#include "plane_build/save_manager.h"
+#include "plane_build/shop.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "support/autoplay/autoplayer.h"
+#include "support/monkey.h"
+#include "support/park_game.h"
+
+#include <random>
+
+namespace tumble {
+namespace {
+
+using namespace plane_build;
+using support::ParkGame;
+
+std::vector<std::pair<std::string, int>> Counts(const OrderedMap<std::string, int>& counts) {
+  std::vector<std::pair<std::string, int>> pairs;
+  for (const auto& [key, count] : counts) pairs.emplace_back(key, count);
+  return pairs;
+}
+
+/// The workshop, entered from the menu's tile.
+struct Workshop {
+  explicit Workshop(support::DriverOptions options = {}) : game(std::move(options)) { Enter(); }
+
+  void Enter() {
+    game.TapWhenThere("Plane");
+    game.Wait(0.5f);
+  }
+  /// Quits, starts again on the same store, and goes back in.
+  void Restart() {
+    game.Restart();
+    game.Wait(0.5f);
+    if (game.CanTap("Close")) game.TapWhenThere("Close");
+    Enter();
+  }
+  void Build() { ASSERT_TRUE(support::Autoplay(game, 120).finished); }
+
+  static const Build_Manager& Builder() { return ParkGame::The<Build_Manager>(); }
+  static InventoryManager& Stock() { return ParkGame::The<InventoryManager>(); }
+  static ShopManager& Shop() { return ParkGame::The<ShopManager>(); }
+  static MoneyManagerBP& Wallet() { return ParkGame::The<MoneyManagerBP>(); }
+  /// Kinds and lowest cells, in the order in which they stand on the plane.
+  using Part = std::tuple<std::string, int, int, int>;
+  static std::vector<Part> Parts() {
+    std::vector<Part> placed;
+    for (const PlanePart& part : SaveManager::PartsOf(Builder()))
+      placed.emplace_back(part.itemType, part.x, part.y, part.z);
+    std::ranges::sort(placed);
+    return placed;
+  }
+  static int Placed() { return static_cast<int>(Parts().size()); }
+  static int Stocked() {
+    int total = 0;
+    for (const auto& [key, count] : Stock().GetInventory()) total += count;
+    return total;
+  }
+  /// A tap on the screen over a part's middle.
+  void TapPart(const Part& part) {
+    const auto& [key, x, y, z] = part;
+    const Vec3 cell{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(z) + 0.5f};
+    const Vec3 world = Builder().spawnZone->transform().ToWorld(cell);
+    game.Tap(Vec2(Builder().buildCamera->ToScreen(world)));
+    game.Wait(0.2f);
+  }
+
+  ParkGame game;
+};
+
+TEST(PlaneWorkshop, BuildsThePlaneOfTheStartingStockAndABoughtCrate) {
+  Workshop shop;
+  // The first plane, and the starting stock: five crates, a can and the seat that the plane has.
+  EXPECT_EQ(Workshop::Placed(), 5);
+  EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 5);
+  EXPECT_EQ(Workshop::Wallet().Bucks, 10);
+  shop.Build();
+  EXPECT_EQ(Workshop::Placed(), 5 + 5 + 1 + 1);
+  EXPECT_EQ(Workshop::Stocked(), 0);
+  EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube));
+  EXPECT_EQ(shop.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, ThePreviewStandsOnTheFaceThatWasTappedUntilPlaced) {
+  Workshop shop({.mobile = true});
+  shop.game.PlacePlayer({0, 90.3f, -7});
+  shop.game.Wait(1);
+  shop.game.TapWhenThere("Cube");
+  // The top of the first plane's fuel can, whose lowest cell is (0, 0, 1).
+  const Vec3 top = Workshop::Builder().spawnZone->transform().ToWorld({0.5f, 0.98f, 1.5f});
+  shop.game.Tap(Vec2(Workshop::Builder().buildCamera->ToScreen(top)));
+  shop.game.Wait(0.2f);
+  ASSERT_TRUE(Workshop::Builder().previewObject);
+  EXPECT_EQ(Workshop::Builder().lastPreviewMin, IVec3(0, 1, 1));
+  EXPECT_TRUE(Workshop::Builder().lastCanPlace);
+  const Ref<MeshRenderer> tinted = Workshop::Builder().previewObject->GetBelow<MeshRenderer>();
+  EXPECT_EQ(tinted->overrides.GetColor(kBaseColor), Workshop::Builder().validColor);
+  shop.game.TapWhenThere("Place");
+  EXPECT_TRUE(std::ranges::count(Workshop::Parts(), Workshop::Part{std::string(parts::kCube), 0, 1, 1}));
+  EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 4);
+}
+
+TEST(PlaneWorkshop, DeletesOnePartThenAll) {
+  Workshop shop({.mobile = true});
+  shop.Build();
+  const int placed = Workshop::Placed();
+  shop.game.TapWhenThere("Bin");
+  const auto parts = Workshop::Parts();
+  const auto crate = *std::ranges::find_if(parts, [](const auto& part) { return std::get<0>(part) == parts::kCube; });
+  shop.TapPart(crate);
+  EXPECT_EQ(Workshop::Placed(), placed - 1);
+  EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 1);
+
+  shop.game.TapWhenThere("Delete all");
+  EXPECT_EQ(Workshop::Placed(), 0);
+  EXPECT_EQ(Workshop::Stocked(), placed);
+  shop.game.TapWhenThere("Done");
+  EXPECT_FALSE(shop.game.CanTap("Delete all"));
+  EXPECT_TRUE(shop.game.CanTap("Cube"));
+}
+
+TEST(PlaneWorkshop, TheShopSellsOutAndRestocks) {
+  Workshop shop;
+  Preferences::SetInt("Bucks", 0);
+  Workshop::Wallet().AddCurrency(1000);
+  shop.game.TapWhenThere("PartShop");
+  const int* crates = Workshop::Shop().available.Find(std::string(parts::kCube));
+  ASSERT_TRUE(crates && *crates > 0);
+  const int before = Workshop::Stock().GetItemCount(parts::kCube);
+  const int sold = *crates;
+  for (int i = 0; i < sold; ++i) shop.game.TapWhenThere("Buy Cube");
+  EXPECT_EQ(*Workshop::Shop().available.Find(std::string(parts::kCube)), 0);
+  EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), before + sold);
+  EXPECT_TRUE(shop.game.Shows("x0"));
+
+  // The crates' clock runs two minutes.
+  shop.game.clock().Advance(121);
+  shop.game.Wait(1.5f);
+  EXPECT_GT(*Workshop::Shop().available.Find(std::string(parts::kCube)), 0);
+}
+
+TEST(PlaneWorkshop, TheWheelSpinsFreeAndForCoins) {
+  Workshop shop;
+  Workshop::Wallet().AddCurrency(1000);
+  shop.game.TapWhenThere("OpenWheel");
+  const auto worth = [] { return Workshop::Wallet().Bucks + 1000 * Workshop::Stocked(); };
+  const int free = worth();
+  shop.game.TapWhenThere("Free spin");
+  shop.game.Wait(6);
+  EXPECT_GT(worth(), free);
+  EXPECT_FALSE(shop.game.CanTap("Free spin"));
+
+  const int coins = Workshop::Wallet().Bucks;
+  const int stocked = Workshop::Stocked();
+  shop.game.TapWhenThere("Spin 350");
+  EXPECT_EQ(Workshop::Wallet().Bucks, coins - 350);
+  shop.game.Wait(6);
+  EXPECT_TRUE(Workshop::Wallet().Bucks > coins - 350 || Workshop::Stocked() > stocked);
+  // Closing asks for an ad break, and the workshop is still there behind it.
+  shop.game.TapWhenThere("Close");
+  EXPECT_FALSE(shop.game.CanTap("Spin 350"));
+}
+
+TEST(PlaneWorkshop, TheGiftBoxPaysTheWalkerOnceItIsReady) {
+  Workshop shop;
+  Preferences::SetInt("LastGiftTime", static_cast<int>(GiftBoxCooldown::GetUnixTimestamp() - 1300));
+  shop.Restart();
+  const int coins = Workshop::Wallet().Bucks;
+  shop.game.PlacePlayer({-14, 90.2f, -18});
+  shop.game.Stick({0, 1});
+  EXPECT_TRUE(shop.game.WaitUntil([&] { return Workshop::Wallet().Bucks > coins; }, 4));
+  shop.game.Stick({0, 0});
+}
+
+TEST(PlaneWorkshop, ASlotKeepsAPlaneAndGivesItBack) {
+  Workshop shop;
+  shop.Build();
+  const auto plane = Workshop::Parts();
+  shop.game.TapWhenThere("Slots");
+  shop.game.TapWhenThere("Save1");
+  EXPECT_EQ(Workshop::Placed(), 0);
+  EXPECT_EQ(Workshop::Stocked(), static_cast<int>(plane.size()));
+  shop.game.TapWhenThere("Load1");
+  shop.game.Wait(2);
+  EXPECT_EQ(Workshop::Parts(), plane);
+  EXPECT_EQ(Workshop::Stocked(), 0);
+
+  // An empty plane is saved only when the player says so.
+  shop.game.TapWhenThere("Close");
+  shop.game.TapWhenThere("Bin");
+  shop.game.TapWhenThere("Delete all");
+  shop.game.TapWhenThere("Done");
+  shop.game.TapWhenThere("Slots");
+  shop.game.TapWhenThere("Save1");
+  EXPECT_TRUE(shop.game.CanTap("SaveEmpty1"));
+  shop.game.TapWhenThere("SaveEmpty1");
+  EXPECT_FALSE(shop.game.CanTap("SaveEmpty1"));
+  shop.game.TapWhenThere("Load1");
+  shop.game.Wait(1);
+  EXPECT_EQ(Workshop::Placed(), 0);
+  EXPECT_EQ(Workshop::Stocked(), static_cast<int>(plane.size()));
+}
+
+TEST(PlaneWorkshop, ARestartFindsThePlaneStockShopAndCoinsAsTheyWere) {
+  Workshop shop;
+  shop.Build();
+  shop.game.Wait(1);
+  const auto plane = Workshop::Parts();
+  const auto stock = Counts(Workshop::Stock().GetInventory());
+  const auto forSale = Counts(Workshop::Shop().available);
+  const int coins = Workshop::Wallet().Bucks;
+  shop.Restart();
+  shop.game.Wait(2);
+  EXPECT_EQ(Workshop::Parts(), plane);
+  EXPECT_EQ(Counts(Workshop::Stock().GetInventory()), stock);
+  EXPECT_EQ(Counts(Workshop::Shop().available), forSale);
+  EXPECT_EQ(Workshop::Wallet().Bucks, coins);
+  // The same coins as every other mode's.
+  Workshop::Wallet().OpenMenu();
+  shop.game.Wait(1);
+  EXPECT_EQ(Preferences::GetInt("Bucks"), coins);
+  EXPECT_TRUE(shop.game.Shows(std::to_string(coins)));
+}
+
+TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
+  Workshop shop;
+  Workshop::Wallet().AddCurrency(5000);
+  // The first plane's five parts, five crates and a can.
+  int granted = 11;
+  std::mt19937 random(7);
+  const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+  for (int step = 0; step < 60; ++step) {
+    SCOPED_TRACE(step);
+    switch (pick(6)) {
+      case 0:
+      case 1: {
+        if (shop.game.CanTap("Done")) shop.game.TapWhenThere("Done");
+        // The autoplayer buys a crate on its way.
+        const int coins = Workshop::Wallet().Bucks;
+        shop.Build();
+        granted += (coins - Workshop::Wallet().Bucks) / *ShopManager::PriceOf(parts::kCube);
+        break;
+      }
+      case 2:
+        if (!shop.game.CanTap("Done")) shop.game.TapWhenThere("Bin");
+        if (const auto parts = Workshop::Parts(); !parts.empty())
+          shop.TapPart(parts[pick(static_cast<int>(parts.size()))]);
+        break;
+      case 3: {
+        const int before = Workshop::Stocked();
+        shop.game.TapWhenThere("PartShop");
+        for (const char* key : {"Buy Cube", "Buy Krilo 1", "Buy Benzin 1"}) shop.game.Tap(key);
+        granted += Workshop::Stocked() - before;
+        shop.game.TapWhenThere("Close");
+        break;
+      }
+      case 4:
+        if (!shop.game.CanTap("Done")) shop.game.TapWhenThere("Bin");
+        shop.game.TapWhenThere("Delete all");
+        break;
+      default: shop.Restart(); break;
+    }
+    shop.game.Wait(0.5f);
+    ASSERT_EQ(Workshop::Placed() + Workshop::Stocked(), granted);
+  }
+}
+
+TEST(PlaneWorkshop, ARecordThatCannotBeTrustedLeavesAUsableSceneAndTheCoins) {
+  const char* records[] = {
+      R"({"items":[{"itemType":"Cube","count":3}],"parts":[{"x":0,)",
+      "not a record",
+      R"({"items":[{"itemType":"Cube","count":"three"}],"parts":[]})",
+      R"({"items":[],"parts":[{"x":0,"y":0,"z":0,"itemType":"Hovercraft"},{"x":40,"y":0,"z":0,"itemType":"Cube"}]})",
+  };
+  for (const char* record : records) {
+    SCOPED_TRACE(record);
+    ParkGame game;
+    Preferences::SetInt("FirstLaunchDone", 1);
+    Preferences::SetInt("Bucks", 120);
+    Preferences::SetString("SaveData", record);
+    game.TapWhenThere("Plane");
+    game.Wait(1);
+    EXPECT_TRUE(game.Logged("The plane record in"));
+    EXPECT_EQ(Workshop::Wallet().Bucks, 120);
+    EXPECT_EQ(Workshop::Placed(), 0);
+    EXPECT_TRUE(support::Autoplay(game, 60).finished);
+    EXPECT_EQ(game.faults(), 0);
+  }
+}
+
+TEST(PlaneWorkshop, AWalkerWhoFallsOffTheCliffIsBackAtTheStart) {
+  Workshop shop;
+  shop.game.PlacePlayer({0, 90.1f, 37});
+  shop.game.Stick({0, 1});
+  EXPECT_TRUE(shop.game.WaitUntil([&] { return shop.game.Player()->transform().position().y < 85; }, 4));
+  shop.game.Stick({0, 0});
+  EXPECT_TRUE(shop.game.WaitUntil(
+      [&] {
+        return Distance(shop.game.Player()->transform().position(), {0, 90, -22}) < 0.5f;
+      },
+      4));
+}
+
+TEST(PlaneWorkshop, SurvivesAMonkey) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    Workshop shop({.seed = seed});
+    support::Monkey(shop.game, 120, seed);
+    EXPECT_EQ(shop.game.faults(), 0) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tumble
