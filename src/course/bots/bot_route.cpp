@@ -23,7 +23,11 @@ Ref<Object> DrawRoamingPoint(std::span<const Ref<Object>> points, Vec3 from, flo
 
 int DrawCheckpointTarget(const CheckPoints_Manager& course, int botLevel, int behaviorStyle, LevelWindow window) {
   const int top = std::min(course.level + window.maxValueLevel, course.MaxLevelIndex);
-  if (behaviorStyle == 0) return Clamp(Random::Int(botLevel + 1, course.level + kWandererLead), 0, top);
+  if (behaviorStyle == 0) {
+    // A bot already that far ahead takes the next checkpoint, which the window then holds back.
+    const int from = botLevel + 1;
+    return Clamp(Random::Int(from, std::max(from, course.level + kWandererLead)), 0, top);
+  }
   if (behaviorStyle == 1 || behaviorStyle == 2) return top;
   return -1;
 }
