@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/core/event.h"
 #include "platform/scene/object.h"
 
@@ -60,6 +62,20 @@ class PlayerEntry : public PlayerTrigger {
 
  private:
   void OnPlayerEnter() override { entered.Raise(); }
+};
+
+/// Raises `entered` when the player first comes in after each time that it is shown: a prize paid once a visit.
+class PlayerEntryOnce : public PlayerTrigger {
+ public:
+  Event<> entered;
+
+ private:
+  void OnEnable() override { open_ = true; }
+  void OnPlayerEnter() override {
+    if (std::exchange(open_, false)) entered.Raise();
+  }
+
+  bool open_ = true;
 };
 
 /// A plate that sinks under the player. It is feedback only, and makes its own collider a trigger.

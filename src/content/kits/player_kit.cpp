@@ -7,8 +7,10 @@
 #include "content/kits/character_kit.h"
 #include "course/player/player_input.h"
 #include "course/tags.h"
+#include "course_modes/lobby/lobby_pads.h"
 #include "course_modes/slap/slap_hands.h"
 #include "platform/graphics/shadow_spot.h"
+#include "shell/skins/map_skins.h"
 
 namespace tumble::kits {
 namespace {
@@ -104,7 +106,55 @@ void AddControls(Rect& hud, MyPlayer& input, KoverController& carpet) {
   ui::AddRoundButton(hud, "Zoom", "🔍", row(2)).Bind(input, &MyPlayer::ToggleZoom);
 }
 
+/// Dressed by the store's choice of skin, and animated in it.
+void AddLobbySkins(Object& player, course::ExampleCharacterController& walker) {
+  Object& meshPlayer = walker.MeshRoot->AddChild("MeshPlayer");
+  auto& animation = player.Add<course_modes::AnimationMan>();
+  animation.controller = walker;
+  for (int skin = 0; skin < art::kSkinCount; ++skin) {
+    Object& object = AddDressedSkin(meshPlayer, skin);
+    object.SetActive(skin == 0);
+    animation.skins.emplace_back(object);
+  }
+  auto& dresser = player.Add<shell::MapSkinManager>();
+  dresser.SkinsParent = meshPlayer;
+  dresser.dressed.Subscribe(animation, &course_modes::AnimationMan::SetAnimation);
+}
+
 }  // namespace
+
+LobbyPlayerRig AddLobbyPlayer(Scene& scene, Rect& hud, Vec3 position) {
+  ExampleCharacterCamera& camera = AddOrbitCamera(scene);
+  Object& root = scene.Add("Player", position);
+  root.tag = kPlayerTag;
+  root.SetLayer(Layer::Named("Player"));
+  root.Add<ShadowSpot>();
+  auto& motor = root.Add<CharacterMotor>();
+  motor.collidableLayers = ~LayerMask::Of({"Bot", "Loot"});
+
+  auto& walker = root.Add<ExampleCharacterController>();
+  walker.MaxStableMoveSpeed = walker.StableMoveSpeed = walker.StandartSpeed = 7;
+  walker.MaxAirMoveSpeed = 7;
+  walker.JumpUpSpeed = 13;
+  walker.JumpScalableForwardSpeed = 0;  // Else a running jump carries about 13 m.
+  walker.JumpPreGroundingGraceTime = walker.JumpPostGroundingGraceTime = 0.1f;
+  walker.OrientationMethod = OrientationMethod::TowardsMovement;
+  walker.OrientationSharpness = 14;
+  walker.MeshRoot = root.AddChild("MeshRoot");
+  walker.CameraFollowPoint = walker.MeshRoot->AddChild("FollowPoint", kUp);
+  walker.audioSteps = AddSound(root, "Steps", sounds::Footsteps());
+  walker.audioSteps->loops = true;
+  walker.audioJump = AddSound(root, "Jump", sounds::Jump());
+
+  auto& input = root.Add<ExamplePlayer>();
+  input.Character = walker;
+  input.CharacterCamera = camera;
+  camera.joystick = ui::AddStick(hud);
+  ui::AddJumpButton(hud);
+  ui::AddLookPad(hud);
+  AddLobbySkins(root, walker);
+  return {root, motor, walker, input};
+}
 
 PlayerRig AddPlayer(Scene& scene, Rect& hud, Vec3 position) {
   scene.Add("InputManager").Add<InputManager>();

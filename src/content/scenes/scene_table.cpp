@@ -1,6 +1,7 @@
 #include "content/scenes/scene_table.h"
 
 #include "content/scenes/boot_quest.h"
+#include "content/scenes/colour_drop.h"
 #include "content/scenes/glass_walk.h"
 #include "content/scenes/jump_towers.h"
 #include "content/scenes/lava_climb/lava_climb.h"
@@ -9,6 +10,7 @@
 #include "content/scenes/slap_summit.h"
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
+#include "content/scenes/toy_trials.h"
 
 namespace tumble::scenes {
 
@@ -23,11 +25,11 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Rope", BuildRopeRun},
       {"Bridge", BuildGlassWalk},
       {"Fast", BuildSpeedLane},
-      {"Color"},
+      {"Color", BuildColourDrop},
       {"Enter", BuildJumpTowers},
       {"Lava", BuildLavaClimb},
       {"SurviveLava"},
-      {"Lobby"},
+      {"Lobby", BuildToyTrials},
   };
 }
 

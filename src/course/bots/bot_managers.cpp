@@ -8,17 +8,15 @@
 #include "platform/core/text.h"
 
 namespace tumble::course {
-namespace {
 
-std::vector<Ref<CourseBot>> ActiveAmong(const std::vector<Ref<Object>>& objects) {
+std::vector<Ref<CourseBot>> ShownBots(const std::vector<Ref<Object>>& objects) {
   std::vector<Ref<CourseBot>> bots;
   for (const auto& object : objects) {
-    if (object->IsActive()) bots.push_back(object->Get<CourseBot>());
+    if (!object || !object->IsActive()) continue;
+    if (const auto bot = object->Get<CourseBot>()) bots.push_back(bot);
   }
   return bots;
 }
-
-}  // namespace
 
 void BotManagerInPoints::OnDisable() {
   entrance_.Stop();
@@ -49,24 +47,24 @@ void BotManagerInPoints::SwitchAllOff() {
 }
 
 void BotManagerInPoints::StopAll() {
-  for (const auto& bot : ActiveAmong(Bots)) bot->StopBotforKukla();
+  for (const auto& bot : ShownBots(Bots)) bot->StopBotforKukla();
 }
 
 void BotManagerInPoints::RunAll() {
-  for (const auto& bot : ActiveAmong(Bots)) bot->ResumeBotForKukla();
+  for (const auto& bot : ShownBots(Bots)) bot->ResumeBotForKukla();
 }
 
 void BotManagerInPoints::ResetBotsParams() {
-  for (const auto& bot : ActiveAmong(Bots)) bot->InGame = false;
+  for (const auto& bot : ShownBots(Bots)) bot->InGame = false;
 }
 
 void BotManagerInPoints::kickAll() {
-  for (const auto& bot : ActiveAmong(Bots)) bot->KickAll();
-  for (const auto& bot : ActiveAmong(BotsOther)) bot->KickAll();
+  for (const auto& bot : ShownBots(Bots)) bot->KickAll();
+  for (const auto& bot : ShownBots(BotsOther)) bot->KickAll();
 }
 
 void BotManagerInPoints::SetTargerForAll(Ref<Object> target) {
-  for (const auto& bot : ActiveAmong(Bots)) bot->agent->WalkTo(target->transform().position());
+  for (const auto& bot : ShownBots(Bots)) bot->agent->WalkTo(target->transform().position());
 }
 
 Routine BotManagerInPoints::DeathPlayAudio() {

@@ -14,6 +14,9 @@ namespace tumble::course {
 
 class CheckPoints_Manager;
 
+/// The bots among `objects` that are active; objects without a bot are left out.
+std::vector<Ref<CourseBot>> ShownBots(const std::vector<Ref<Object>>& objects);
+
 /// Brings its bots onto the course one by one whenever it is enabled, and commands those that are active as a group.
 class BotManagerInPoints : public Component {
  public:

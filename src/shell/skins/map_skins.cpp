@@ -41,6 +41,7 @@ void MapSkinManager::ApplyLastSkinAndAccessories() {
   for (int skin = 0; skin < std::ssize(skins_); ++skin) skins_[skin]->SetActive(skin == chosen);
   accessories_ = skins_[chosen]->Get<AccessoriesSkin>();
   StartRoutine(DressWhenReady());
+  dressed.Raise();
 }
 
 Routine MapSkinManager::DressWhenReady() {

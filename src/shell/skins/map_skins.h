@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/event.h"
 #include "platform/scene/object.h"
 
 namespace tumble {
@@ -25,6 +26,7 @@ class MapSkinManager : public Component {
   Ref<Object> SkinsParent;                   ///< Its only children are the skins, in shop order.
   Ref<Animation_Manager> animation_Manager;  ///< Optional.
   std::map<int, Ref<Button>> storeButtons;   ///< By skin, for the three that the store sells: each starts a purchase.
+  Event<> dressed;                           ///< A skin has been put on, for whoever animates it.
 
   /// Collects the skins and dresses the player, a frame later.
   void BeginGame();

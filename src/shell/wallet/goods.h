@@ -74,6 +74,7 @@ inline constexpr int kBuildersPack = 10;
 inline constexpr int kDoubleDistanceMoney = 11;
 inline constexpr int kBackOntoTheGlass = 12;
 inline constexpr int kDoubleBridgePay = 13;
+inline constexpr int kBackOntoTheLastTile = 14;
 /// The tops of the three jump towers: 15, 16 and 17.
 inline constexpr int kFirstTowerTop = 15;
 inline constexpr int kLastTowerTop = 17;

@@ -2,6 +2,7 @@
 
 #include "course/player/player_check.h"
 #include "course_modes/boosters.h"
+#include "course_modes/color/color_game.h"
 #include "course_modes/helicopter.h"
 #include "course_modes/jump_towers.h"
 #include "course_modes/shop_zones.h"
@@ -112,6 +113,11 @@ void MoneyManager::GiveReward(int rewardid) {
     case reward::kBackOntoTheGlass:
       return GrantToPlayer(&course::PlayerCheck::MoveToActualPlitka, "Glass_Bridge_MoveToPlitka");
     case reward::kDoubleBridgePay: return GrantToPlayer(&course::PlayerCheck::FinishLevelx2, "Glass_Bridge_X2moneyEND");
+    case reward::kBackOntoTheLastTile:
+      // Reported even before a first tile, when the return itself does nothing.
+      if (!playerLastTileTracker) return;
+      playerLastTileTracker->ReturnToLast();
+      return analytics::RewardGranted("Color_Bridge_Return");
     case reward::kSpin:
       if (!rouletteController) return;
       rouletteController->ForceSpin();

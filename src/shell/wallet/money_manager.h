@@ -10,6 +10,7 @@ class PlayerCheck;
 
 namespace tumble::course_modes {
 class BoosterPad;
+class PlayerLastTileTracker;
 class Helicoptermanager;
 class PlusToJumpManager;
 class SlapHandManager;
@@ -40,6 +41,7 @@ class MoneyManager : public Wallet {
   Ref<course_modes::VipManager> vipmanager;                                    ///< Optional.
   Ref<course_modes::Helicoptermanager> helicoptermanager, helicoptermanager1;  ///< Optional.
   Ref<course_modes::PlusToJumpManager> plusToJumpManager;                      ///< Optional; pays for the tops.
+  Ref<course_modes::PlayerLastTileTracker> playerLastTileTracker;              ///< Optional; back onto a colour tile.
 
   // Optional: the offer panels, the menu's offer badges, and buttons that go once they have nothing to sell.
   Ref<Object> kovrikpanel, speedpanel, jumppanel, dubinkapanel, rukapanel, trailspanel;

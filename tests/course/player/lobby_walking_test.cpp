@@ -80,6 +80,16 @@ TEST(LobbyWalking, ARunningJumpMeasuresTheSameAtAnyFrameRate) {
   }
 }
 
+TEST(LobbyWalking, ATakeOffIsHeard) {
+  LobbyFloor lobby;
+  lobby.walker->audioJump = lobby.walker->object().AddChild("Jump").Add<AudioSource>();
+  lobby.walker->audioJump->clip = art::sounds::Footsteps();
+  EXPECT_FALSE(lobby.walker->audioJump->IsPlaying());
+  lobby.game.Press(Key::Space);
+  EXPECT_TRUE(lobby.Rises());
+  EXPECT_TRUE(lobby.walker->audioJump->IsPlaying());
+}
+
 TEST(LobbyWalking, OnlyAForcedJumpWorksInTheAir) {
   LobbyFloor lobby;
   lobby.motor->SetPosition({0, 50, 0});

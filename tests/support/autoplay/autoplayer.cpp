@@ -2,6 +2,7 @@
 
 #include "content/kits/course/route.h"
 #include "course_modes/jump_towers.h"
+#include "course_modes/lobby/timed_levels.h"
 
 namespace tumble::support {
 namespace {
@@ -27,6 +28,7 @@ bool Autoplayer::TapIfThere(Driver& game, std::string_view name) {
 std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene) {
   if (scene.name() == "Menu") return MakeMenuPlayer();
   if (scene.Find<course_modes::PlusToJumpManager>()) return MakeTowerPlayer();
+  if (scene.Find<course_modes::GameManager>()) return MakeLobbyPlayer();
   if (scene.Find<kits::CourseRoute>()) return MakeCoursePlayer();
   if (scene.name() == "ProvingGround") return std::make_unique<Onlooker>();
   throw std::runtime_error("no autoplayer knows the scene " + scene.name());

@@ -28,6 +28,7 @@ class Autoplayer {
 std::unique_ptr<Autoplayer> MakeMenuPlayer();
 std::unique_ptr<Autoplayer> MakeCoursePlayer();
 std::unique_ptr<Autoplayer> MakeTowerPlayer();
+std::unique_ptr<Autoplayer> MakeLobbyPlayer();
 
 /// Throws for a scene that has none.
 std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene);

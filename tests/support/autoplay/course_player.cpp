@@ -11,6 +11,7 @@
 #include "support/autoplay/autoplayer.h"
 #include "support/autoplay/bot_hunter.h"
 #include "support/autoplay/hands.h"
+#include "support/autoplay/tile_hopper.h"
 
 namespace tumble::support {
 namespace {
@@ -110,6 +111,7 @@ class CoursePlayer : public Autoplayer {
     if (step.move == Climb) return ClimbTo(game, step.to);
     if (step.move == Embark) return EmbarkOn(game, step);
     if (step.move == Disembark) return DisembarkTo(game, step);
+    if (step.move == Tiles) return HopAcross(game, step);
     if (underWay_) return FlyTo(game, step.to);
     if (!IsTimeToJump(step)) return hands_.Run(game, {}), false;
     hands_.Run(game, Normalized(Flat(step.to - Position())));
@@ -198,6 +200,13 @@ class CoursePlayer : public Autoplayer {
     return WalkTo(game, step);
   }
 
+  /// Across the colour strip, a round at a time.
+  bool HopAcross(Driver& game, const RouteStep& step) {
+    stepBegan_ = Time::Now();  // A round of standing still is no lack of progress.
+    if (!hopper_) hopper_.emplace(*step.subject);
+    return hopper_->Cross(game, hands_, Position(), step.to);
+  }
+
   bool ClimbTo(Driver& game, Vec3 ledge) {
     if (state_->PlayerCubeController->enabled()) return hands_.Tilt(game, {0, 1}), false;
     hands_.Run(game, Normalized(Flat(ledge - Position())));
@@ -236,6 +245,7 @@ class CoursePlayer : public Autoplayer {
   Ref<kits::CourseRoute> route_ = Scene::Active().Find<kits::CourseRoute>();
   std::optional<BotHunter> hunter_ = BotHunter::For(*state_);
   Hands hands_;
+  std::optional<TileHopper> hopper_;
   int stage_ = -1;
   size_t step_ = 0;
   float stepBegan_ = 0;

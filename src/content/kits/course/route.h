@@ -20,6 +20,8 @@ struct RouteStep {
     Flood,   ///< Wait at `from` until the lava zone `subject` has just drained, so that a crossing stays dry; then run.
     Embark,  ///< Walk onto `subject`, a ferry level with the floor, once it has docked at `to`.
     Disembark,  ///< Ride `subject` until it docks at `from`, then walk off to `to`.
+    /// Cross the colour strip whose loop is on `subject`, standing on the called colour whenever the others vanish.
+    Tiles,
   };
 
   Move move;

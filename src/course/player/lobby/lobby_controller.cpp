@@ -111,6 +111,7 @@ void ExampleCharacterController::TakeRequestedJump(Vec3& velocity, float seconds
   jump_.TakeOff(velocity, JumpRequest::Direction(*motor_) * JumpUpSpeed + steering_.move * JumpScalableForwardSpeed,
                 motor_->up());
   OnForceUp();
+  if (audioJump) audioJump->Play();
 }
 
 void ExampleCharacterController::AfterCharacterUpdate(float seconds) {

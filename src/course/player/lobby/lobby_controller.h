@@ -53,6 +53,7 @@ class ExampleCharacterController : public Component, public MotorController {
 
   Ref<Animator> _animator;      ///< The worn skin's; there may be none.
   Ref<AudioSource> audioSteps;  ///< Optional; a loop.
+  Ref<AudioSource> audioJump;   ///< Optional; at each take-off.
   bool SprintStatus = false;    ///< Between `OnSpintDown` and `OnsprintUp`.
 
   CharacterMotor& motor() const { return *motor_; }
