@@ -1,6 +1,7 @@
 #include "plane_flight/course/course_coins.h"
 
 #include "plane_build/plane_wallet.h"
+#include "plane_flight/course/map_streamer.h"
 #include "plane_flight/part_markers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
@@ -130,6 +131,28 @@ TEST(CoinPickup, WithoutAWalletSaysSoOnceAndPaysNothing) {
     return line.level == LogLevel::Error && line.text.find("MoneyManager не найден") != std::string::npos;
   });
   EXPECT_EQ(said, 1);
+}
+
+TEST(CoinPickup, ATakenCoinStaysGoneWhenItsTileComesRoundAgain) {
+  constexpr float kTile = 552.5f;
+  CoinRow row;
+  auto& streamer = Scene::Active().Add("Map").Add<MapStreamer>();
+  streamer.groups = {{.name = "Coins", .variants = {{"CoinTile", [](Object& tile) {
+                                                       Object& coin = tile.AddChild("Coin", {0, 100, 0});
+                                                       coin.Add<BoxCollider>(Vec3(8, 30, 10)).SetTrigger(true);
+                                                       coin.Add<CoinPickup>().spawnChance = 1;
+                                                     }}}}};
+  Object& wing = row.AddPart();
+  const auto flight = [&] {
+    streamer.Begin(row.plane);
+    row.game.Frames(2);
+    const int before = row.wallet->Bucks;
+    for (const int index : {2, 3}) row.Fly(wing, {0, 100, kTile * static_cast<float>(index)});
+    streamer.ResetToStart();
+    return row.wallet->Bucks - before;
+  };
+  EXPECT_EQ(flight(), 20);
+  EXPECT_EQ(flight(), 0) << "the same two tiles, their coins taken";
 }
 
 }  // namespace
