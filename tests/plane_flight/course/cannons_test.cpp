@@ -35,13 +35,13 @@ struct Range {
     int frames = 0;
   };
   Flight Follow(const Template& shot, Vec3 from, Vec3 direction, float range, float height = 8, float speed = 25) {
-    Object& ball = Spawn(shot, {.position = from});
-    ball.Get<CannonProjectile>()->SetupBallistic(from, direction, range, height, speed);
+    const Ref<Object> ball = Spawn(shot, {.position = from});
+    ball->Get<CannonProjectile>()->SetupBallistic(from, direction, range, height, speed);
     Flight flight;
-    while (!ball.IsDoomed() && flight.frames < 1000) {
+    while (ball && flight.frames < 1000) {
       game.Frames(1);
       ++flight.frames;
-      flight.path.push_back(ball.transform().position());
+      if (ball) flight.path.push_back(ball->transform().position());
     }
     flight.boom = Scene::Active().FindNamed("Boom(Clone)");
     return flight;
