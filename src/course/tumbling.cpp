@@ -1,8 +1,17 @@
 #include "course/tumbling.h"
 
 #include "platform/core/random.h"
+#include "platform/physics/physics.h"
 
 namespace tumble::course {
+namespace {
+
+float GroundHeightAt(Vec3 point) {
+  const auto hit = Physics::Raycast({point + kUp * 10.0f, kDown}, 100, {.layers = Layer()});
+  return hit ? hit->point.y : 0;
+}
+
+}  // namespace
 
 Routine FlyAndSpin(Ref<Object> body, Flight flight) {
   constexpr float kFastestSpin = 1800;
@@ -18,6 +27,14 @@ Routine FlyAndSpin(Ref<Object> body, Flight flight) {
     co_await NextFrame();
   }
   body->transform().SetPosition(goal);
+}
+
+Routine FlyAndLand(Ref<Object> body, Flight flight) {
+  co_await FlyAndSpin(body, flight);
+  Transform& pose = body->transform();
+  const Vec3 goal = pose.position();
+  pose.SetPosition({goal.x, GroundHeightAt(goal), goal.z});
+  pose.SetLocalRotation(Euler(90, 0, 0));
 }
 
 Routine TurnTo(Ref<Object> object, Quat rotation, float seconds) {

@@ -13,6 +13,8 @@ struct Flight {
 
 /// Throws a body through the air, spinning wildly.
 Routine FlyAndSpin(Ref<Object> body, Flight flight);
+/// The same, then lays it on its back on the ground where it came down, or at height 0 over a hole.
+Routine FlyAndLand(Ref<Object> body, Flight flight);
 Routine TurnTo(Ref<Object> object, Quat rotation, float seconds);
 
 /// The height of an arc that peaks at 1 when `t`, which runs from 0 to 1, is a half.

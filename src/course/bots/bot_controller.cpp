@@ -8,7 +8,6 @@ namespace tumble::course {
 namespace {
 
 constexpr float kStartDelay = 2.5f;  // Seconds from its enabling to its first decision.
-constexpr int kEarlyCheckpoints = 3;
 
 }  // namespace
 
@@ -163,8 +162,7 @@ Routine CourseBot::UpdatePositionForBot() {
 void CourseBot::RespawnToCheckpoint(int targetLevel) {
   if (!agent || !route_.HasCheckpoints()) return;
   const int count = static_cast<int>(checkpointsManager->CheckPoints.size());
-  int index = targetLevel >= 0 && targetLevel < count ? targetLevel : 0;
-  if (Random::Chance(earlyCheckpointChance)) index = Random::Int(0, std::min(count, kEarlyCheckpoints));
+  const int index = DrawRespawnCheckpoint(count, targetLevel, earlyCheckpointChance);
   PlaceOnCheckpoint(index);
   target = route_.Checkpoint(index);
   object().SetActive(true);

@@ -4,18 +4,12 @@
 #include "course/tumbling.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
-#include "platform/physics/physics.h"
 
 namespace tumble::course {
 namespace {
 
 constexpr float kDropSpeed = 9.81f;   // Metres a second.
 constexpr float kRisingShare = 0.3f;  // Of the time of a hop down.
-
-float GroundHeightAt(Vec3 point) {
-  const auto hit = Physics::Raycast({point + kUp * 10.0f, kDown}, 100, {.layers = Layer()});
-  return hit ? hit->point.y : 0;
-}
 
 }  // namespace
 
@@ -41,11 +35,7 @@ Routine BotFalls::DieAfter(float seconds) {
 
 Routine BotFalls::FallFlyAndSpin() {
   const Flight flight{.seconds = bot_.fallDuration, .distance = bot_.fallRadius, .height = bot_.peakHeight};
-  co_await FlyAndSpin(bot_.MeshBot, flight);
-  Transform& mesh = bot_.MeshBot->transform();
-  const Vec3 goal = mesh.position();
-  mesh.SetPosition({goal.x, GroundHeightAt(goal), goal.z});
-  mesh.SetLocalRotation(Euler(90, 0, 0));
+  co_await FlyAndLand(bot_.MeshBot, flight);
 }
 
 Routine BotFalls::DropThroughFloor() {

@@ -9,8 +9,55 @@ namespace {
 
 constexpr float kBotLevelUpdateInterval = 1;  // Seconds.
 constexpr int kWandererLead = 3;              // Style 0 aims at fewer than this many levels ahead of the player.
+constexpr int kEarlyCheckpoints = 3;
 
 }  // namespace
+
+Ref<Object> DrawRoamingPoint(std::span<const Ref<Object>> points, Vec3 from, float arrival) {
+  std::vector<Ref<Object>> candidates;
+  std::ranges::copy_if(points, std::back_inserter(candidates), [&](const Ref<Object>& point) {
+    return point && Distance(point->transform().position(), from) >= 2 * arrival;
+  });
+  return candidates.empty() ? nullptr : Random::Pick(candidates);
+}
+
+int DrawCheckpointTarget(const CheckPoints_Manager& course, int botLevel, int behaviorStyle, LevelWindow window) {
+  const int top = std::min(course.level + window.maxValueLevel, course.MaxLevelIndex);
+  if (behaviorStyle == 0) {
+    // A bot already that far ahead takes the next checkpoint, which the window then holds back.
+    const int from = botLevel + 1;
+    return Clamp(Random::Int(from, std::max(from, course.level + kWandererLead)), 0, top);
+  }
+  if (behaviorStyle == 1 || behaviorStyle == 2) return top;
+  return -1;
+}
+
+int DrawSpawnCheckpoint(const CheckPoints_Manager& course, LevelWindow window) {
+  const int low = std::max(course.level - window.minValueLevel, 0);
+  const int high = std::min(course.MaxLevelIndex - 1, course.level + window.maxValueLevel);
+  const int index = Clamp(course.level + Random::Int(-1, 2), low, high);
+  return index >= 0 && index < std::ssize(course.CheckPoints) ? index : 0;
+}
+
+int DrawRespawnCheckpoint(int checkpoints, int targetLevel, float earlyChance) {
+  const int index = targetLevel >= 0 && targetLevel < checkpoints ? targetLevel : 0;
+  return Random::Chance(earlyChance) ? Random::Int(0, std::min(checkpoints, kEarlyCheckpoints)) : index;
+}
+
+bool IsOutsideWindow(int botLevel, int playerLevel, LevelWindow window) {
+  const int lead = botLevel - playerLevel;
+  return lead >= window.maxValueLevel || lead < -window.minValueLevel;
+}
+
+int BotLevelCache::Get(const std::function<int()>& measure) {
+  if (level_ < 0 || Time::Now() - measuredAt_ >= kBotLevelUpdateInterval) Set(measure());
+  return level_;
+}
+
+void BotLevelCache::Set(int level) {
+  level_ = level;
+  measuredAt_ = Time::Now();
+}
 
 bool BotRoute::HasCheckpoints() const {
   return bot_.checkpointsManager && !bot_.checkpointsManager->CheckPoints.empty();
@@ -24,36 +71,23 @@ bool BotRoute::IgnoresPoints() const {
   return !bot_.useCheckpoints && (bot_.disableAutoPointMovement || bot_.disablePointMovement);
 }
 
+LevelWindow BotRoute::Window() const {
+  return {.minValueLevel = bot_.minValueLevel, .maxValueLevel = bot_.maxValueLevel};
+}
+
 void BotRoute::SetRandomTarget() {
   if (bot_.useExternalTargetControl || IgnoresPoints()) return;
   if (!bot_.useCheckpoints) {
-    bot_.target = DrawRoamingPoint();
+    bot_.target = DrawRoamingPoint(bot_.Points, bot_.transform().position(), bot_.distanceThreshold);
   } else if (HasCheckpoints()) {
-    const CheckPoints_Manager& course = *bot_.checkpointsManager;
-    const int top = std::min(course.level + bot_.maxValueLevel, course.MaxLevelIndex);
-    if (bot_.behaviorStyle == 0) {
-      bot_.target = Checkpoint(Clamp(Random::Int(GetBotLevelWithCache() + 1, course.level + kWandererLead), 0, top));
-    } else if (bot_.behaviorStyle == 1 || bot_.behaviorStyle == 2) {
-      bot_.target = Checkpoint(top);
-    }
+    // Only style 0 minds where the bot is.
+    const int botLevel = bot_.behaviorStyle == 0 ? GetBotLevelWithCache() : 0;
+    const int next = DrawCheckpointTarget(*bot_.checkpointsManager, botLevel, bot_.behaviorStyle, Window());
+    if (next >= 0) bot_.target = Checkpoint(next);
   }
 }
 
-Ref<Object> BotRoute::DrawRoamingPoint() const {
-  std::vector<Ref<Object>> candidates;
-  std::ranges::copy_if(bot_.Points, std::back_inserter(candidates), [this](const Ref<Object>& point) {
-    return point && Distance(point->transform().position(), bot_.transform().position()) >= 2 * bot_.distanceThreshold;
-  });
-  return candidates.empty() ? nullptr : Random::Pick(candidates);
-}
-
-int BotRoute::DrawSpawnCheckpoint() const {
-  const CheckPoints_Manager& course = *bot_.checkpointsManager;
-  const int low = std::max(course.level - bot_.minValueLevel, 0);
-  const int high = std::min(course.MaxLevelIndex - 1, course.level + bot_.maxValueLevel);
-  const int index = Clamp(course.level + Random::Int(-1, 2), low, high);
-  return index >= 0 && index < std::ssize(course.CheckPoints) ? index : 0;
-}
+int BotRoute::DrawSpawnCheckpoint() const { return course::DrawSpawnCheckpoint(*bot_.checkpointsManager, Window()); }
 
 Object& BotRoute::Checkpoint(int index) const { return bot_.checkpointsManager->CheckPoints.at(index)->object(); }
 
@@ -64,19 +98,19 @@ int BotRoute::GetBotLevel() const {
 }
 
 int BotRoute::GetBotLevelWithCache() {
-  if (cachedBotLevel_ < 0 || Time::Now() - lastBotLevelUpdateTime_ >= kBotLevelUpdateInterval) SetLevel(GetBotLevel());
-  return cachedBotLevel_;
+  const int level = level_.Get([this] { return GetBotLevel(); });
+  bot_.currentBotLevelDebug = level;
+  return level;
 }
 
 void BotRoute::SetLevel(int level) {
-  cachedBotLevel_ = bot_.currentBotLevelDebug = level;
-  lastBotLevelUpdateTime_ = Time::Now();
+  level_.Set(level);
+  bot_.currentBotLevelDebug = level;
 }
 
 bool BotRoute::IsOutsideWindow() {
   if (!RunsCheckpoints()) return false;
-  const int lead = GetBotLevelWithCache() - bot_.checkpointsManager->level;
-  return lead >= bot_.maxValueLevel || lead < -bot_.minValueLevel;
+  return course::IsOutsideWindow(GetBotLevelWithCache(), bot_.checkpointsManager->level, Window());
 }
 
 }  // namespace tumble::course
