@@ -3,6 +3,7 @@
 #include "plane_build/inventory.h"
 #include "plane_build/prizes.h"
 #include "plane_flight/flight_controller.h"
+#include "plane_flight/slingshot_upgrades.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/scene/scene.h"
@@ -70,6 +71,7 @@ void MoneyManagerBP::RefreshTXT() {
   Preferences::SetInt(kBucksKey, Bucks);
   // At once, like the other modes' wallet: coins must not depend on the game being closed properly.
   Preferences::Flush();
+  if (upgradeSystem) upgradeSystem->RefreshUI();
 }
 
 void MoneyManagerBP::LuckyBlock() { AddCurrency(Random::Int(100, 5000)); }

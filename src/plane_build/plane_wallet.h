@@ -15,7 +15,8 @@ class CoffeeBreakManager;
 }
 namespace tumble::plane_flight {
 class FlightController;
-}
+class SlingshotUpgradeSystem;
+}  // namespace tumble::plane_flight
 
 namespace tumble::plane_build {
 
@@ -46,9 +47,10 @@ class MoneyManagerBP : public shell::Wallet {
   float timeWithoutAds = 120;  ///< Seconds out of the air before the offer shows.
   Ref<Object> RewBanner;       ///< Its button asks for the pack of parts.
 
-  Ref<RouletteControllerBP> rouletteController;          ///< Optional; the target of the earned spin.
-  Ref<InventoryManager> inventoryManager;                ///< Optional; the target of the pack of parts.
-  Ref<plane_flight::FlightController> FlightController;  ///< Optional; without it the player never flies.
+  Ref<RouletteControllerBP> rouletteController;             ///< Optional; the target of the earned spin.
+  Ref<InventoryManager> inventoryManager;                   ///< Optional; the target of the pack of parts.
+  Ref<plane_flight::FlightController> FlightController;     ///< Optional; without it the player never flies.
+  Ref<plane_flight::SlingshotUpgradeSystem> upgradeSystem;  ///< Optional; its prices follow the balance.
 
   bool isFlying = false;   ///< The flight earns.
   float currentMoney = 0;  ///< Coins that have ticked into the counter.
@@ -59,7 +61,7 @@ class MoneyManagerBP : public shell::Wallet {
 
   /// Takes without looking: every caller compares its price with `Bucks` first.
   void RemoveCurrency(int value);
-  /// Shows and keeps the balance.
+  /// Shows and keeps the balance, and tells the slingshot's card what the player can now pay for.
   void RefreshTXT() override;
   /// 100 to 4,999 coins.
   void LuckyBlock();

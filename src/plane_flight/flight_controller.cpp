@@ -18,6 +18,7 @@
 #include "plane_flight/plane_mover.h"
 #include "plane_flight/plane_stats.h"
 #include "plane_flight/propeller_spinner.h"
+#include "plane_flight/slingshot.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/effects/particle_emitter.h"
@@ -115,8 +116,13 @@ Ref<Object> FlightController::FirstActiveTagged(std::string_view tag) const {
 // Starting.
 
 void FlightController::StartFlight() {
-  // Without a slingshot to hold it back, the plane takes off at once.
-  if (PrepareFlight()) LaunchFlight();
+  if (!PrepareFlight()) return;
+  // The slingshot launches the flight when the player lets go of it.
+  if (slingshotController) {
+    slingshotController->StartSlingshotStage();
+  } else {
+    LaunchFlight();
+  }
 }
 
 void FlightController::ReenableStart(float realSeconds) {

@@ -37,6 +37,7 @@ class MoveController;
 class PlaneManager;
 class PlayerCheckBP;
 class PlayerMeshController;
+class SlingshotController;
 class XPlaneRotate;
 class YPlaneRotate;
 class ZPlaneRotate;
@@ -59,8 +60,9 @@ class FlightController : public Component {
   Ref<Object> playerCharacter;  ///< The walker, hidden in flight.
   Ref<plane_build::UIManager> uiManager;
   Ref<plane_build::SaveManager> saveManager;
-  Ref<Object> takeoffPoint;  ///< The pose that the plane flies from.
-  Ref<Object> planeParent;   ///< The plane's root: this object.
+  Ref<Object> takeoffPoint;                      ///< The pose that the plane flies from.
+  Ref<Object> planeParent;                       ///< The plane's root: this object.
+  Ref<SlingshotController> slingshotController;  ///< Optional; without it the plane takes off at once.
   Ref<shell::SoundManager> soundManager;
   Ref<plane_build::Build_Manager> buildManager;  ///< Found in the scene when empty.
   Ref<MapStreamer> mapStreamer;                  ///< Lays the course ahead of the plane.
