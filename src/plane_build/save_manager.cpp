@@ -96,7 +96,8 @@ std::optional<SaveData> SaveManager::ReadRecord(std::string_view key, const Buil
 // Saving.
 
 void SaveManager::Save() {
-  if (flightController && flightController->isFlying) return;
+  // Between the launch and the reload the plane may be scattered, or short of what it lost.
+  if (flightController && (flightController->isFlying || flightController->planeAway)) return;
   if (isLoading) return;
   if (flightController && flightController->CrushUi && flightController->CrushUi->IsActive()) return;
   try {
@@ -127,7 +128,7 @@ void SaveManager::Save() {
 }
 
 void SaveManager::SaveUnlessBusy() {
-  if (isLoading || !flightController || flightController->isFlying) return;
+  if (isLoading || !flightController || flightController->isFlying || flightController->planeAway) return;
   Save();
 }
 

@@ -8,4 +8,8 @@ void PartCollisionHandler::OnCreate() {
   if (!flightController) flightController = object().GetAbove<FlightController>();
 }
 
+void PartCollisionHandler::ProcessHit(Vec3 contactPoint, Vec3 collisionNormal) {
+  if (flightController) flightController->HandleCollision(object(), contactPoint, collisionNormal);
+}
+
 }  // namespace tumble::plane_flight

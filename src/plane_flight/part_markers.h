@@ -15,6 +15,10 @@ class PartCollisionHandler : public Component {
   int hitsToDetach = 1;
   float minHitInterval = 0;
 
+  /// A touch of the course at `contactPoint`; the normal points out of the course.
+  void ProcessHit(Vec3 contactPoint, Vec3 collisionNormal);
+  void NotifyExternalCollision(Vec3 contactPoint, Vec3 collisionNormal) { ProcessHit(contactPoint, collisionNormal); }
+
  private:
   void OnCreate() override;
 };

@@ -25,4 +25,9 @@ void Purchased(std::string_view productId) {
   Report("payment_succeed", fmt::format(R"({{ "inapp_id":"{}"}})", productId));
 }
 
+void PlaneLaunched(int stageNumber) {
+  Report("stage_start_build_plane", fmt::format(R"({{ "stage_number": {} }})", stageNumber));
+  sdk::Outside::Get().analytics().Flush();
+}
+
 }  // namespace tumble::services::analytics

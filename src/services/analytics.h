@@ -9,5 +9,7 @@ void ModeStarted(std::string_view sceneName);
 void RewardGranted(std::string_view placement);
 void InterstitialWatched();
 void Purchased(std::string_view productId);
+/// The workshop's plane took off for the `stageNumber`th time; sent at once.
+void PlaneLaunched(int stageNumber);
 
 }  // namespace tumble::services::analytics

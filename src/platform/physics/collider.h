@@ -20,6 +20,7 @@ struct Collision {
   Vec3 point;
   Vec3 normal;            ///< Out of `other`, towards `own`.
   Vec3 relativeVelocity;  ///< Of `other`.
+  Ref<Body> otherBody;    ///< What `other` belonged to when they touched, though a callback may have moved it since.
 };
 
 /// A solid or a trigger that follows its transform. Trigger events need one of the two colliders to be a capsule,

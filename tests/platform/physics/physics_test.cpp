@@ -149,6 +149,38 @@ TEST_F(Contacts, RequestsAddUpGiveNoVelocityAndAStopShortOfAWallIsAContact) {
   EXPECT_TRUE(listener.collision);
 }
 
+TEST_F(Contacts, BothSidesHearATouchWithTheBodiesAsTheyMetWhateverTheFirstSideDoes) {
+  // A part of a plane meets a wall; the plane's handler breaks the part off as it hears of it.
+  Object& plane = Scene::Active().Add("Plane", {0, 0, -1});
+  Body& body = plane.Add<Body>();
+  body.usesGravity = false;
+  Listener& planeEar = plane.Add<Listener>();
+  BoxCollider& part = plane.AddChild("Part").Add<BoxCollider>();
+  BoxCollider& wall = Box({0, 0, 1.05f}, {9, 9, 1});
+  Listener& wallEar = wall.object().Add<Listener>();
+  game.Frames(2);
+  ASSERT_FALSE(planeEar.collision);
+  // Whichever hears first breaks the part off.
+  const auto breakOff = [&] {
+    if (!part.isTrigger()) {
+      part.object().SetParent(nullptr);
+      part.SetTrigger(true);
+    }
+  };
+  struct Breaker : Component {
+    std::function<void()> act;
+    void OnCollisionEnter(const Collision&) override { act(); }
+  };
+  plane.Add<Breaker>().act = breakOff;
+  wall.object().Add<Breaker>().act = breakOff;
+  body.MoveTo({0, 0, 0.03f});
+  game.Frames(1);
+  ASSERT_TRUE(planeEar.collision);
+  ASSERT_TRUE(wallEar.collision);
+  EXPECT_EQ(wallEar.collision->otherBody.Get(), &body) << "the body that the part belonged to as they met";
+  EXPECT_EQ(wallEar.collision->other.Get(), &part);
+}
+
 TEST_F(Contacts, AContinuousBodyStopsAtAThinWall) {
   Box({0, 0, 21}, {9, 9, 0.1f});
   Body& body = Crate({});

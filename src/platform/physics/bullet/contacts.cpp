@@ -31,6 +31,10 @@ bool ContactDispatcher::Pair::IsIntact() const {
   return intact(0) && intact(1);
 }
 
+bool ContactDispatcher::Pair::CanTell() const {
+  return colliders[0] && colliders[1] && colliders[0]->IsLive() && colliders[1]->IsLive();
+}
+
 void ContactDispatcher::Update() {
   Space& space = Space::Get();
   space.Sync();
@@ -83,9 +87,12 @@ void ContactDispatcher::Touch(Collider& first, Collider& second, const Gap& gap)
   const Key key = std::minmax({first.serial(), second.serial()});
   const auto known = pairs_.find(key);
   const Phase phase = known == pairs_.end() || known->second.phase == Phase::Enter ? Phase::Enter : Phase::Stay;
-  pairs_.insert_or_assign(
-      key,
-      Pair{{first, second}, {ProxyOf(first).life, ProxyOf(second).life}, gap, EitherIsTrigger(first, second), phase});
+  pairs_.insert_or_assign(key, Pair{{first, second},
+                                    {ProxyOf(first).life, ProxyOf(second).life},
+                                    {first.body(), second.body()},
+                                    gap,
+                                    EitherIsTrigger(first, second),
+                                    phase});
 }
 
 void ContactDispatcher::Tell(const Pair& pair, size_t side) {
@@ -93,7 +100,7 @@ void ContactDispatcher::Tell(const Pair& pair, size_t side) {
                                          &Component::OnTriggerExit};
   constexpr std::array kCollisionCallbacks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                            &Component::OnCollisionExit};
-  if (!pair.IsIntact()) return;
+  if (!pair.CanTell()) return;
   Collider& own = *pair.colliders[side];
   Collider& other = *pair.colliders[1 - side];
   const auto phase = static_cast<size_t>(pair.phase);
@@ -106,10 +113,14 @@ void ContactDispatcher::Tell(const Pair& pair, size_t side) {
   };
   if (pair.isTrigger) return tellAll(own.object(), [&](Component& it) { (it.*kTriggerCallbacks[phase])(other); });
 
-  const Collision collision{own, other, pair.gap.point, side == 0 ? pair.gap.normal : -pair.gap.normal,
-                            VelocityOf(other) - VelocityOf(own)};
+  const Collision collision{own,
+                            other,
+                            pair.gap.point,
+                            side == 0 ? pair.gap.normal : -pair.gap.normal,
+                            VelocityOf(other) - VelocityOf(own),
+                            pair.bodies[1 - side]};
   const auto collide = [&](Component& it) { (it.*kCollisionCallbacks[phase])(collision); };
-  const Ref<Body> body = own.body();
+  const Ref<Body> body = pair.bodies[side];
   tellAll(own.object(), collide);
   if (body && &body->object() != &own.object()) tellAll(body->object(), collide);
 }

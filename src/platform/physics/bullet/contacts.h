@@ -20,12 +20,16 @@ class ContactDispatcher {
   struct Pair {
     std::array<Ref<Collider>, 2> colliders;
     std::array<int, 2> lives;
+    std::array<Ref<Body>, 2> bodies;  ///< As they touched.
     Gap gap;
     bool isTrigger;
     Phase phase;
 
     /// Neither has been destroyed or switched since they met.
     bool IsIntact() const;
+    /// Both are still there and on: what one side's callback does to a collider, short of switching it off, does not
+    /// keep a touch that has happened from the other side.
+    bool CanTell() const;
   };
   using Key = std::pair<uint64_t, uint64_t>;
 
