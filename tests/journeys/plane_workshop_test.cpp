@@ -4,6 +4,7 @@
 #include "plane_build/prizes.h"
 #include "plane_build/save_manager.h"
 #include "plane_build/shop.h"
+#include "plane_flight/slingshot.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "support/autoplay/autoplayer.h"
@@ -163,6 +164,28 @@ TEST(PlaneWorkshop, TheWheelSpinsFreeAndForCoins) {
   // Closing asks for an ad break, and the workshop is still there behind it.
   shop.game.TapWhenThere("Close");
   EXPECT_FALSE(shop.game.CanTap("Spin 350"));
+}
+
+TEST(PlaneWorkshop, TheSlingshotCardSellsLevelsThatOutlastARestart) {
+  Workshop shop;
+  const auto slingshot = [] { return Scene::Active().Find<plane_flight::SlingshotController>(); };
+  ASSERT_TRUE(slingshot());
+  EXPECT_FLOAT_EQ(slingshot()->maxPullBackDistance, 5);
+  Workshop::Wallet().AddCurrency(250 - Workshop::Wallet().Bucks);
+  shop.game.TapWhenThere("Slingshot");
+  EXPECT_TRUE(shop.game.Shows("1/25"));
+  shop.game.TapWhenThere("UpgradeSlingshot");
+  shop.game.Wait(1);
+  EXPECT_EQ(Workshop::Wallet().Bucks, 150);
+  EXPECT_TRUE(shop.game.Shows("2/25"));
+  EXPECT_FLOAT_EQ(slingshot()->maxPullBackDistance, 5.5f);
+  shop.game.TapWhenThere("UpgradeSlingshot");
+  EXPECT_EQ(Workshop::Wallet().Bucks, 0);
+  EXPECT_FALSE(shop.game.CanTap("UpgradeSlingshot")) << "225 is out of reach";
+  shop.Restart();
+  shop.game.Wait(1);
+  EXPECT_FLOAT_EQ(slingshot()->maxPullBackDistance, 6);
+  EXPECT_FLOAT_EQ(slingshot()->launchForceMultiplier, 60);
 }
 
 TEST(PlaneWorkshop, TheGiftBoxPaysTheWalkerOnceItIsReady) {

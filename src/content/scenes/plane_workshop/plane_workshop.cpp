@@ -158,6 +158,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   AddShopPanel(site, column(1));
   AddSlotPanel(site, column(2));
   AddWheelPanel(site, column(3));
+  AddSlingshot(site, flight, column(4));
   AddCoinPanel(site, Spot::At(anchor::kTopRight, {-330, -6}, {116, 116}));
   AddOffers(site);
   // The walker's own controls, and the wallet's panels over everything.

@@ -9,6 +9,10 @@
 #include "plane_build/shop.h"
 #include "plane_build/ui_manager.h"
 
+namespace tumble::plane_flight {
+class FlightController;
+}
+
 // What the workshop's pieces share while the scene is built.
 namespace tumble::scenes::workshop {
 
@@ -52,6 +56,9 @@ void AddWheelPanel(const Site& site, const Spot& opener);
 void AddCoinPanel(const Site& site, const Spot& opener);
 /// The wallet's offers: the free pack of parts after a while of building, and the store's rotating banners.
 void AddOffers(const Site& site);
+
+/// The slingshot that the flight starts from, between two poles at the runway's end, and the card that upgrades it.
+void AddSlingshot(const Site& site, plane_flight::FlightController& flight, const Spot& opener);
 
 /// Shared by the panels.
 Sprite PartSprite(std::string_view key);
