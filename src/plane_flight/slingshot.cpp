@@ -153,15 +153,19 @@ void SlingshotController::ReadPull() {
     isPulling = true;
     ignoreFirstRelease = false;
     screenPoint = Input::MousePosition();
-  } else if (Input::Held(MouseButton::Left) && isPulling) {
+  }
+  if (Input::Held(MouseButton::Left) && isPulling) {
     ignoreFirstRelease = false;
     screenPoint = Input::MousePosition();
-  } else if (Input::Released(MouseButton::Left)) {
+  }
+  // A release ends this frame's reading: a tap that pressed and let go at once launches too.
+  if (Input::Released(MouseButton::Left)) {
     if (ignoreFirstRelease) {
       ignoreFirstRelease = false;
-    } else if (isPulling) {
-      released = true;
+      return;
     }
+    released = isPulling;
+    if (!released) return;
   }
   const auto touches = Input::Touches();
   if (!released && !touches.empty()) {

@@ -123,6 +123,14 @@ TEST(SlingshotController, HoldsThePlaneTiedUntilLetGoThenLaunchesItWithTheBoostO
   field.game.Wait(1);
   EXPECT_FALSE(field.camera->isSlingshotActive) << "back behind the plane";
   EXPECT_GT(field.Z(), Slingshot::kRest.z) << "and away";
+
+  const auto whole = field.Parts();
+  field.CrashAndReturn();
+  EXPECT_EQ(field.Parts(), whole);
+  EXPECT_TRUE(field.walker->activeSelf());
+  sling.Start();
+  EXPECT_TRUE(sling.sling->isSlingshotActive) << "and on the slingshot again";
+  EXPECT_LT(Distance(field.plane->transform().position(), Slingshot::kRest), 0.01f);
 }
 
 TEST(SlingshotController, APullIsHeldBehindTheRestAndWithinItsSidesAndCountsItsWholeLength) {
