@@ -1,4 +1,4 @@
-#include "plane_flight/rival_walker.h"
+#include "plane_flight/rivals/rival_walker.h"
 
 #include "course/checkpoints.h"
 #include "platform/animation/animator.h"
