@@ -2,10 +2,10 @@
 #include "plane_flight/rivals/bot_block.h"
 
 #include "plane_build/plane_mesh_combiner.h"
-#include "plane_flight/rival_walker.h"
 #include "plane_flight/rivals/airplane_assembler.h"
 #include "plane_flight/rivals/bot_flight_driver.h"
 #include "plane_flight/rivals/plane_variants.h"
+#include "plane_flight/rivals/rival_walker.h"
 #include "plane_flight/rivals/spawn_manager.h"
 #include "platform/physics/body.h"
 #include "platform/physics/step_smoothing.h"

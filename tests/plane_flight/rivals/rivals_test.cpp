@@ -1,4 +1,4 @@
-#include "plane_flight/rival_arena.h"
+#include "plane_flight/rivals/rival_arena.h"
 #include "plane_flight/rocket.h"
 
 namespace tumble::plane_flight {
