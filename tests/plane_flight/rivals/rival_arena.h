@@ -64,6 +64,7 @@ struct RivalArena : RivalPlots, Airfield {
     return {"BlockBot", [this](Object& root) {
               auto& block = root.Add<BotBlock>();
               auto& assembler = root.Add<AirplaneAssembler>();
+              root.Add<BotPlaneBootstrap>();
               Object& plane = root.AddChild("PlaneParent");
               auto& body = plane.Add<Body>();
               body.usesGravity = false;

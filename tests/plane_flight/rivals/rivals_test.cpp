@@ -1,6 +1,8 @@
 #include "plane_flight/rivals/rival_arena.h"
 #include "plane_flight/rocket.h"
 
+#include <set>
+
 namespace tumble::plane_flight {
 namespace {
 
@@ -24,6 +26,7 @@ struct LoneRival {
     assembler = root.Get<AirplaneAssembler>();
     assembler->library = arena.planes;
     block->library = nullptr;
+    arena.game.Frames(1);  // past the bootstrap's own plane
     block->ConfigureSpawnPoints(point, arena.flight);
     block->BeginCycle();
     driver = block->flight;
@@ -51,6 +54,7 @@ TEST(RivalArena, RivalsTakeTheOuterPlotsAndThePlayerTheMiddleOne) {
   EXPECT_EQ(rival->object().transform().position(), arena.planePoints[4]->transform().position());
   EXPECT_EQ(rival->movementController->player, arena.walker) << "its walker knows the player";
   EXPECT_EQ(rival->_state, BotBlock::State::Assembling);
+  EXPECT_EQ(rival->airplaneRoot->children().size(), 1u) << "the bootstrap's plane replaced the first";
 
   arena.spawner->controllerSpawnPoints.resize(2);
   EXPECT_EQ(arena.spawner->PlayerSlot(), 1) << "two standing points give the player the second plot";
@@ -131,6 +135,25 @@ TEST(RivalPlane, GrowsPartByPartTakesOffAndIsReplacedByExactlyOneSuccessorThough
   EXPECT_EQ(std::ranges::count(RivalNames(), std::string("BlockBot_0")), 1);
 }
 
+TEST(RivalPlane, TenMinutesUnattendedKeepOneRivalOnEachPlotAndLeaveNothingBehind) {
+  RivalArena arena([](RivalArena&, Scene& scene) { RivalArena::Wall(scene, "Cliff", 900, 920, true); });
+  arena.game.Wait(5);
+  const size_t roots = Scene::Active().roots().size();
+  std::set<uint64_t> seen;
+  int most = 0;
+  for (int second = 0; second < 600; ++second) {
+    arena.game.Wait(1);
+    for (const int plot : {0, 4, 5}) {
+      const std::string name = fmt::format("BlockBot_{}", plot);
+      most = std::max(most, static_cast<int>(std::ranges::count(RivalNames(), name)));
+    }
+    for (const Ref<BotBlock>& rival : RivalArena::Rivals()) seen.insert(rival->serial());
+  }
+  EXPECT_EQ(most, 1) << "never two rivals on one plot";
+  EXPECT_GE(seen.size(), 3u * 8) << "each plot saw a rival build, fly and crash again and again";
+  EXPECT_LE(Scene::Active().roots().size(), roots + 12) << "scattered parts go; only the latest are still about";
+}
+
 TEST(RivalPlane, ShowsItsPartsInTheTemplatesOrderAndCompletesOnce) {
   RivalArena arena;
   LoneRival rival(arena, {0, 91, -200});
@@ -178,11 +201,11 @@ TEST(RivalPlane, TheWalkersEntryShowsAPartAtOnceAndSetsTheRestGrowing) {
       << "the last part is drawn on its own";
 }
 
-TEST(RivalAutopilot, TurnsAwayFromAPillarAsideThenDriftsBackAndFliesOnUntilTheStartZoneEnds) {
+TEST(RivalAutopilot, TurnsAwayFromARidgeAsideThenDriftsBackAndFliesOnUntilTheStartZoneEnds) {
   RivalArena arena([](RivalArena&, Scene& scene) {
-    Object& pillar = scene.Add("Pillar", {12, 100, 180});
-    pillar.SetLayer(plane_build::layers::Map());
-    pillar.Add<BoxCollider>(Vec3(8, 40, 8));
+    Object& ridge = scene.Add("Ridge", {12, 100, 200});
+    ridge.SetLayer(plane_build::layers::Map());
+    ridge.Add<BoxCollider>(Vec3(8, 40, 40));
   });
   LoneRival rival(arena, {0, 91, 60});
   rival.driver->tileLength = 100;
@@ -199,7 +222,7 @@ TEST(RivalAutopilot, TurnsAwayFromAPillarAsideThenDriftsBackAndFliesOnUntilTheSt
       },
       20));
   EXPECT_EQ(heightAt2s, 91) << "it holds its height for 3 s";
-  EXPECT_LT(leftmost, -2) << "it turned away from the pillar on its right";
+  EXPECT_LT(leftmost, -3) << "it turned away from the ridge on its right";
   EXPECT_GT(rival.driver->transform().position().x, leftmost + 1) << "and drifted back toward the middle";
   EXPECT_NEAR(reached - 60, 300, 1) << "three tiles of 100 m, while the player builds";
   EXPECT_EQ(RivalArena::Shown(*rival.assembler), 6) << "the limit scatters nothing";
