@@ -230,6 +230,49 @@ TEST(RivalAutopilot, TurnsAwayFromARidgeAsideThenDriftsBackAndFliesOnUntilTheSta
   EXPECT_EQ(rival.block->_state, BotBlock::State::Crashed);
 }
 
+TEST(RivalAutopilot, ACrashVolumeOfTheCourseCrashesARivalThatFliesIntoIt) {
+  RivalArena arena([](RivalArena&, Scene& scene) {
+    Object& gorge = scene.Add("Gorge", {0, 95, 200});
+    gorge.Add<BoxCollider>(Vec3(60, 30, 10)).SetTrigger(true);
+    gorge.Add<CrashTriggerPlayer>();
+  });
+  LoneRival rival(arena, {0, 91, 60});
+  while (!rival.assembler->AdvanceStep()) {
+  }
+  const Ref<Object> plane = rival.assembler->currentInstanceRoot;
+  ASSERT_TRUE(arena.game.WaitUntil([&] { return rival.driver->HasCrashed(); }, 10));
+  EXPECT_NEAR(rival.Z(), 60, 0.01f) << "parked again on its spawn point";
+  EXPECT_EQ(plane->children().size(), 0u) << "every part was thrown off";
+  EXPECT_EQ(rival.block->_state, BotBlock::State::Crashed);
+}
+
+TEST(RivalPlane, BlueprintsGiveTheSpeedAndARoundRobinLibraryAlwaysTheFirst) {
+  struct Case {
+    float override;
+    float speed;
+  };
+  RivalArena arena;
+  arena.blueprints->mode = VariantSelectMode::RoundRobin;
+  int spawned = 0;
+  for (const Case& each : {Case{0, 22}, Case{-5, 22}, Case{50, 50}}) {
+    LoneRival rival(arena, {0, 91, -200 - 40.0f * static_cast<float>(spawned++)});
+    rival.block->library = arena.blueprints;
+    rival.block->variantForwardSpeeds[0] = each.override;
+    rival.block->NextCycle();
+    EXPECT_EQ(rival.block->_variantIndex, 0) << "every rival is new, and starts before the first";
+    EXPECT_EQ(rival.driver->forwardSpeed, each.speed);
+    EXPECT_EQ(rival.driver->fallSpeed, -12);
+  }
+
+  // The looks, by contrast, go round across rivals: the library's cursor outlives each of them.
+  PlaneVariantLibrary& planes = *arena.planes;
+  planes.mode = PlaneVariantLibrary::Mode::RoundRobin;
+  planes.variants.push_back(RivalArena::Plane("Biplane", 4));
+  const std::string first = planes.GetNext()->name;
+  EXPECT_NE(planes.GetNext()->name, first);
+  EXPECT_EQ(planes.GetNext()->name, first);
+}
+
 TEST(Rockets, ARocketHomesOnTheRivalAheadAndCrashesItThenTheButtonFiresTheNext) {
   RivalArena arena;
   std::vector<Ref<RocketController>> rockets;
