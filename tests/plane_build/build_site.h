@@ -7,6 +7,7 @@
 #include "plane_build/save_manager.h"
 #include "plane_build/save_slots.h"
 #include "plane_build/shop.h"
+#include "plane_build/test_wallet.h"
 #include "plane_flight/flight_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
@@ -119,17 +120,7 @@ struct BuildSite {
 
     plane = scene.Add("PlaneParent", kPlatform);
     Object& services = scene.Add("Services");
-    Object& purse = scene.Add("Wallet");
-    wallet = purse.Add<MoneyManagerBP>();
-    purse.Add<services::CoffeeBreakManager>().countdownText = purse.AddChild("Break").Add<Label>();
-    wallet->Buckstxt = purse.AddChild("Balance").Add<Label>();
-    wallet->moneyplustxt = purse.AddChild("Gain").Add<Label>();
-    wallet->moneyplus = wallet->moneyplustxt->object();
-    wallet->moneysound = purse.Add<AudioSource>();
-    for (Ref<Object>* panel : {&wallet->NotEnoughMoney, &wallet->adnotreadyWait, &wallet->RewBanner}) {
-      *panel = purse.AddChild("Panel");
-      (*panel)->SetActive(false);
-    }
+    wallet = testing::AddTestWallet(scene);
     flight = plane->Add<plane_flight::FlightController>();
     builder = services.Add<Build_Manager>();
     stock = services.Add<InventoryManager>();

@@ -6,6 +6,7 @@
 #include "plane_build/plane_wallet.h"
 #include "plane_build/save_manager.h"
 #include "plane_build/shop.h"
+#include "plane_build/test_wallet.h"
 #include "plane_build/ui_manager.h"
 #include "plane_flight/attitude.h"
 #include "plane_flight/fall_guard.h"
@@ -148,17 +149,7 @@ struct Airfield {
     Object& takeoff = scene.Add("TakeoffPoint", kTakeoff);
     Object& start = scene.Add("WalkerStart", {0, 90, -22});
 
-    Object& purse = scene.Add("Wallet");
-    wallet = purse.Add<plane_build::MoneyManagerBP>();
-    purse.Add<services::CoffeeBreakManager>().countdownText = purse.AddChild("Break").Add<Label>();
-    wallet->Buckstxt = purse.AddChild("Balance").Add<Label>();
-    wallet->moneyplustxt = purse.AddChild("Gain").Add<Label>();
-    wallet->moneyplus = wallet->moneyplustxt->object();
-    wallet->moneysound = purse.Add<AudioSource>();
-    for (Ref<Object>* panel : {&wallet->NotEnoughMoney, &wallet->adnotreadyWait, &wallet->RewBanner}) {
-      *panel = purse.AddChild("Panel");
-      (*panel)->SetActive(false);
-    }
+    wallet = plane_build::testing::AddTestWallet(scene);
 
     plane = scene.Add("PlaneParent", kPlatform);
     body = plane->Add<Body>();

@@ -1,6 +1,7 @@
 #include "plane_flight/course/course_coins.h"
 
 #include "plane_build/plane_wallet.h"
+#include "plane_build/test_wallet.h"
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/part_markers.h"
 #include "platform/audio/audio_source.h"
@@ -27,19 +28,7 @@ struct CoinRow {
           plane->Add<Body>().SetKinematic(true);
         }) {}
 
-  void AddWallet(Scene& scene) {
-    Object& purse = scene.Add("Wallet");
-    wallet = purse.Add<MoneyManagerBP>();
-    purse.Add<services::CoffeeBreakManager>().countdownText = purse.AddChild("Break").Add<Label>();
-    wallet->Buckstxt = purse.AddChild("Balance").Add<Label>();
-    wallet->moneyplustxt = purse.AddChild("Gain").Add<Label>();
-    wallet->moneyplus = wallet->moneyplustxt->object();
-    wallet->moneysound = purse.Add<AudioSource>();
-    for (Ref<Object>* panel : {&wallet->NotEnoughMoney, &wallet->adnotreadyWait, &wallet->RewBanner}) {
-      *panel = purse.AddChild("Panel");
-      panel->Get()->SetActive(false);
-    }
-  }
+  void AddWallet(Scene& scene) { wallet = plane_build::testing::AddTestWallet(scene); }
 
   /// A coin as the tiles carry them: a tall trigger, since the plane cannot climb or dive.
   CoinPickup& AddCoin(Vec3 at = kCoin, float spawnChance = 1) {
