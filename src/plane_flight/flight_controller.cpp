@@ -18,6 +18,7 @@
 #include "plane_flight/plane_mover.h"
 #include "plane_flight/plane_stats.h"
 #include "plane_flight/propeller_spinner.h"
+#include "plane_flight/rocket.h"
 #include "plane_flight/slingshot.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
@@ -297,7 +298,8 @@ void FlightController::LaunchFlight() {
     body->continuous = true;
     root.GetOrAdd<StepSmoothing>();
   }
-  if (uiManager && uiManager->rocketBtn) uiManager->SetRocketButtonVisible(false);
+  rockets_ = root.GetAllBelow<RocketController>(Search::IncludeInactive);
+  if (uiManager && uiManager->rocketBtn) uiManager->SetRocketButtonVisible(!rockets_.empty());
 
   StartRoutine(TakeoffPlatformRestore());
   fullFlight_.Stop();
@@ -490,6 +492,7 @@ void FlightController::ReturnToBuild() {
   if (fuelBalloon) fuelBalloon->Despawn();
   ForceOffAllBalloonsInChildren();
   detachBlocked_ = false;
+  rockets_.clear();
   if (uiManager && uiManager->rocketBtn) uiManager->SetRocketButtonVisible(false);
 
   Object& root = Root();

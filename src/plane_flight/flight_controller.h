@@ -37,6 +37,7 @@ class MoveController;
 class PlaneManager;
 class PlayerCheckBP;
 class PlayerMeshController;
+class RocketController;
 class SlingshotController;
 class XPlaneRotate;
 class YPlaneRotate;
@@ -140,6 +141,8 @@ class FlightController : public Component {
   bool PrepareFlight();
   void LaunchFlight();
   void ActivateBoost();
+  /// Fires the next rocket that has not flown; the rocket button's action.
+  void ActivateRocket();
   void Crash();
   void AddMoneylazy();
   void ReturnToBuild();
@@ -172,6 +175,7 @@ class FlightController : public Component {
 
   int GetBoostsAvailable() const { return boostsAvailable; }
   Ref<plane_build::PlaneMeshCombiner> MeshCombiner() const { return meshCombiner; }
+  const std::vector<Ref<RocketController>>& rockets() const { return rockets_; }
 
  private:
   void OnCreate() override;
@@ -219,6 +223,7 @@ class FlightController : public Component {
   std::vector<Ref<EffectActivate>> turboFx_;
   std::vector<Ref<CompensatorPivot>> compensators_;
   std::vector<Ref<BalloonController>> activeBalloons_;
+  std::vector<Ref<RocketController>> rockets_;  ///< This flight's, not yet fired.
   bool balloonSpawned_ = false;
   int nextTurboFxIndex_ = 0;
   int propellerCount_ = 0;

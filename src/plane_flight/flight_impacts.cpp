@@ -8,6 +8,7 @@
 #include "plane_flight/plane_camera.h"
 #include "plane_flight/plane_mover.h"
 #include "plane_flight/plane_stats.h"
+#include "plane_flight/rivals/bot_flight_driver.h"
 #include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "shell/sound.h"
@@ -186,6 +187,8 @@ void CrashTriggerPlayer::CrashWhatever(Object& touched) {
     const Ref<Object> parent = touched.parent();
     if (const auto flight = parent ? parent->Get<FlightController>() : nullptr) flight->Crash();
   }
+  // A rival is found only on the collider that its plane's root carries.
+  if (const auto rival = touched.Get<BotFlightDriver>()) rival->Crash();
 }
 
 }  // namespace tumble::plane_flight

@@ -1,5 +1,6 @@
 // What the flight decides in each physics step: speed, fuel, climb or fall, distance and coins, and the gauges; and
-// the turbo and the balloons that come out when the fuel runs dry.
+// the turbo, the rockets and the balloons that come out when the fuel runs dry.
+#include "plane_build/plane_mesh_combiner.h"
 #include "plane_build/plane_wallet.h"
 #include "plane_build/ui_manager.h"
 #include "plane_flight/flight_controller.h"
@@ -8,6 +9,7 @@
 #include "plane_flight/part_markers.h"
 #include "plane_flight/plane_mover.h"
 #include "plane_flight/plane_stats.h"
+#include "plane_flight/rocket.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -172,6 +174,28 @@ void FlightController::ActivateBoost() {
     turbo_ = StartRoutine(Boost(seconds));
   }
   if (uiManager) uiManager->UpdateBoostButton();
+}
+
+// The rockets.
+
+void FlightController::ActivateRocket() {
+  if (!isFlying) return;
+  InitializeMeshCombiner();
+  std::erase_if(rockets_, [](const Ref<RocketController>& rocket) { return !rocket; });
+  for (auto it = rockets_.begin(); it != rockets_.end(); ++it) {
+    RocketController& rocket = **it;
+    if (rocket.IsLaunched()) continue;
+    if (meshCombiner && meshCombiner->isCombined && meshCombiner->IsPartCombined(rocket.object())) {
+      meshCombiner->HandlePartDetach(rocket.object());
+    }
+    // One that refuses stays listed, and the next is tried.
+    if (rocket.TryLaunch(*this)) {
+      rockets_.erase(it);
+      break;
+    }
+  }
+  const bool anyLeft = std::ranges::any_of(rockets_, [](const auto& rocket) { return !rocket->IsLaunched(); });
+  if (uiManager && uiManager->rocketBtn) uiManager->SetRocketButtonVisible(anyLeft);
 }
 
 Routine FlightController::Boost(float seconds) {
