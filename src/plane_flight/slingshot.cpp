@@ -41,8 +41,13 @@ void SlingshotController::TakeLinksFromFlight() {
 
 void SlingshotController::OnDestroy() {
   loop_.Stop();
-  DestroyJoints();
-  DestroyRopes();
+  // At the frame's end, and only what is not already going with the plane or the scene.
+  for (const Ref<SpringJoint>& joint : {leftRopeJoint_, rightRopeJoint_}) {
+    if (joint && !joint->object().IsDoomed()) joint->Destroy();
+  }
+  for (const Ref<TaperedLine>& rope : {leftRopeRenderer_, rightRopeRenderer_}) {
+    if (rope && !rope->object().IsDoomed()) rope->object().Destroy();
+  }
 }
 
 // The stage.

@@ -194,6 +194,11 @@ TEST(SlingshotController, ANewStageClearsWhatTheLastOneTiedToThePlane) {
   EXPECT_EQ(std::ranges::count(plane.children(), "RightRope", &Object::name), 1);
   EXPECT_EQ(plane.GetAll<SpringJoint>().size(), 2u);
   EXPECT_TRUE(sling.sling->IsRunning());
+
+  sling.sling->Destroy();
+  sling.field.game.Frames(2);
+  EXPECT_EQ(std::ranges::count(plane.children(), "LeftRope", &Object::name), 0) << "gone with the slingshot";
+  EXPECT_TRUE(plane.GetAll<SpringJoint>().empty());
 }
 
 TEST(SlingshotController, TheRopesLetGoTenMetresOutThenHangSwingingAndVanish) {
