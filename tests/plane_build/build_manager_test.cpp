@@ -3,6 +3,7 @@
 #include <random>
 
 #include "plane_build/build_site.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/preferences.h"
 
@@ -144,6 +145,41 @@ TEST(Build_Manager, TheBinDeletesThePartUnderAPressAndGivesItBack) {
   EXPECT_EQ(shop.Stocked(parts::kKrilo1), 2);
   EXPECT_FALSE(shop.builder->grid().IsOccupied({0, 0, 0}));
   EXPECT_FALSE(shop.builder->lastHighlightedObject);
+}
+
+TEST(Build_Manager, APressDeletesThePartUnderItselfNotTheOneLastHoveredOver) {
+  BuildSite shop;
+  shop.Place(parts::kCube, {-3, 0, 0});
+  shop.Place(parts::kCube, {3, 0, 0});
+  shop.builder->SetDeleteMode(true);
+  const auto screen = [&](IVec3 cell) {
+    const Vec3 world = BuildSite::kPlatform + (Vec3(cell) + Vec3(0.5f, 0.01f, 0.5f)) * shop.builder->cellSize;
+    return Vec2(shop.camera->ToScreen(world));
+  };
+  // The mouse rests over one crate; then a finger comes down on the other, with no frame between.
+  Input::Post(MouseMoveEvent{screen({-3, 0, 0}), {}});
+  shop.game.Frames(4);
+  Input::Post(TouchEvent{1, TouchPhase::Began, screen({3, 0, 0})});
+  shop.game.Frames(1);
+  Input::Post(TouchEvent{1, TouchPhase::Ended, screen({3, 0, 0})});
+  shop.game.Frames(2);
+  EXPECT_THAT(shop.PlacedParts(), ElementsAre(Pair("Cube", IVec3(-3, 0, 0))));
+}
+
+TEST(Build_Manager, TheGuidesButtonInTheWorldBringsUpAPreview) {
+  BuildSite shop;
+  // The button stands on the platform's far side; its ray runs back over the platform from above it.
+  Object& button = Scene::Active().Add("GuideButton", BuildSite::kPlatform + Vec3(0.5f, 0.5f, 6.5f));
+  shop.builder->canvasButton3D = button;
+  shop.builder->SelectItem(std::string(parts::kCube));
+  shop.builder->SpawnPreviewFromCanvasButton();
+  ASSERT_TRUE(shop.builder->previewObject);
+  EXPECT_TRUE(shop.builder->previewFromCanvasButton);
+  EXPECT_EQ(shop.builder->lastPreviewMin, IVec3(0, 0, 6)) << "the button's own cell, as nothing lies under the ray";
+  shop.game.Frames(4);
+  EXPECT_TRUE(shop.builder->previewObject) << "a world tap would move it; the frames alone leave it";
+  shop.builder->ConfirmPlace();
+  EXPECT_THAT(shop.PlacedParts(), ElementsAre(Pair("Cube", IVec3(0, 0, 6))));
 }
 
 TEST(Build_Manager, DeletingAllWithAPreviewStandingMakesNoPart) {
