@@ -2,11 +2,11 @@
 
 #include "plane_build/inventory.h"
 #include "plane_build/plane_mesh_combiner.h"
-#include "plane_build/save_manager.h"
+#include "plane_build/saving/save_manager.h"
 #include "plane_build/ui_manager.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/part_markers.h"
-#include "plane_flight/plane_stats.h"
+#include "plane_flight/plane/plane_stats.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "plane_build/parts.h"
-#include "plane_build/save_manager.h"
+#include "plane_build/saving/save_manager.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
 #include "services/analytics.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "plane_build/parts.h"
-#include "plane_flight/pilot_figure.h"
-#include "plane_flight/propeller_spinner.h"
+#include "plane_flight/plane/pilot_figure.h"
+#include "plane_flight/plane/propeller_spinner.h"
 #include "platform/core/screen.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"

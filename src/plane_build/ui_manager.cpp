@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "plane_build/build_manager.h"
-#include "plane_build/save_slots.h"
+#include "plane_build/saving/save_slots.h"
 #include "plane_flight/flight_controller.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls/button.h"

@@ -1,8 +1,8 @@
 #include "plane_flight/plane_camera.h"
 
 #include "plane_build/parts.h"
-#include "plane_flight/attitude.h"
 #include "plane_flight/flight_controller.h"
+#include "plane_flight/plane/attitude.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
 #include "platform/graphics/camera.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "plane_build/build_manager.h"
+#include "plane_build/economy/plane_wallet.h"
+#include "plane_build/economy/shop.h"
 #include "plane_build/inventory.h"
 #include "plane_build/plane_mesh_combiner.h"
-#include "plane_build/plane_wallet.h"
-#include "plane_build/save_manager.h"
-#include "plane_build/save_slots.h"
-#include "plane_build/shop.h"
+#include "plane_build/saving/save_manager.h"
+#include "plane_build/saving/save_slots.h"
 #include "plane_build/test_wallet.h"
 #include "plane_flight/flight_controller.h"
 #include "platform/audio/audio_source.h"

@@ -1,8 +1,8 @@
 #include "plane_build/plane_mesh_combiner.h"
 
 #include "plane_build/parts.h"
-#include "plane_flight/pilot_figure.h"
-#include "plane_flight/propeller_spinner.h"
+#include "plane_flight/plane/pilot_figure.h"
+#include "plane_flight/plane/propeller_spinner.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
 #include "support/test_game.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plane_build/plane_wallet.h"
+#include "plane_build/economy/plane_wallet.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"

@@ -2,10 +2,10 @@
 
 #include "content/kits/services_kit.h"
 #include "content/kits/wallet_kit.h"
+#include "plane_build/economy/plane_wallet.h"
+#include "plane_build/economy/prizes.h"
 #include "plane_build/inventory.h"
 #include "plane_build/parts.h"
-#include "plane_build/plane_wallet.h"
-#include "plane_build/prizes.h"
 #include "plane_flight/flight_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"

@@ -6,8 +6,8 @@
 #include <numeric>
 
 #include "content/art/shapes.h"
+#include "plane_build/economy/plane_wallet.h"
 #include "plane_build/parts.h"
-#include "plane_build/plane_wallet.h"
 #include "plane_flight/course/cannons.h"
 #include "plane_flight/course/course_coins.h"
 #include "plane_flight/course/map_streamer.h"

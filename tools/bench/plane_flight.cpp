@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "plane_build/parts.h"
-#include "plane_flight/attitude.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/impacts.h"
 #include "plane_flight/part_markers.h"
-#include "plane_flight/plane_mover.h"
-#include "plane_flight/plane_stats.h"
+#include "plane_flight/plane/attitude.h"
+#include "plane_flight/plane/plane_mover.h"
+#include "plane_flight/plane/plane_stats.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "support/benchmark.h"

@@ -1,6 +1,6 @@
 #include "plane_flight/course/course_coins.h"
 
-#include "plane_build/plane_wallet.h"
+#include "plane_build/economy/plane_wallet.h"
 #include "plane_flight/part_markers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"

@@ -1,6 +1,6 @@
 #include "plane_flight/course/course_coins.h"
 
-#include "plane_build/plane_wallet.h"
+#include "plane_build/economy/plane_wallet.h"
 #include "plane_build/test_wallet.h"
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/part_markers.h"

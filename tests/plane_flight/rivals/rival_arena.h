@@ -2,7 +2,7 @@
 
 #include "plane_build/build_grid.h"
 #include "plane_flight/airfield.h"
-#include "plane_flight/pilot_figure.h"
+#include "plane_flight/plane/pilot_figure.h"
 #include "plane_flight/rivals/airplane_assembler.h"
 #include "plane_flight/rivals/bot_block.h"
 #include "plane_flight/rivals/bot_flight_driver.h"

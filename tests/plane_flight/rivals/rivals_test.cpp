@@ -1,5 +1,5 @@
+#include "plane_flight/plane/rocket.h"
 #include "plane_flight/rivals/rival_arena.h"
-#include "plane_flight/rocket.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 #include "content/kits/course/solids.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_build/build_grid.h"
-#include "plane_build/prizes.h"
+#include "plane_build/economy/prizes.h"
 #include "platform/core/random.h"
 #include "platform/graphics/environment.h"
 #include "platform/physics/collider.h"

@@ -6,8 +6,8 @@
 #include "content/art/sounds.h"
 #include "plane_build/part_color_handler.h"
 #include "plane_flight/part_markers.h"
-#include "plane_flight/pilot_figure.h"
-#include "plane_flight/propeller_spinner.h"
+#include "plane_flight/plane/pilot_figure.h"
+#include "plane_flight/plane/propeller_spinner.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/physics/collider.h"
 

@@ -5,7 +5,7 @@
 #include "content/kits/wallet_kit.h"
 #include "content/scenes/plane_workshop/catalogue.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
-#include "plane_build/prizes.h"
+#include "plane_build/economy/prizes.h"
 #include "platform/graphics/baking/model_sprite.h"
 #include "services/purchase.h"
 #include "shell/wallet/goods.h"

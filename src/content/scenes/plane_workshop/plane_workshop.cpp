@@ -12,7 +12,7 @@
 #include "plane_build/plane_mesh_combiner.h"
 #include "plane_flight/fall_guard.h"
 #include "plane_flight/flight_controller.h"
-#include "plane_flight/plane_stats.h"
+#include "plane_flight/plane/plane_stats.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "services/ads/ad_break.h"

@@ -1,10 +1,10 @@
 // The slingshot at the end of the runway, and its upgrade card.
-#include "plane_flight/slingshot.h"
+#include "plane_flight/launch/slingshot.h"
 #include "content/art/props.h"
 #include "content/art/scenery.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_flight/flight_controller.h"
-#include "plane_flight/slingshot_upgrades.h"
+#include "plane_flight/launch/slingshot_upgrades.h"
 #include "platform/graphics/material.h"
 #include "platform/ui/image.h"
 

@@ -2,11 +2,11 @@
 
 #include "content/art/ui_theme.h"
 #include "plane_build/build_manager.h"
+#include "plane_build/economy/plane_wallet.h"
+#include "plane_build/economy/shop.h"
 #include "plane_build/inventory.h"
-#include "plane_build/plane_wallet.h"
-#include "plane_build/save_manager.h"
-#include "plane_build/save_slots.h"
-#include "plane_build/shop.h"
+#include "plane_build/saving/save_manager.h"
+#include "plane_build/saving/save_slots.h"
 #include "plane_build/ui_manager.h"
 
 namespace tumble::plane_flight {
