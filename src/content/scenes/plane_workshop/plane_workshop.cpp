@@ -158,6 +158,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   AddShopPanel(site, column(1));
   AddSlotPanel(site, column(2));
   AddWheelPanel(site, column(3));
+  AddFlight(site, holder, flight);
   AddSlingshot(site, flight, column(4));
   AddCoinPanel(site, Spot::At(anchor::kTopRight, {-330, -6}, {116, 116}));
   AddOffers(site);
@@ -167,6 +168,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   hud.object().Find("Ladder")->SetActive(false);
   site.Blocks(*wallet.NotEnoughMoney);
   AddGiftBox(scene, wallet);
+  MoveIntoBuilding(site);
 }
 
 }  // namespace tumble::scenes
