@@ -4,6 +4,7 @@
 #include "plane_build/prizes.h"
 #include "plane_build/save_manager.h"
 #include "plane_build/shop.h"
+#include "plane_flight/flight_controller.h"
 #include "plane_flight/slingshot.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -40,7 +41,8 @@ struct Workshop {
     if (game.CanTap("Close")) game.TapWhenThere("Close");
     Enter();
   }
-  void Build() { ASSERT_TRUE(support::Autoplay(game, 120).finished); }
+  /// Builds with the whole stock, then flies once and banks the coins.
+  void Build() { ASSERT_TRUE(support::Autoplay(game, 240).finished); }
 
   static const Build_Manager& Builder() { return ParkGame::The<Build_Manager>(); }
   static InventoryManager& Stock() { return ParkGame::The<InventoryManager>(); }
@@ -73,16 +75,22 @@ struct Workshop {
   ParkGame game;
 };
 
-TEST(PlaneWorkshop, BuildsThePlaneOfTheStartingStockAndABoughtCrate) {
+TEST(PlaneWorkshop, BuildsThePlaneOfTheStartingStockAndABoughtCrateThenFliesItAndBanksTheCoins) {
   Workshop shop;
   // The first plane, and the starting stock: five crates, a can and the seat that the plane has.
   EXPECT_EQ(Workshop::Placed(), 5);
   EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 5);
   EXPECT_EQ(Workshop::Wallet().Bucks, 10);
   shop.Build();
-  EXPECT_EQ(Workshop::Placed(), 5 + 5 + 1 + 1);
   EXPECT_EQ(Workshop::Stocked(), 0);
-  EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube));
+  // One flight off the slingshot, down to the crash panel and back: the coins banked, the whole plane on the plot.
+  const auto& flight = ParkGame::The<plane_flight::FlightController>();
+  EXPECT_EQ(flight.flightcounter, 1);
+  EXPECT_GT(flight.recordDistance, 200);
+  EXPECT_GT(Workshop::Wallet().last_cash, 0);
+  EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube) + Workshop::Wallet().last_cash);
+  EXPECT_EQ(Workshop::Placed(), 5 + 5 + 1 + 1);
+  EXPECT_EQ(flight.planeParent->transform().position(), Workshop::Builder().spawnZone->transform().position());
   EXPECT_EQ(shop.game.faults(), 0);
 }
 
@@ -262,10 +270,12 @@ TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
       case 0:
       case 1: {
         if (shop.game.CanTap("Done")) shop.game.TapWhenThere("Done");
-        // The autoplayer buys a crate on its way.
+        // The autoplayer buys a crate on its way, and its flight banks coins.
         const int coins = Workshop::Wallet().Bucks;
+        Workshop::Wallet().last_cash = 0;
         shop.Build();
-        granted += (coins - Workshop::Wallet().Bucks) / *ShopManager::PriceOf(parts::kCube);
+        const int spent = coins + Workshop::Wallet().last_cash - Workshop::Wallet().Bucks;
+        granted += spent / *ShopManager::PriceOf(parts::kCube);
         break;
       }
       case 2:

@@ -137,6 +137,9 @@ void BuildPlaneWorkshop(Scene& scene) {
   record.inventoryManager = stock;
   record.shopManager = shop;
   record.flightController = flight;
+  flight.saveManager = record;
+  flight.buildManager = builder;
+  flight.soundManager = sound;
   record.moneyManagerBP = wallet;
   record.planeParent = holder;
   slots.buildManager = builder;
