@@ -162,6 +162,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   AddSlotPanel(site, column(2));
   AddWheelPanel(site, column(3));
   AddFlight(site, holder, flight);
+  AddCanyon(scene, flight);
   AddSlingshot(site, flight, column(4));
   AddCoinPanel(site, Spot::At(anchor::kTopRight, {-330, -6}, {116, 116}));
   AddOffers(site);

@@ -62,6 +62,9 @@ void AddSlingshot(const Site& site, plane_flight::FlightController& flight, cons
 
 /// The plane's movers and flight camera, the start button, the flight's controls and the crash's result panel.
 void AddFlight(const Site& site, Object& holder, plane_flight::FlightController& flight);
+/// The canyon's tiles of walls, obstacles and coins, laid ahead of the flying plane.
+void AddCanyon(Scene& scene, plane_flight::FlightController& flight);
+
 /// Once every control stands: takes those of building along with its view, so that none stays on in flight.
 void MoveIntoBuilding(const Site& site);
 
