@@ -4,6 +4,7 @@
 #include "plane_build/prizes.h"
 #include "plane_build/save_manager.h"
 #include "plane_build/shop.h"
+#include "plane_flight/course/map_streamer.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/slingshot.h"
 #include "platform/graphics/camera.h"
@@ -91,6 +92,40 @@ TEST(PlaneWorkshop, BuildsThePlaneOfTheStartingStockAndABoughtCrateThenFliesItAn
   EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube) + Workshop::Wallet().last_cash);
   EXPECT_EQ(Workshop::Placed(), 5 + 5 + 1 + 1);
   EXPECT_EQ(flight.planeParent->transform().position(), Workshop::Builder().spawnZone->transform().position());
+  EXPECT_EQ(shop.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, TheCanyonLaysObstaclesAheadOfAFarFlightAndTakesThemBackOnTheReturn) {
+  Workshop shop;
+  shop.game.TapWhenThere("StartFlight");
+  shop.game.Wait(1);
+  const auto& flight = ParkGame::The<plane_flight::FlightController>();
+  const auto sling = [] { return ParkGame::The<plane_flight::SlingshotController>().isSlingshotActive; };
+  ASSERT_TRUE(sling());
+  // A quick tap on the slung plane lets it go.
+  const Vec3 plane = flight.planeParent->transform().position();
+  shop.game.Tap(Vec2(Camera::Main()->ToScreen(plane)));
+  ASSERT_TRUE(shop.game.WaitUntil([&] { return flight.isFlying && !sling(); }, 3));
+  const Object& map = *ParkGame::The<plane_flight::MapStreamer>().mapRoot;
+  // Far down the canyon, where the obstacles stand in rows.
+  flight.planeParent->transform().SetPosition({0, 100, 3000});
+  shop.game.Wait(0.5f);
+  int obstacles = 0;
+  for (const Object* tile : map.children()) {
+    if (tile->activeSelf() && std::abs(tile->transform().position().z - 3000) < 600)
+      obstacles += static_cast<int>(
+          std::ranges::count_if(tile->children(), [](const Object* child) { return child->name.starts_with("Row"); }));
+  }
+  EXPECT_GT(obstacles, 0);
+  // Down through the canyon's floor, which ends the flight.
+  flight.planeParent->transform().SetPosition({0, -20, 3000});
+  ASSERT_TRUE(shop.game.WaitUntil([&] { return flight.CrushUi->activeSelf(); }, 10));
+  shop.game.TapWhenThere("Collect");
+  ASSERT_TRUE(shop.game.WaitUntil([&] { return !flight.planeAway; }, 5));
+  shop.game.Wait(1);
+  int live = 0;
+  for (const Object* tile : map.children()) live += tile->activeSelf();
+  EXPECT_EQ(live, 3) << "only the starters stay";
   EXPECT_EQ(shop.game.faults(), 0);
 }
 
