@@ -44,6 +44,7 @@ void AddMovers(Object& holder, FlightController& flight) {
   flight.zPlaneRotate = roll;
   flight.xPlaneRotate = pitch;
   flight.planeParent = holder;
+  flight.planeManager = holder.Get<PlaneManager>();
   // Without a roll speed the plane would turn flat, never banking into the turn.
   holder.Get<PlaneManager>()->rollSpeed = 20;
 }
