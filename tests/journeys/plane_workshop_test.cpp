@@ -4,6 +4,8 @@
 #include "plane_build/economy/shop.h"
 #include "plane_build/inventory.h"
 #include "plane_build/saving/save_manager.h"
+#include "plane_flight/course/map_streamer.h"
+#include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -40,7 +42,8 @@ struct Workshop {
     if (game.CanTap("Close")) game.TapWhenThere("Close");
     Enter();
   }
-  void Build() { ASSERT_TRUE(support::Autoplay(game, 120).finished); }
+  /// Builds with the whole stock, then flies once and banks the coins.
+  void Build() { ASSERT_TRUE(support::Autoplay(game, 240).finished); }
 
   static const Build_Manager& Builder() { return ParkGame::The<Build_Manager>(); }
   static InventoryManager& Stock() { return ParkGame::The<InventoryManager>(); }
@@ -73,16 +76,56 @@ struct Workshop {
   ParkGame game;
 };
 
-TEST(PlaneWorkshop, BuildsThePlaneOfTheStartingStockAndABoughtCrate) {
+TEST(PlaneWorkshop, BuildsThePlaneOfTheStartingStockAndABoughtCrateThenFliesItAndBanksTheCoins) {
   Workshop shop;
   // The first plane, and the starting stock: five crates, a can and the seat that the plane has.
   EXPECT_EQ(Workshop::Placed(), 5);
   EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 5);
   EXPECT_EQ(Workshop::Wallet().Bucks, 10);
   shop.Build();
-  EXPECT_EQ(Workshop::Placed(), 5 + 5 + 1 + 1);
   EXPECT_EQ(Workshop::Stocked(), 0);
-  EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube));
+  // One flight off the slingshot, down to the crash panel and back: the coins banked, the whole plane on the plot.
+  const auto& flight = ParkGame::The<plane_flight::FlightController>();
+  EXPECT_EQ(flight.flightcounter, 1);
+  EXPECT_GT(flight.recordDistance, 200);
+  EXPECT_GT(Workshop::Wallet().last_cash, 0);
+  EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube) + Workshop::Wallet().last_cash);
+  EXPECT_EQ(Workshop::Placed(), 5 + 5 + 1 + 1);
+  EXPECT_EQ(flight.planeParent->transform().position(), Workshop::Builder().spawnZone->transform().position());
+  EXPECT_EQ(shop.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, TheCanyonLaysObstaclesAheadOfAFarFlightAndTakesThemBackOnTheReturn) {
+  Workshop shop;
+  shop.game.TapWhenThere("StartFlight");
+  shop.game.Wait(1);
+  const auto& flight = ParkGame::The<plane_flight::FlightController>();
+  const auto sling = [] { return ParkGame::The<plane_flight::SlingshotController>().isSlingshotActive; };
+  ASSERT_TRUE(sling());
+  // A quick tap on the slung plane lets it go.
+  const Vec3 plane = flight.planeParent->transform().position();
+  shop.game.Tap(Vec2(Camera::Main()->ToScreen(plane)));
+  ASSERT_TRUE(shop.game.WaitUntil([&] { return flight.isFlying && !sling(); }, 3));
+  const Object& map = *ParkGame::The<plane_flight::MapStreamer>().mapRoot;
+  // Far down the canyon, where the obstacles stand in rows.
+  flight.planeParent->transform().SetPosition({0, 100, 3000});
+  shop.game.Wait(0.5f);
+  int obstacles = 0;
+  for (const Object* tile : map.children()) {
+    if (tile->activeSelf() && std::abs(tile->transform().position().z - 3000) < 600)
+      obstacles += static_cast<int>(
+          std::ranges::count_if(tile->children(), [](const Object* child) { return child->name.starts_with("Row"); }));
+  }
+  EXPECT_GT(obstacles, 0);
+  // Down through the canyon's floor, which ends the flight.
+  flight.planeParent->transform().SetPosition({0, -20, 3000});
+  ASSERT_TRUE(shop.game.WaitUntil([&] { return flight.CrushUi->activeSelf(); }, 10));
+  shop.game.TapWhenThere("Collect");
+  ASSERT_TRUE(shop.game.WaitUntil([&] { return !flight.planeAway; }, 5));
+  shop.game.Wait(1);
+  int live = 0;
+  for (const Object* tile : map.children()) live += tile->activeSelf();
+  EXPECT_EQ(live, 3) << "only the starters stay";
   EXPECT_EQ(shop.game.faults(), 0);
 }
 
@@ -262,10 +305,12 @@ TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
       case 0:
       case 1: {
         if (shop.game.CanTap("Done")) shop.game.TapWhenThere("Done");
-        // The autoplayer buys a crate on its way.
+        // The autoplayer buys a crate on its way, and its flight banks coins.
         const int coins = Workshop::Wallet().Bucks;
+        Workshop::Wallet().last_cash = 0;
         shop.Build();
-        granted += (coins - Workshop::Wallet().Bucks) / *ShopManager::PriceOf(parts::kCube);
+        const int spent = coins + Workshop::Wallet().last_cash - Workshop::Wallet().Bucks;
+        granted += spent / *ShopManager::PriceOf(parts::kCube);
         break;
       }
       case 2:

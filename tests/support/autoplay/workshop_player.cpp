@@ -2,9 +2,13 @@
 #include "plane_build/economy/plane_wallet.h"
 #include "plane_build/economy/shop.h"
 #include "plane_build/inventory.h"
+#include "plane_build/ui_manager.h"
+#include "plane_flight/flight_controller.h"
+#include "plane_flight/launch/slingshot.h"
 #include "platform/core/screen.h"
 #include "platform/game/application.h"
 #include "platform/graphics/camera.h"
+#include "platform/input/input.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/autoplay/hands.h"
 
@@ -14,25 +18,27 @@ namespace {
 using namespace plane_build;
 
 /// Builds the plane workshop's plane: walks to the plot, buys a crate in the shop, and places every part in stock,
-/// each beside the plane, through the tray, a tap on the platform and the confirm button.
+/// each beside the plane, through the tray, a tap on the platform and the confirm button. Then flies it once: pulls
+/// the slingshot all the way, holds to the canyon's middle with the stick, and banks the coins on the crash panel.
 class WorkshopPlayer : public Autoplayer {
  public:
   void Play(Driver& game) override {
-    if (Application::IsCovered()) return game.Frames();
+    // The ad that may follow a banked flight closes like any other.
+    if (Application::IsCovered()) return TapIfThere(game, "Close") ? void() : game.Frames();
     if (!AtThePlot()) return Walk(game);
     hands_.LetGo(game);
     // Whatever is open, a panel of its own or an offer that came up, is in the way of the platform.
     if (TapIfThere(game, "Close")) return;
     if (!bought_) return Shop(game);
     const std::optional<std::string> next = NextPart();
-    if (!next) {
-      finished_ = true;
-      return game.Frames();
-    }
+    if (!next) return Fly(game);
     PlaceOne(game, *next);
   }
   bool IsFinished() const override { return finished_; }
-  void Stop(Driver& game) override { hands_.LetGo(game); }
+  void Stop(Driver& game) override {
+    hands_.LetGo(game);
+    if (pulling_) Input::Post(MouseButtonEvent{MouseButton::Left, false});
+  }
 
  private:
   static constexpr float kPlotEdgeZ = -11;  ///< Metres: the near edge of the player's platform.
@@ -116,7 +122,54 @@ class WorkshopPlayer : public Autoplayer {
     game.Frames(3);
   }
 
+  const plane_flight::FlightController& flight() const {
+    return *Scene::Active().Find<plane_flight::FlightController>();
+  }
+  const plane_flight::SlingshotController& slingshot() const {
+    return *Scene::Active().Find<plane_flight::SlingshotController>();
+  }
+
+  /// One flight, from the start button to the crash panel's Collect and the plane back on the plot.
+  void Fly(Driver& game) {
+    if (!flown_) {
+      if (!TapIfThere(game, "StartFlight")) return game.Frames();
+      flown_ = true;
+      return;
+    }
+    if (slingshot().isSlingshotActive) return Pull(game);
+    if (flight().isFlying) return Steer(game);
+    if (TapIfThere(game, "Collect")) return;
+    if (!flight().planeAway && builder().uiManager->buildUI->activeSelf()) finished_ = true;
+    game.Frames();
+  }
+
+  /// Presses on the plane, drags the pointer a long way back and lets go once the pull is full.
+  void Pull(Driver& game) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 plane = flight().planeParent->transform().position();
+    if (!pulling_) {
+      Input::Post(MouseMoveEvent{Vec2(camera->ToScreen(plane)), {}});
+      Input::Post(MouseButtonEvent{MouseButton::Left, true});
+      game.Frames(2);
+      Input::Post(MouseMoveEvent{Vec2(camera->ToScreen(plane - Vec3(0, 0, 8))), {}});
+      pulling_ = true;
+      return game.Wait(1);
+    }
+    Input::Post(MouseButtonEvent{MouseButton::Left, false});
+    pulling_ = false;
+    game.Frames(3);
+  }
+
+  /// Back towards the canyon's middle, turbo when there is one.
+  void Steer(Driver& game) {
+    const float x = flight().planeParent->transform().position().x;
+    game.Stick({std::clamp(-x / 20, -1.0f, 1.0f), 0});
+    TapIfThere(game, "Turbo");
+    game.Frames(5);
+  }
+
   Hands hands_;
+  bool flown_ = false, pulling_ = false;
   bool arrived_ = false;
   int walked_ = 0;
   bool bought_ = false;

@@ -55,7 +55,7 @@ void AddCliffAndCanyon(Scene& scene) {
   }
   Show(canyon.AddChild("Cliff"), cliff).castsShadow = false;
 
-  // Mesas all round, with the river winding between them.
+  // Mesas all round outside the canyon, with the river winding between them.
   RandomStream random(7);
   Model land;
   for (int i = 0; i < 16; ++i) {
@@ -63,6 +63,8 @@ void AddCliffAndCanyon(Scene& scene) {
     const Vec3 at = Euler(0, yaw, 0) * kForward * random.Range(160, 260);
     const float height = random.Range(50, 110);
     const float width = random.Range(30, 60);
+    // None in the canyon that the plane flies down, between its walls.
+    if (std::abs(at.x) < 110 + width / 2) continue;
     land.Cylinder(width / 2, height, {.at = at + kUp * (height / 2), .color = i % 2 ? kRock : kDeepRock, .sides = 9},
                   3);
     land.Cylinder(width / 2 + 0.5f, 2, {.at = at + kUp * height, .color = kMeadow, .sides = 9}, 0.6f);

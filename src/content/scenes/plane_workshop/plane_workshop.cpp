@@ -137,6 +137,9 @@ void BuildPlaneWorkshop(Scene& scene) {
   record.inventoryManager = stock;
   record.shopManager = shop;
   record.flightController = flight;
+  flight.saveManager = record;
+  flight.buildManager = builder;
+  flight.soundManager = sound;
   record.moneyManagerBP = wallet;
   record.planeParent = holder;
   slots.buildManager = builder;
@@ -158,6 +161,8 @@ void BuildPlaneWorkshop(Scene& scene) {
   AddShopPanel(site, column(1));
   AddSlotPanel(site, column(2));
   AddWheelPanel(site, column(3));
+  AddFlight(site, holder, flight);
+  AddCanyon(scene, flight);
   AddSlingshot(site, flight, column(4));
   AddCoinPanel(site, Spot::At(anchor::kTopRight, {-330, -6}, {116, 116}));
   AddOffers(site);
@@ -167,6 +172,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   hud.object().Find("Ladder")->SetActive(false);
   site.Blocks(*wallet.NotEnoughMoney);
   AddGiftBox(scene, wallet);
+  MoveIntoBuilding(site);
 }
 
 }  // namespace tumble::scenes

@@ -6,6 +6,7 @@
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot_upgrades.h"
 #include "platform/graphics/material.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
 
 namespace tumble::scenes::workshop {
@@ -74,6 +75,11 @@ void AddSlingshot(const Site& site, plane_flight::FlightController& flight, cons
   slingshot.flightController = flight;
   flight.slingshotController = slingshot;
   AddPoles(site.scene, slingshot);
+  // The building controls and the flight's go while the plane is pulled; the power bar stands outside them.
+  slingshot.mobileUIRoot = site.hud.object().Find("MobileUI");
+  Slider& power = ui::AddBar(site.hud, "SlingshotPower", Spot::At(anchor::kBottom, {0, 160}, {620, 56}), kCoin);
+  power.object().SetActive(false);
+  site.panels.slingshotPowerSlider = power;
 
   // On an object that never switches off, or the stored level would wait for the card to open.
   auto& upgrades = holder.Add<plane_flight::SlingshotUpgradeSystem>();

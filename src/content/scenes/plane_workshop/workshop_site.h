@@ -60,6 +60,14 @@ void AddOffers(const Site& site);
 /// The slingshot that the flight starts from, between two poles at the runway's end, and the card that upgrades it.
 void AddSlingshot(const Site& site, plane_flight::FlightController& flight, const Spot& opener);
 
+/// The plane's movers and flight camera, the start button, the flight's controls and the crash's result panel.
+void AddFlight(const Site& site, Object& holder, plane_flight::FlightController& flight);
+/// The canyon's tiles of walls, obstacles and coins, laid ahead of the flying plane.
+void AddCanyon(Scene& scene, plane_flight::FlightController& flight);
+
+/// Once every control stands: takes those of building along with its view, so that none stays on in flight.
+void MoveIntoBuilding(const Site& site);
+
 /// Shared by the panels.
 Sprite PartSprite(std::string_view key);
 std::string_view TitleOf(std::string_view key);

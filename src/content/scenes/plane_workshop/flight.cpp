@@ -1,0 +1,159 @@
+// The flight from the runway: the plane's movers and camera, the start button, the flight's controls and the crash's
+// result panel.
+#include "content/scenes/plane_workshop/workshop_site.h"
+#include "plane_flight/fall_guard.h"
+#include "plane_flight/flight_controller.h"
+#include "plane_flight/impacts.h"
+#include "plane_flight/plane/attitude.h"
+#include "plane_flight/plane/plane_mover.h"
+#include "plane_flight/plane/plane_stats.h"
+#include "plane_flight/plane_camera.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/label.h"
+
+namespace tumble::scenes::workshop {
+namespace {
+
+using namespace art;
+using namespace art::palette;
+using namespace plane_flight;
+
+constexpr Vec3 kTakeoffAt{0, kDeckY + 2, 32};
+constexpr Vec2 kRound = ui::kRoundSize;
+
+/// The plane flies on its own movers: no gravity, and no spin from a touch.
+void AddMovers(Object& holder, FlightController& flight) {
+  Body& body = holder.Add<Body>();
+  body.usesGravity = false;
+  body.frozenRotation = glm::bvec3(true);
+  auto& mover = holder.Add<MoveController>();
+  mover.root = holder;
+  mover.mapMask = plane_build::layers::Map();
+  auto& yaw = holder.Add<YPlaneRotate>();
+  auto& roll = holder.Add<ZPlaneRotate>();
+  auto& pitch = holder.Add<XPlaneRotate>();
+  for (auto* link : {&yaw.flightController, &roll.flightController, &pitch.flightController}) *link = flight;
+  holder.Add<AntiTunnelSweep>();
+  flight.moveController = mover;
+  flight.fallController = holder.Add<FallController>();
+  flight.yPlaneRotate = yaw;
+  flight.zPlaneRotate = roll;
+  flight.xPlaneRotate = pitch;
+  flight.planeParent = holder;
+  flight.planeManager = holder.Get<PlaneManager>();
+  // Without a roll speed the plane would turn flat, never banking into the turn.
+  holder.Get<PlaneManager>()->rollSpeed = 20;
+}
+
+/// Behind and above the plane, off until there is a flight to follow.
+void AddFlightCamera(Object& holder, FlightController& flight) {
+  Object& rig = *holder.Find("FlightCamera");
+  auto& camera = rig.Add<Camera>();
+  camera.farPlane = 1800;
+  auto& follow = rig.Add<CameraController>();
+  follow.target = holder;
+  follow.flightController = flight;
+  follow.yPlaneRotate = holder.Get<YPlaneRotate>();
+  follow.maxDistance = 45;
+  flight.cameraController = follow;
+}
+
+/// Fuel, speed and distance along the top; turbo and rocket on the right, the way back on the left.
+void AddFlightPanel(const Site& site, FlightController& flight) {
+  Rect& view = AddRect(*site.hud.object().Find("MobileUI"), "FlightUI", Spot::Fill());
+  view.object().SetActive(false);
+  site.panels.flightUI = view.object();
+
+  Image& top = ui::AddCard(view, "Gauges", Spot::At(anchor::kTop, {0, -20}, {860, 150}), kPanel.WithAlpha(0.85f));
+  top.takesHits = false;
+  ui::AddIcon(top, "⛽", Spot::At(anchor::kTopLeft, {18, -14}, {60, 60}));
+  site.panels.fuelSlider = ui::AddBar(top, "Fuel", Spot::At(anchor::kTopLeft, {90, -22}, {360, 44}), kGo);
+  site.panels.speedText = ui::AddText(top, "0 km/h", Spot::At(anchor::kTopRight, {-20, -12}, {340, 64}), 46);
+  site.panels.distanceText = ui::AddHeadline(top, "0 m", Spot::At(anchor::kBottom, {0, 6}, {600, 70}), 58);
+
+  Button& turbo = ui::AddRoundButton(view, "Turbo", "🔥", Spot::At(anchor::kBottomRight, {-60, 420}, kRound), kGo);
+  site.panels.boostButton = turbo;  // Bound by the panel's own code.
+  Button& rocket = ui::AddRoundButton(view, "Rocket", "🚀", Spot::At(anchor::kBottomRight, {-60, 270}, kRound));
+  rocket.Bind(flight, &FlightController::ActivateRocket);
+  site.panels.rocketBtn = rocket.object();
+  rocket.object().SetActive(false);
+  Button& back = ui::AddButton(view, "Return", Spot::At(anchor::kTopLeft, {170, -60}, {260, 100}), ui::Role::Plain);
+  back.object().name = "ReturnBtn";
+  // The coins of the flight so far are banked on the way back, or they would be lost.
+  back.Bind(flight, &FlightController::AddMoneylazy);
+  back.Bind(flight, &FlightController::ReturnToBuild);
+  site.panels.ReturnBtn = back;
+}
+
+/// What the flight came to, and the coins: banked as they are, or twice over for an ad.
+void AddCrashPanel(const Site& site, FlightController& flight) {
+  const ui::Panel panel = ui::AddPanel(site.hud, "Crash", {760, 620}, {.band = kCoin, .closesItself = false});
+  panel.title.SetText("Crashed!");
+  panel.close.object().SetActive(false);
+  flight.CrushUi = panel.root;
+  flight.crashDistanceText = ui::AddHeadline(panel.body, "0 m", Spot::At(anchor::kTop, {0, -10}, {680, 80}), 64);
+  flight.crashRecordText = ui::AddText(panel.body, "Record 0 m", Spot::At(anchor::kTop, {0, -100}, {680, 56}), 42);
+  flight.crashEarnedText = ui::AddHeadline(panel.body, "+0", Spot::At(anchor::kTop, {0, -180}, {680, 80}), 64);
+  Button& collect = ui::AddButton(panel.body, "Collect", Spot::At(anchor::kBottom, {-170, 24}, {300, 110}));
+  collect.Bind(flight, &FlightController::AddMoneylazy);
+  collect.Bind(flight, &FlightController::ReturnToBuild);
+  collect.Bind(site.wallet, &plane_build::MoneyManagerBP::hhh);
+  // Only the ad: its reward banks twice and brings the plane back, so a failed ad loses nothing.
+  Button& twice = ui::AddButton(panel.body, "x2", Spot::At(anchor::kBottom, {170, 24}, {300, 110}), ui::Role::Coins);
+  twice.Bind(site.wallet, &plane_build::MoneyManagerBP::ShowReward, 9);
+  site.Blocks(panel.root);
+}
+
+/// Fills the space below the canyon's floor: a plane that falls out of the sky ends its flight there.
+void AddCrashVolume(Scene& scene) {
+  Object& below = scene.Add("BelowTheCanyon", {0, -50, 0});
+  below.Add<BoxCollider>(Vec3(4000, 100, 60000)).SetTrigger(true);
+  below.Add<CrashTriggerPlayer>();
+}
+
+}  // namespace
+
+void AddFlight(const Site& site, Object& holder, FlightController& flight) {
+  AddMovers(holder, flight);
+  AddFlightCamera(holder, flight);
+  flight.takeoffPoint = site.scene.Add("TakeoffPoint", kTakeoffAt);
+  flight.uiManager = site.panels;
+  flight.moneyManager = site.wallet;
+  flight.playerCharacter = site.walker;
+  flight.playerCheck = site.walker.Get<PlayerCheckBP>();
+  AddFlightPanel(site, flight);
+  AddCrashPanel(site, flight);
+  AddCrashVolume(site.scene);
+
+  // Above the confirm button and, in delete mode, the way to clear all.
+  Button& start = ui::AddButton(*site.panels.buildUI->Get<Rect>(), "Fly!",
+                                Spot::At(anchor::kBottomRight, {-150, 664}, {300, 124}), ui::Role::Coins);
+  start.object().name = "StartFlight";
+  start.Bind(flight, &FlightController::StartFlight);
+  flight.Startbtn = start;
+  site.Blocks(start);
+}
+
+/// The workshop's round buttons and the walker's own controls belong to building: they go with it while the plane
+/// flies. The stick stays, under what the slingshot hides, for it steers the plane too; the coins stay in sight.
+void MoveIntoBuilding(const Site& site) {
+  static constexpr std::array kWalking{"Jump", "CameraMode", "Zoom"};
+  static constexpr std::array kOpeners{"Menu", "PartShop", "Slots", "OpenWheel", "Slingshot"};
+  Object& hud = site.hud.object();
+  std::vector<Object*> moving;
+  for (Object* child : hud.children()) {
+    const bool opener = std::ranges::count(kOpeners, child->name) && child->Get<Button>();
+    if (opener || std::ranges::count(kWalking, child->name)) moving.push_back(child);
+  }
+  for (Object* control : moving) control->SetParent(*site.panels.buildUI, Keep::LocalPose);
+  // Beneath the buttons, as it was: its pad takes the lower left quarter.
+  Object& stick = *hud.Find("Stick");
+  stick.SetParent(*hud.Find("MobileUI"), Keep::LocalPose);
+  stick.SetSiblingIndex(0);
+}
+
+}  // namespace tumble::scenes::workshop
