@@ -193,6 +193,21 @@ TEST(Build_Manager, DeletingAllWithAPreviewStandingMakesNoPart) {
   EXPECT_EQ(shop.builder->grid().OccupiedCount(), 0);
 }
 
+TEST(Build_Manager, SurplusSeatsGoWithoutComingBackToTheStock) {
+  BuildSite shop;
+  // A stored plane comes back as it was stored, even with three seats.
+  for (const IVec3 cell : {IVec3(0, 0, 0), IVec3(2, 0, 0), IVec3(4, 0, 0)}) {
+    shop.builder->SpawnSavedItemWithoutInventoryCheck(cell, parts::kSeat);
+  }
+  ASSERT_EQ(shop.builder->CountSeatsOnPlane(), 3);
+  shop.builder->RemoveExtraPlaneSeats(5);
+  EXPECT_EQ(shop.builder->CountSeatsOnPlane(), 1) << "the first one stays";
+  EXPECT_THAT(shop.PlacedParts(), ElementsAre(Pair("Seat", IVec3(0, 0, 0))));
+  EXPECT_FALSE(shop.builder->grid().IsOccupied({2, 0, 0}));
+  EXPECT_TRUE(shop.builder->grid().IsOccupied({0, 0, 0}));
+  EXPECT_EQ(shop.Stocked(parts::kSeat), 1) << "unchanged";
+}
+
 TEST(Build_Manager, ChoosingAKindTwiceLetsItGo) {
   BuildSite shop;
   shop.builder->SelectItem(std::string(parts::kCube));

@@ -91,6 +91,20 @@ TEST(SaveManager, AnEmptiedPlatformKeepsTheStoredPlaneWithoutCountingItsPartsTwi
   EXPECT_EQ(shop.Stocked(parts::kCube), 4) << "six in all, two of them on the plane";
 }
 
+TEST(SaveManager, StartingOverForgetsThePlaneAndRefillsTheStartingStock) {
+  BuildSite shop;
+  shop.Place(parts::kCube, {0, 0, 0});
+  shop.stock->AddItem(parts::kKrilo1, 4);
+  ASSERT_TRUE(Preferences::Has("SaveData"));
+  shop.record->ResetSave();
+  shop.game.Frames(1);
+  EXPECT_FALSE(Preferences::Has("SaveData"));
+  EXPECT_TRUE(shop.PlacedParts().empty());
+  EXPECT_EQ(shop.Stocked(parts::kCube), 5);
+  EXPECT_EQ(shop.Stocked(parts::kKrilo1), 2);
+  EXPECT_EQ(shop.builder->grid().OccupiedCount(), 0);
+}
+
 TEST(SaveManager, WhatIsGrantedIsStoredAtOnce) {
   BuildSite shop;
   shop.Place(parts::kCube, {0, 0, 0});

@@ -61,6 +61,19 @@ TEST(SaveSlotManager, SavingClearsThePlatformAndLoadingBringsThePlaneBack) {
   EXPECT_EQ(shop.Stocked(parts::kBenzin1), 0);
 }
 
+TEST(SaveSlotManager, SavingWithoutClearingKeepsThePlaneWhereItIs) {
+  BuildSite shop;
+  shop.Place(parts::kCube, {1, 0, 1});
+  shop.slots->SaveToSlot(0);
+  EXPECT_EQ(shop.PlacedParts().size(), 1u);
+  const auto stored = SaveData::Parse(Preferences::GetString("SaveSlot_0"), "test");
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(stored->parts.size(), 1u);
+  EXPECT_TRUE(stored->shop.empty()) << "a slot holds no shop";
+  shop.slots->SaveToSlot(2);
+  EXPECT_FALSE(Preferences::Has("SaveSlot_2")) << "a locked slot";
+}
+
 TEST(SaveSlotManager, AnEmptyPlaneIsSavedOnlyOnceThePlayerSaysSo) {
   BuildSite shop;
   shop.slots->ApplUi[1] = Scene::Active().Add("Ask");
