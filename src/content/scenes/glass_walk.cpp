@@ -5,6 +5,7 @@
 #include "content/art/synth.h"
 #include "content/art/ui_theme.h"
 #include "content/kits/course/course_kit.h"
+#include "content/kits/course/course_props.h"
 #include "content/kits/course/solids.h"
 #include "course/bots/bot_controller.h"
 #include "course/bots/bot_managers.h"
@@ -81,22 +82,6 @@ Model Ripple() {
   return ripple;
 }
 
-void AddShards(Object& tile) {
-  auto& shards = tile.Add<ParticleEmitter>();
-  shards.playsOnEnable = false;
-  shards.shape = ParticleShape::Square;
-  shards.duration = 0.05f;
-  shards.burst = 48;
-  shards.area = {kTile - 0.4f, 0.1f, kTile - 0.4f};
-  shards.lifetime = 1.6f;
-  shards.spread = 110;
-  shards.speed = 5;
-  shards.gravity = 22;
-  shards.size = 0.28f;
-  shards.spin = 500;
-  shards.colors = {kGlassTint, kWhite, Lighter(kWater, 0.4f)};
-}
-
 /// A tile with its origin on its top face.
 Platform& AddTile(Object& row, const char* name, float x, bool real, Ref<Mesh> glass, StageSite& site) {
   Object& tile = row.AddChild(name, {x, 0, 0});
@@ -115,7 +100,7 @@ Platform& AddTile(Object& row, const char* name, float x, bool real, Ref<Mesh> g
   tileGlass.BoxColliderRealCheck = sensor;
   tileGlass.Renderer = tile.Add<MeshRenderer>(glass, materials::Glass());
   tileGlass.Renderer->castsShadow = false;
-  AddShards(tile);
+  kits::AddShatter(tile, kTile, {kGlassTint, kWhite, Lighter(kWater, 0.4f)});
   tileGlass.ParticleSystem = tile.Get<ParticleEmitter>();
   auto& shatter = tile.Add<AudioSource>();
   shatter.clip = ShatterSound();

@@ -133,4 +133,21 @@ Object& AddConfetti(Object& parent) {
   return confetti;
 }
 
+ParticleEmitter& AddShatter(Object& tile, float width, std::vector<Color> colors) {
+  auto& bits = tile.Add<ParticleEmitter>();
+  bits.playsOnEnable = false;
+  bits.shape = ParticleShape::Square;
+  bits.duration = 0.05f;
+  bits.burst = 44;
+  bits.area = {width - 0.4f, 0.1f, width - 0.4f};
+  bits.lifetime = 1.5f;
+  bits.spread = 110;
+  bits.speed = 5;
+  bits.gravity = 22;
+  bits.size = 0.3f;
+  bits.spin = 450;
+  bits.colors = std::move(colors);
+  return bits;
+}
+
 }  // namespace tumble::kits

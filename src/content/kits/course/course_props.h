@@ -1,9 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "content/art/shapes.h"
 #include "platform/scene/object.h"
 
 // The furniture of every course. All face a runner who looks along +z.
+namespace tumble {
+class ParticleEmitter;
+}
+
 namespace tumble::kits {
 
 /// A green mat with a flag at one corner and arrows that point on, lying on the floor at the origin.
@@ -18,5 +24,7 @@ Object& AddTrophy(Object& parent, Vec3 foot);
 Object& AddChest(Object& parent, Vec3 foot, float yaw);
 /// An inactive object with two bursts of paper.
 Object& AddConfetti(Object& parent);
+/// The burst of bits that a breaking tile of that width throws up, waiting to be played.
+ParticleEmitter& AddShatter(Object& tile, float width, std::vector<Color> colors);
 
 }  // namespace tumble::kits
