@@ -305,12 +305,11 @@ TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
       case 0:
       case 1: {
         if (shop.game.CanTap("Done")) shop.game.TapWhenThere("Done");
-        // The autoplayer buys a crate on its way, and its flight banks coins.
-        const int coins = Workshop::Wallet().Bucks;
-        Workshop::Wallet().last_cash = 0;
+        // Without coins the autoplayer buys no crate on its way, so that only the plane's own parts are in play; the
+        // shop is visited below. They come back afterwards, with whatever the flight earned.
+        const int coins = std::exchange(Workshop::Wallet().Bucks, 0);
         shop.Build();
-        const int spent = coins + Workshop::Wallet().last_cash - Workshop::Wallet().Bucks;
-        granted += spent / *ShopManager::PriceOf(parts::kCube);
+        Workshop::Wallet().AddCurrency(coins);
         break;
       }
       case 2:

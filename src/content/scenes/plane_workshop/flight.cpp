@@ -1,5 +1,6 @@
 // The flight from the runway: the plane's movers and camera, the start button, the flight's controls and the crash's
 // result panel.
+#include "content/art/sounds.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_flight/fall_guard.h"
 #include "plane_flight/flight_controller.h"
@@ -8,6 +9,7 @@
 #include "plane_flight/plane/plane_mover.h"
 #include "plane_flight/plane/plane_stats.h"
 #include "plane_flight/plane_camera.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -125,6 +127,13 @@ void AddFlight(const Site& site, Object& holder, FlightController& flight) {
   flight.moneyManager = site.wallet;
   flight.playerCharacter = site.walker;
   flight.playerCheck = site.walker.Get<PlayerCheckBP>();
+  flight.balloonPrefab = Balloon();
+  flight.recordSound = sounds::Reward();
+  auto& roar = holder.Add<AudioSource>();
+  roar.clip = sounds::Roar();
+  roar.loops = true;
+  roar.volume = 0.6f;
+  flight.turboAudioSource = roar;
   AddFlightPanel(site, flight);
   AddCrashPanel(site, flight);
   AddCrashVolume(site.scene);

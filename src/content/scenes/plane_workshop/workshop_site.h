@@ -65,6 +65,11 @@ void AddFlight(const Site& site, Object& holder, plane_flight::FlightController&
 /// The canyon's tiles of walls, obstacles and coins, laid ahead of the flying plane.
 void AddCanyon(Scene& scene, plane_flight::FlightController& flight);
 
+/// A burst of fire and bits of debris that sink away; `size` 1 is a cannon ball's.
+Template Blast(std::string name, float size);
+/// A balloon on a stick, which a compensator puts up when the fuel runs out.
+Template Balloon();
+
 /// Once every control stands: takes those of building along with its view, so that none stays on in flight.
 void MoveIntoBuilding(const Site& site);
 
