@@ -7,6 +7,8 @@
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot.h"
+#include "plane_flight/plane/rocket.h"
+#include "platform/effects/particle_emitter.h"
 #include "platform/game/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -464,6 +466,41 @@ TEST(PlaneWorkshop, QuittingAtAnyMomentOfAFlightOrACrashLosesNoPart) {
     EXPECT_EQ(Workshop::Stocked(), stocked);
     EXPECT_EQ(flights.game.faults(), 0);
   }
+}
+
+TEST(PlaneWorkshop, ATurboSpeedsTheFlightUpInFlamesAndARocketFliesAheadAndBursts) {
+  Flights flights;
+  auto& builder = ParkGame::The<Build_Manager>();
+  ASSERT_TRUE(builder.SpawnSavedItemWithoutInventoryCheck({-3, 0, -3}, parts::kTurbo));
+  ASSERT_TRUE(builder.SpawnSavedItemWithoutInventoryCheck({3, 0, -3}, parts::kRocket));
+  ParkGame::The<SaveManager>().Save();
+  const auto& flight = Flights::Flight();
+  flights.Launch();
+  flights.game.Wait(1.6f);
+  ASSERT_TRUE(flight.isFlying);
+
+  // The rocket first: a turbo speeds the plane up as fast as a rocket flies.
+  const Ref<plane_flight::RocketController> rocket = flight.planeParent->GetBelow<plane_flight::RocketController>();
+  ASSERT_TRUE(rocket);
+  flights.game.TapWhenThere("Rocket");
+  flights.game.Wait(0.5f);
+  ASSERT_TRUE(rocket);
+  EXPECT_TRUE(rocket->IsLaunched());
+  EXPECT_EQ(rocket->object().parent(), nullptr) << "it has left the plane";
+  EXPECT_GT(rocket->transform().position().z, flight.planeParent->transform().position().z + 20);
+  EXPECT_FALSE(flights.game.CanTap("Rocket")) << "the only rocket is gone";
+
+  const float cruising = flight.currentBoostMultiplier;
+  flights.game.TapWhenThere("Turbo");
+  flights.game.Wait(0.2f);
+  EXPECT_GT(flight.currentBoostMultiplier, cruising);
+  const Ref<ParticleEmitter> flame = flight.planeParent->GetBelow<ParticleEmitter>();
+  ASSERT_TRUE(flame) << "a lit turbo shows its flame";
+  EXPECT_TRUE(flame->IsPlaying());
+  EXPECT_FALSE(flights.game.CanTap("Turbo")) << "the turbo is spent";
+  ASSERT_TRUE(
+      flights.game.WaitUntil([] { return static_cast<bool>(Scene::Active().FindNamed("RocketBlast(Clone)")); }, 9));
+  EXPECT_EQ(flights.game.faults(), 0);
 }
 
 TEST(PlaneWorkshop, SurvivesAMonkey) {
