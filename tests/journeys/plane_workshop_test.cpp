@@ -7,6 +7,8 @@
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot.h"
+#include "plane_flight/plane/flight_props.h"
+#include "plane_flight/plane/plane_stats.h"
 #include "plane_flight/plane/rocket.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/game/application.h"
@@ -500,6 +502,26 @@ TEST(PlaneWorkshop, ATurboSpeedsTheFlightUpInFlamesAndARocketFliesAheadAndBursts
   EXPECT_FALSE(flights.game.CanTap("Turbo")) << "the turbo is spent";
   ASSERT_TRUE(
       flights.game.WaitUntil([] { return static_cast<bool>(Scene::Active().FindNamed("RocketBlast(Clone)")); }, 9));
+  EXPECT_EQ(flights.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, WhenTheFuelRunsOutACompensatorPutsUpItsBalloon) {
+  Flights flights;
+  ASSERT_TRUE(ParkGame::The<Build_Manager>().SpawnSavedItemWithoutInventoryCheck({3, 0, -3}, parts::kKompensator));
+  ParkGame::The<SaveManager>().Save();
+  const auto& flight = Flights::Flight();
+  flights.Launch();
+  const auto balloon = [&] { return flight.planeParent->GetBelow<plane_flight::BalloonController>(); };
+  EXPECT_FALSE(balloon());
+  ASSERT_TRUE(flights.game.WaitUntil([&] { return flight.planeManager->currentFuel <= 0; }, 240));
+  flights.game.Wait(0.5f);
+  ASSERT_TRUE(balloon()) << "tied to the compensator";
+  EXPECT_TRUE(balloon()->object().IsActive());
+  ASSERT_TRUE(flights.game.WaitUntil([] { return Flights::Flight().CrushUi->activeSelf(); }, 240));
+  flights.game.TapWhenThere("Collect");
+  ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().planeAway; }, 5));
+  const Ref<plane_flight::BalloonController> left = balloon();
+  EXPECT_TRUE(!left || !left->object().IsActive()) << "none flies on the plane that is back";
   EXPECT_EQ(flights.game.faults(), 0);
 }
 
