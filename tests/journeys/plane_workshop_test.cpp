@@ -525,6 +525,40 @@ TEST(PlaneWorkshop, WhenTheFuelRunsOutACompensatorPutsUpItsBalloon) {
   EXPECT_EQ(flights.game.faults(), 0);
 }
 
+TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
+  for (const bool adShows : {true, false}) {
+    SCOPED_TRACE(adShows);
+    Flights flights;
+    if (!adShows) flights.game.script().Set("ads.show", "fail");
+    flights.Launch();
+    ASSERT_TRUE(flights.game.WaitUntil([] { return Flights::Flight().CrushUi->activeSelf(); }, 240));
+    auto& wallet = Workshop::Wallet();
+    const int before = wallet.Bucks, earned = wallet.GetPendingTotal();
+    ASSERT_GT(earned, 0);
+    flights.game.TapWhenThere("x2");
+    flights.game.Wait(4);
+    if (adShows) {
+      ASSERT_TRUE(Application::IsCovered());
+      flights.game.TapWhenThere("Collect");
+      flights.game.Wait(5);
+      EXPECT_EQ(wallet.Bucks, before + 2 * earned);
+      // The panel's own Collect then takes the plane home, and pays nothing more.
+      ASSERT_TRUE(Flights::Flight().CrushUi->activeSelf());
+      flights.game.TapWhenThere("Collect");
+      flights.game.Wait(2);
+      EXPECT_EQ(wallet.Bucks, before + 2 * earned);
+    } else {
+      EXPECT_EQ(wallet.Bucks, before);
+      // The panel still offers the coins as they are.
+      flights.game.TapWhenThere("Collect");
+      flights.game.Wait(2);
+      EXPECT_EQ(wallet.Bucks, before + earned);
+    }
+    ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().planeAway; }, 8)) << "back at the plot";
+    EXPECT_EQ(flights.game.faults(), 0);
+  }
+}
+
 TEST(PlaneWorkshop, SurvivesAMonkey) {
   for (const uint64_t seed : {1, 2, 3}) {
     Workshop shop({.seed = seed});
