@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <regex>
 #include <set>
 
 #include "platform/core/curve.h"
@@ -66,6 +67,19 @@ TEST(RandomIntegers, ExcludeTheSecondEnd) {
   EXPECT_EQ(drawn(-1, 2), (std::set{-1, 0, 1}));
   EXPECT_EQ(drawn(5, 3), (std::set{4, 5}));
   EXPECT_EQ(drawn(3, 3), std::set{3});
+}
+
+TEST(RandomGuid, HasTheStandardFormAndDiffers) {
+  RandomStream stream(7);
+  std::set<std::string> seen;
+  for (int i = 0; i < 100; ++i) {
+    const std::string guid = stream.Guid();
+    EXPECT_TRUE(
+        std::regex_match(guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << guid;
+    seen.insert(guid);
+  }
+  EXPECT_EQ(seen.size(), 100u);
 }
 
 }  // namespace
