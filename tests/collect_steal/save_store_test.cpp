@@ -147,7 +147,7 @@ TEST(SaveStore, KeepsTheAlbumInOrderEachIdOnce) {
   EXPECT_EQ(Preferences::GetString("Beach_CollectionData"), "Rare_x:3:new|Common_z:0:z|Mystic_m:3:m");
 
   Preferences::SetString("Beach_CollectionData", "Rare_x:2:a|Bad:x:b|Rare_y:2:c");
-  EXPECT_EQ(store->LoadCollectionData().size(), 1u) << "what came before the broken entry";
+  EXPECT_EQ(store->LoadCollectionData().size(), 2u) << "all but the broken entry";
   EXPECT_TRUE(store.game->Logged("Error loading collection data"));
   store.game->TakeFaults();
 }

@@ -509,8 +509,13 @@ OrderedMap<std::string, CollectionRecord> SaveManagerEscape::LoadCollectionData(
       if (piece.empty()) continue;
       const std::vector<std::string> parts = Split(piece, ':');
       if (parts.size() < 3) continue;
-      std::vector<std::string_view> keyParts(parts.begin() + 2, parts.end());
-      entries[parts[0]] = {IntField(parts[1]), Join(keyParts, ":")};
+      // A broken entry costs only itself: the album keeps every other kind.
+      try {
+        const int rarity = IntField(parts[1]);
+        entries[parts[0]] = {rarity, Join(std::vector<std::string_view>(parts.begin() + 2, parts.end()), ":")};
+      } catch (const BadRecord& error) {
+        Log::Error("[SaveManagerEscape] Error loading collection data: {}", error.what());
+      }
     }
   } catch (const std::exception& error) {
     Log::Error("[SaveManagerEscape] Error loading collection data: {}", error.what());

@@ -97,7 +97,7 @@ class SaveManagerEscape : public Component {
   int LoadCollectedUniqueCount();
   /// Adds or replaces the id's entry, keeping the order in which ids came; an empty id writes nothing.
   void SaveCollectionEntry(const std::string& brainrotId, int rarity, const std::string& imageKey);
-  /// What was read before a broken entry, when there is one.
+  /// Without the entries that cannot be read, each of them logged.
   OrderedMap<std::string, CollectionRecord> LoadCollectionData();
 
   // The rest of the interface, which the modes themselves do not use.
