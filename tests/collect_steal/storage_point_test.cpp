@@ -70,10 +70,31 @@ TEST(StoragePoint, NoPriceOrPayOutGoesPastTheLargestBalance) {
   EXPECT_EQ(site.wallet().Bucks, INT_MAX);
 }
 
+TEST(StoragePoint, ATapOnItsButtonBuysOneLevelUnlessAScreenPanelCoversIt) {
+  HouseSite site;
+  StoragePoint& slot = site.Slot(1, 0);
+  slot.InstallBrainrot("Common_common_a", BrainrotRarity::Common, "common_a", 2, 1);
+  site.SetCoins(1000);
+  site.game.Frames();
+  site.game.Tap("Upgrade");
+  EXPECT_EQ(slot.currentLevel, 2) << "one tap, one level, though it is both a touch and a click";
+  EXPECT_EQ(site.wallet().Bucks, 900);
+
+  const Vec2 upgrade = Vec2(Camera::Main()->ToScreen(slot.upgradeButton->transform().position()));
+  art::ui::AddCard(*CollectionUIManager::Instance->gridContainer, "Open panel", Spot::Fill());
+  site.game.Frames();
+  site.game.Tap(upgrade);
+  EXPECT_EQ(slot.currentLevel, 2);
+  EXPECT_EQ(site.wallet().Bucks, 900);
+}
+
 TEST(StoragePoint, TakingBackOrSwappingLeavesTheWaitingCoins) {
   HouseSite site;
   StoragePoint& slot = site.Slot(1, 0);
-  slot.moneyCollectionTrigger = Scene::Active().Add("Pad", {50, 0, 50}).Add<MoneyCollectionTrigger>();
+  Object& pad = Scene::Active().Add("Pad", {50, 0, 50});
+  pad.Add<BoxCollider>(Vec3(1.2f, 0.2f, 1.2f)).SetTrigger(true);
+  slot.moneyCollectionTrigger = pad.Add<MoneyCollectionTrigger>();
+  slot.moneyCollectionTrigger->storagePoint = slot;
   slot.InstallBrainrot("bot_1a2b3c4d", BrainrotRarity::Rare, "yak", 7, 2);
   slot.accumulatedMoney = 50;
   site.Stay(slot);
@@ -89,6 +110,9 @@ TEST(StoragePoint, TakingBackOrSwappingLeavesTheWaitingCoins) {
   EXPECT_EQ(slot.currentLevel, 2);
   EXPECT_EQ(site.hands().currentBrainrotId, "Common_sock");
   EXPECT_TRUE(CollectionUIManager::Instance->HasBrainrot("Rare_yak")) << "filed by rarity and picture";
+  slot.accumulatedMoney = 30;
+  site.Place(pad.transform().position());
+  EXPECT_EQ(site.wallet().Bucks, 30) << "collected on the pad";
 }
 
 TEST(StoragePoint, CatchesUpOnTimeAwayToItsCapAndNeverFromAClockSetBack) {
