@@ -83,6 +83,7 @@ class HouseSite {
                 Rect& sign = art::ui::AddSign(slot, "Panel", {0, 2.5f, 0}, {300, 240});
                 point.upgradeButton = art::ui::AddButton(sign, "Upgrade", Spot::Centered({0, 60}, {280, 100}));
                 point.sellButton = art::ui::AddButton(sign, "Sell", Spot::Centered({0, -60}, {280, 100}));
+                point.incomePerSecondText = art::ui::AddText(sign, "", Spot::Centered({0, 150}, {280, 60}));
               }
             }};
   }

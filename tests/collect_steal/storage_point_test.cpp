@@ -1,6 +1,8 @@
 #include <climits>
 
 #include "collect_steal/house_site.h"
+#include "collect_steal/rebirth/rebirth_manager.h"
+#include "platform/ui/label.h"
 
 namespace tumble::collect_steal {
 namespace {
@@ -56,6 +58,17 @@ TEST(StoragePoint, UpgradesForItsPriceAndSellsForFiveMinutesOfIncome) {
   EXPECT_FALSE(slot.HasBrainrot());
   slot.InstallBrainrot("Common_sock", BrainrotRarity::Common, "sock", 2, 0);
   EXPECT_EQ(slot.currentLevel, 1);
+}
+
+TEST(StoragePoint, ARebirthRaisesTheIncomeOfEverySlotAtOnce) {
+  HouseSite site;
+  StoragePoint& slot = site.Slot(1, 1);
+  slot.InstallBrainrot("Common_common_a", BrainrotRarity::Common, "common_a", 2, 1);
+  EXPECT_EQ(slot.incomePerSecondText->text(), "$2.0/s");
+  site.store().SaveRebirthMultiplier(1.5f);
+  RebirthManager::OnGlobalRebirthCompleted().Raise();
+  EXPECT_EQ(slot.incomePerSecondText->text(), "$3.0/s");
+  EXPECT_EQ(slot.SellPrice(), 900);
 }
 
 TEST(StoragePoint, NoPriceOrPayOutGoesPastTheLargestBalance) {

@@ -193,7 +193,8 @@ void RebirthShopUI::TogglePanel() {
 void RebirthShopUI::Refresh() {
   if (!rebirthManager) return;
   const RebirthManager& manager = *rebirthManager;
-  if (currentMultiplierText) currentMultiplierText->SetText(RebirthManager::MultiplierText(manager.currentMultiplier, 'x'));
+  if (currentMultiplierText)
+    currentMultiplierText->SetText(RebirthManager::MultiplierText(manager.currentMultiplier, 'x'));
   if (nextMultiplierText) nextMultiplierText->SetText(RebirthManager::MultiplierText(manager.NextMultiplier(), 'x'));
   if (currentRebirthCountText) currentRebirthCountText->SetText(std::to_string(manager.rebirthCount));
   if (nextRebirthCountText) nextRebirthCountText->SetText(std::to_string(manager.NextRebirthCount()));

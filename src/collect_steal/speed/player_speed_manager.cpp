@@ -88,8 +88,7 @@ void PlayerSpeedManager::RaiseChanges() {
 
 float PlayerSpeedManager::GetPriceForPoints(int points) const {
   if (points <= 0) return 0;
-  return basePricePerPoint * static_cast<float>(points) *
-         std::pow(priceMultiplier, static_cast<float>(totalPurchases));
+  return basePricePerPoint * static_cast<float>(points) * std::pow(priceMultiplier, static_cast<float>(totalPurchases));
 }
 
 float PlayerSpeedManager::GetSpeedAfterPurchase(int points) const {
@@ -108,7 +107,8 @@ bool PlayerSpeedManager::TryPurchaseSpeed(int points) {
   const float price = GetPriceForPoints(points);
   // Compared as a float first: a price that is not above the balance rounds to whole coins that it can pay.
   if (!(static_cast<double>(price) <= moneyManager->Bucks)) {
-    if (enableLogging) Log::Info("[PlayerSpeedManager] Not enough money. Need: {}, Have: {}", price, moneyManager->Bucks);
+    if (enableLogging)
+      Log::Info("[PlayerSpeedManager] Not enough money. Need: {}, Have: {}", price, moneyManager->Bucks);
     return false;
   }
   moneyManager->RemoveCurrency(RoundToInt(price));

@@ -29,7 +29,7 @@ class PlayerSpeedManager : public Component {
 
   Ref<course::MyCharacterController> characterController;
   Ref<shell::MoneyManager> moneyManager;
-  Ref<SaveManagerEscape> saveManager;   ///< Unset means the scene's store.
+  Ref<SaveManagerEscape> saveManager;    ///< Unset means the scene's store.
   std::vector<Ref<Animator>> animators;  ///< Every skin's.
   float baseSpeed = 10;                  ///< Metres a second at no points.
   float speedPerPoint = 0.1f;

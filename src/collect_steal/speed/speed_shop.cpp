@@ -1,7 +1,7 @@
 #include "collect_steal/speed/speed_shop.h"
 
-#include "collect_steal/speed/player_speed_manager.h"
 #include "collect_steal/short_number.h"
+#include "collect_steal/speed/player_speed_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/text.h"
 #include "platform/graphics/camera.h"

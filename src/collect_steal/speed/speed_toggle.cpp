@@ -34,9 +34,7 @@ float SpeedToggleManager::CurrentAppliedSpeed() const {
   return SlowModeSpeed() + (MaxModeSpeed() - SlowModeSpeed()) * Clamp01(transitionProgress);
 }
 
-float SpeedToggleManager::EaseInOutQuad(float t) {
-  return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
-}
+float SpeedToggleManager::EaseInOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2; }
 
 Routine SpeedToggleManager::StartUp() {
   float waited = 0;
@@ -64,7 +62,8 @@ Routine SpeedToggleManager::StartUp() {
   if (speedManager) {
     speedManager->OnSpeedPointsChanged.Subscribe(*this, [this, reapply](int) {
       reapply();
-      if (enableLogging) Log::Info("[SpeedToggleManager] Speed points changed, updated max speed to {}", MaxModeSpeed());
+      if (enableLogging)
+        Log::Info("[SpeedToggleManager] Speed points changed, updated max speed to {}", MaxModeSpeed());
     });
     speedManager->OnSpeedChanged.Subscribe(*this, [reapply](float) { reapply(); });
   }

@@ -151,7 +151,8 @@ bool WaveSpawnManager::HeldBack(WaveType type) const {
 Routine WaveSpawnManager::LaunchLoop(WaveType type) {
   if (HeldBack(type)) {
     while (!hasFirstSuperSlowWaveReachedEnd) co_await Seconds(0.5f);
-    if (enableLogging) Log::Info("[WaveSpawnManager] First SuperSlow wave reached end, starting {} wave spawning", NameOf(type));
+    if (enableLogging)
+      Log::Info("[WaveSpawnManager] First SuperSlow wave reached end, starting {} wave spawning", NameOf(type));
   }
   while (enableSpawning) {
     const Vec2 range = spawnIntervalRanges[static_cast<int>(type)];
@@ -171,7 +172,8 @@ void WaveSpawnManager::SpawnWave(WaveType type) {
     Log::Error("[WaveSpawnManager] Cannot spawn wave - Zone Start or Zone End is null");
     return;
   }
-  Object& copy = Spawn(prefab, {.position = zoneStart->transform().position(), .rotation = zoneStart->transform().rotation()});
+  Object& copy =
+      Spawn(prefab, {.position = zoneStart->transform().position(), .rotation = zoneStart->transform().rotation()});
   Wave& wave = copy.GetOrAdd<Wave>();
   wave.Initialize(zoneStart, zoneEnd, waveSpeeds[static_cast<int>(type)]);
   activeWaves.emplace_back(wave);
