@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "collect_steal/catalogue_fixture.h"
 #include "collect_steal/house/house_manager.h"
 #include "collect_steal/saving/save_manager_escape.h"
@@ -61,6 +63,42 @@ TEST(HouseKit, APanelReadsWhatItsSlotHoldsAndTheAlbumCountsIt) {
 
   game.Tap("Album");
   EXPECT_THAT(game.Texts(), Contains("1/24"));
+}
+
+}  // namespace
+}  // namespace tumble::kits
+
+namespace tumble::kits {
+namespace {
+
+TEST(HouseKit, EverySlotOfAStackOfFiveFloorsKeepsAnIdOfItsOwn) {
+  support::TestGame game([](Scene& scene) {
+    scene.Add("Saves").Add<collect_steal::SaveManagerEscape>().enableLogging = false;
+    shell::MoneyManager& wallet = AddWallet(scene);
+    collect_steal::TestCatalogue::Add(scene);
+    AddPlayerHouse(scene, wallet, {.moneyPads = true});
+    AddBotHouses(scene);
+  });
+  const auto ids = [] {
+    std::set<int> found;
+    for (const auto& [floor, slots] : collect_steal::HouseManager::Instance->floorStoragePoints) {
+      for (const Ref<collect_steal::StoragePoint>& slot : slots) found.insert(slot->storagePointId);
+    }
+    return found;
+  };
+  game.Frames(2);
+  collect_steal::HouseManager& house = *collect_steal::HouseManager::Instance;
+  house.moneyManager->Bucks = 1'000'000'000;
+  while (house.CurrentFloorCount() < 5 || !house.CanPurchaseNewFloor()) house.OnPurchaseFloorClicked();
+  game.Frames(2);
+  const std::set<int> before = ids();
+  EXPECT_EQ(before.size(), 8u + 4 * 6u);
+  EXPECT_FALSE(before.contains(-1)) << "every slot has been shown";
+
+  game.Restart();
+  game.Frames(2);
+  EXPECT_EQ(ids(), before);
+  EXPECT_EQ(collect_steal::BotHouseManager::Instance->HouseCount(), 4);
 }
 
 }  // namespace

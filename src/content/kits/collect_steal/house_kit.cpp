@@ -2,6 +2,7 @@
 
 #include "content/art/scenery.h"
 #include "content/art/shapes.h"
+#include "content/kits/course/solids.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -42,6 +43,50 @@ std::vector<Ref<Object>> AddBadges(Rect& panel) {
     badges.push_back(ground.object());
   }
   return badges;
+}
+
+constexpr Vec2 kHouse{14, 20};
+constexpr Vec2 kBotHouse{10, 12};
+constexpr float kRampLength = 12;
+constexpr float kRampWidth = 3;
+constexpr float kSlab = 0.4f;  ///< Metres, the thickness of an upper floor.
+/// Along the aisle, from the door inwards; the slots alternate right and left.
+constexpr float kSlotRows[] = {6, 2, -2, -6};
+constexpr float kSlotSide = 4;
+constexpr float kPadSide = 1.8f;
+
+/// A ramp beside a floor that climbs `rise` from the floor below, from the door inwards, with a landing at its top
+/// beside the floor's edge. `side` is -1 for the left, 1 for the right.
+void AddRamp(Object& floor, Vec2 footprint, float rise, float side, Color color) {
+  const float x = side * (footprint.x / 2 + kRampWidth / 2);
+  const float front = footprint.y / 2;
+  const float slope = std::atan2(rise, kRampLength);
+  const float length = std::hypot(rise, kRampLength);
+  Object& ramp = floor.AddChild("Ramp", {x, -rise / 2, front - kRampLength / 2});
+  ramp.transform().SetLocalRotation(Euler(Degrees(slope), 0, 0));  // down towards the door
+  art::Model board;
+  board.Box({kRampWidth, 0.3f, length}, {.at = {0, -0.15f, 0}, .color = color}, 0.06f);
+  art::AddModel(ramp, "Board", board, {}, art::materials::Patterned());
+  AddSolidBox(ramp, {kRampWidth, 0.3f, length}, {0, -0.15f, 0});
+  AddPlatform(floor, {x, 0, front - kRampLength - 2}, {kRampWidth, 4}, color, kSlab);
+}
+
+/// An upper floor: a slab, its ramp and its slots. A template, so that the house can stack copies of it.
+Template UpperFloor(std::string name, Vec2 footprint, float rise, float side, std::function<void(Object&)> slots) {
+  return {std::move(name), [=](Object& floor) {
+            AddPlatform(floor, {}, footprint, kSand, kSlab);
+            AddRamp(floor, footprint, rise, side, Darker(kSand, 0.15f));
+            // Corner posts down to the floor below, which hold it up to the eye.
+            for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+              const Vec2 at = corner * (footprint / 2.0f - 0.35f);
+              Object& post = floor.AddChild("Post", {at.x, -rise / 2 - kSlab / 2, at.y});
+              art::Model column;
+              column.Box({0.5f, rise - kSlab, 0.5f}, {.color = kWood}, 0.06f);
+              art::AddModel(post, "Column", column);
+              AddSolidBox(post, {0.5f, rise - kSlab, 0.5f});
+            }
+            slots(floor);
+          }};
 }
 
 }  // namespace
@@ -147,6 +192,85 @@ collect_steal::CollectionUIManager& AddAlbum(Scene& scene, Rect& hud, int totalK
   Button& open = art::ui::AddRoundButton(hud, "Album", "📒", Spot::At(anchor::kRight, {-90, 120}, art::ui::kRoundSize));
   open.Bind(panel.Opener());
   return album;
+}
+
+collect_steal::HouseManager& AddPlayerHouse(Scene& scene, shell::MoneyManager& wallet, const HouseOptions& options) {
+  Object& root = scene.Add("House", options.center);
+  auto& house = root.Add<collect_steal::HouseManager>();
+  house.moneyManager = wallet;
+  house.floorHeightOffset = options.floorHeight;
+  house.enableLogging = false;
+
+  const Ref<shell::MoneyManager> purse = wallet;
+  const auto slots = [purse, options](int count) {
+    return [purse, options, count](Object& floor) {
+      auto& order = floor.Add<collect_steal::FloorStorageOrder>();
+      for (int i = 0; i < count; ++i) {
+        const float side = i % 2 == 0 ? kSlotSide : -kSlotSide;
+        auto& slot =
+            AddStorageSlot(floor, fmt::format("Slot {}", i + 1), {side, 0, kSlotRows[i / 2]}, *purse,
+                           {.yaw = 180, .moneyPad = options.moneyPads, .padOffset = {side > 0 ? -2.2f : 2.2f, 0, 0}});
+        order.orderedStoragePoints.push_back(slot);
+      }
+    };
+  };
+  Object& ground = root.AddChild("Floor 1");
+  AddPlatform(ground, {0, 0.05f, 0}, kHouse, Lighter(kSand, 0.3f), 0.1f);
+  slots(8)(ground);
+  house.floor1Object = ground;
+  house.floor2Template =
+      root.AddChild(UpperFloor("Floor 2", kHouse, options.floorHeight, -1, slots(6)), {0, options.floorHeight, 0});
+  house.floor3Template =
+      root.AddChild(UpperFloor("Floor 3", kHouse, options.floorHeight, 1, slots(6)), {0, 2 * options.floorHeight, 0});
+  house.floor2Template->SetActive(false);
+  house.floor3Template->SetActive(false);
+
+  // By the door, read by a player coming in.
+  Object& board = root.AddChild("Purchase board", {-kHouse.x / 2 + 1, 0, kHouse.y / 2 + 1.5f});
+  art::Model post;
+  post.Rod({}, {0, 1.6f, 0}, 0.1f, kPanel);
+  art::AddModel(board, "Post", post);
+  Object& turning = board.AddChild("Turning", {0, 2.6f, 0});
+  Rect& sign = art::ui::AddSign(turning, "Sign", {}, {300, 220});
+  house.purchaseCanvas = sign.object().GetAbove<Canvas>();
+  house.canvasBillboardTarget = turning;
+  Image& card = art::ui::AddCard(sign, "Card", Spot::Fill(), kPanel);
+  house.nextFloorNumberText = art::ui::AddText(card, "", Spot::At(anchor::kTop, {0, -16}, {270, 56}), 48);
+  Button& buy = art::ui::AddButton(card, "Buy", Spot::At(anchor::kBottom, {0, 18}, {250, 110}), art::ui::Role::Coins);
+  house.purchaseFloorButton = buy;
+  house.floorPriceText = art::ui::LabelOf(buy);
+  return house;
+}
+
+collect_steal::BotHouseManager& AddBotHouses(Scene& scene, float z) {
+  Object& root = scene.Add("Bot houses");
+  auto& manager = root.Add<collect_steal::BotHouseManager>();
+  manager.maxRarity = BrainrotRarity::Rare;  // stealing costs nothing
+  manager.enableLogging = false;
+  manager.botHouses.clear();
+  for (const float x : {-35.0f, -20.0f, 20.0f, 35.0f}) {
+    Object& houseObject = root.AddChild(fmt::format("Bot house {}", manager.botHouses.size() + 1), {x, 0, z});
+    auto& house = houseObject.Add<collect_steal::BotHouse>();
+    const auto slots = [](Object& floor) {
+      auto& order = floor.Add<collect_steal::BotFloorStorageOrder>();
+      for (int i = 0; i < 4; ++i) {
+        const Vec3 at{i % 2 == 0 ? 2.5f : -2.5f, 0, i < 2 ? 3.0f : -3.0f};
+        order.orderedStoragePoints.push_back(AddBotSlot(floor, fmt::format("Bot slot {}", i + 1), at, 180));
+      }
+    };
+    Object& ground = houseObject.AddChild("Floor 1");
+    AddPlatform(ground, {0, 0.05f, 0}, kBotHouse, Lighter(kBlue, 0.7f), 0.1f);
+    slots(ground);
+    house.floors.push_back(ground);
+    for (int level = 1; level < 3; ++level) {
+      const float side = x < 0 ? -1.0f : 1.0f;  // the first ramp away from the player's house
+      house.floors.push_back(houseObject.AddChild(
+          UpperFloor(fmt::format("Floor {}", level + 1), kBotHouse, 5, level == 1 ? side : -side, slots),
+          {0, 5.0f * level, 0}));
+    }
+    manager.botHouses.push_back(house);
+  }
+  return manager;
 }
 
 }  // namespace tumble::kits
