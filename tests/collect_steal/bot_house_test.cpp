@@ -4,7 +4,9 @@
 #include "collect_steal/carrying/hold_manager.h"
 #include "collect_steal/catalogue_fixture.h"
 #include "collect_steal/saving/save_manager_escape.h"
+#include "content/art/ui_theme.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
 #include "support/test_game.h"
 
 namespace tumble::collect_steal {
@@ -45,7 +47,10 @@ struct BotYard {
       for (int i = 0; i < 4; ++i) {
         Object& slot = level.AddChild(fmt::format("Slot {}", i), {3.0f * i, 0, 0});
         slot.Add<SphereCollider>(1.2f).SetTrigger(true);
-        slots.push_back(slot.Add<BotStoragePoint>());
+        auto& point = slot.Add<BotStoragePoint>();
+        point.brainrotImage =
+            art::ui::AddPicture(art::ui::AddSign(slot, "Panel", {0, 2, 0}, {200, 200}), "Picture", Spot::Fill());
+        slots.push_back(point);
       }
       if (options.ordered) level.Add<BotFloorStorageOrder>().orderedStoragePoints = {slots.rbegin(), slots.rend()};
       house.floors.push_back(level);
@@ -119,6 +124,22 @@ TEST(BotStoragePoint, EarnsWithThePlayersRebirthMultiplier) {
   ASSERT_TRUE(slot.InstallBrainrotFromBot(BrainrotRarity::Rare, "rare_b", 0));
   EXPECT_TRUE(slot.BaseIncomePerSecond() >= 3 && slot.BaseIncomePerSecond() <= 6) << "rolled for the rarity";
   EXPECT_EQ(slot.Level(), 1);
+}
+
+TEST(BotStoragePoint, APictureThatComesAfterTheSlotChangedHandsIsDropped) {
+  BotYard yard({.chance = 0});
+  std::optional<Sprite> current;
+  BrainrotAssetManager::Instance->LoadBrainrotSprite("mystic_b",
+                                                     [&](std::optional<Sprite> sprite) { current = sprite; });
+  yard.game.Frames(3);
+  ASSERT_TRUE(current);
+
+  BotStoragePoint& slot = *yard.house().ActiveStoragePoints()[0];
+  slot.InstallBrainrotFromBot(BrainrotRarity::Rare, "rare_a", 1);  // on its way
+  slot.Clear();
+  slot.InstallBrainrotFromBot(BrainrotRarity::Mystic, "mystic_b", 1);  // at once, from the cache
+  yard.game.Frames(5);
+  EXPECT_EQ(slot.brainrotImage->sprite().texture, current->texture);
 }
 
 TEST(BotStoragePoint, IsStolenAfterASecondAndKeptWhenThePlayerLeavesEarly) {

@@ -8,6 +8,7 @@
 #include "collect_steal/saving/save_manager_escape.h"
 #include "content/art/ui_theme.h"
 #include "content/kits/wallet_kit.h"
+#include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
@@ -79,6 +80,10 @@ class HouseSite {
                 auto& point = slot.Add<StoragePoint>();
                 point.installTriggerCollider = zone;
                 point.moneyManager = wallet;
+                Rect& sign = art::ui::AddSign(slot, "Panel", {0, 2.5f, 0}, {300, 240});
+                point.upgradeButton = art::ui::AddButton(sign, "Upgrade", Spot::Centered({0, 60}, {280, 100}));
+                point.sellButton = art::ui::AddButton(sign, "Sell", Spot::Centered({0, -60}, {280, 100}));
+                point.incomePerSecondText = art::ui::AddText(sign, "", Spot::Centered({0, 150}, {280, 60}));
               }
             }};
   }
@@ -105,6 +110,9 @@ class HouseSite {
     house.floor3Template->SetActive(false);
     house.floorPriceText = art::ui::AddText(screen, "", Spot::Centered({0, 200}, {400, 80}));
     house.nextFloorNumberText = art::ui::AddText(screen, "", Spot::Centered({0, 100}, {400, 80}));
+
+    // Looking along +z at the panel of floor 1's first slot.
+    scene.Add("Camera", {4, 2.5f, -24}).Add<Camera>();
 
     Object& player = scene.Add("Player", kAway);
     player.tag = "Player";

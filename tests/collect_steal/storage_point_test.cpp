@@ -1,6 +1,8 @@
 #include <climits>
 
 #include "collect_steal/house_site.h"
+#include "collect_steal/rebirth/rebirth_manager.h"
+#include "platform/ui/label.h"
 
 namespace tumble::collect_steal {
 namespace {
@@ -58,6 +60,17 @@ TEST(StoragePoint, UpgradesForItsPriceAndSellsForFiveMinutesOfIncome) {
   EXPECT_EQ(slot.currentLevel, 1);
 }
 
+TEST(StoragePoint, ARebirthRaisesTheIncomeOfEverySlotAtOnce) {
+  HouseSite site;
+  StoragePoint& slot = site.Slot(1, 1);
+  slot.InstallBrainrot("Common_common_a", BrainrotRarity::Common, "common_a", 2, 1);
+  EXPECT_EQ(slot.incomePerSecondText->text(), "$2.0/s");
+  site.store().SaveRebirthMultiplier(1.5f);
+  RebirthManager::OnGlobalRebirthCompleted().Raise();
+  EXPECT_EQ(slot.incomePerSecondText->text(), "$3.0/s");
+  EXPECT_EQ(slot.SellPrice(), 900);
+}
+
 TEST(StoragePoint, NoPriceOrPayOutGoesPastTheLargestBalance) {
   HouseSite site;
   StoragePoint& slot = site.Slot(1, 0);
@@ -70,10 +83,31 @@ TEST(StoragePoint, NoPriceOrPayOutGoesPastTheLargestBalance) {
   EXPECT_EQ(site.wallet().Bucks, INT_MAX);
 }
 
+TEST(StoragePoint, ATapOnItsButtonBuysOneLevelUnlessAScreenPanelCoversIt) {
+  HouseSite site;
+  StoragePoint& slot = site.Slot(1, 0);
+  slot.InstallBrainrot("Common_common_a", BrainrotRarity::Common, "common_a", 2, 1);
+  site.SetCoins(1000);
+  site.game.Frames();
+  site.game.Tap("Upgrade");
+  EXPECT_EQ(slot.currentLevel, 2) << "one tap, one level, though it is both a touch and a click";
+  EXPECT_EQ(site.wallet().Bucks, 900);
+
+  const Vec2 upgrade = Vec2(Camera::Main()->ToScreen(slot.upgradeButton->transform().position()));
+  art::ui::AddCard(*CollectionUIManager::Instance->gridContainer, "Open panel", Spot::Fill());
+  site.game.Frames();
+  site.game.Tap(upgrade);
+  EXPECT_EQ(slot.currentLevel, 2);
+  EXPECT_EQ(site.wallet().Bucks, 900);
+}
+
 TEST(StoragePoint, TakingBackOrSwappingLeavesTheWaitingCoins) {
   HouseSite site;
   StoragePoint& slot = site.Slot(1, 0);
-  slot.moneyCollectionTrigger = Scene::Active().Add("Pad", {50, 0, 50}).Add<MoneyCollectionTrigger>();
+  Object& pad = Scene::Active().Add("Pad", {50, 0, 50});
+  pad.Add<BoxCollider>(Vec3(1.2f, 0.2f, 1.2f)).SetTrigger(true);
+  slot.moneyCollectionTrigger = pad.Add<MoneyCollectionTrigger>();
+  slot.moneyCollectionTrigger->storagePoint = slot;
   slot.InstallBrainrot("bot_1a2b3c4d", BrainrotRarity::Rare, "yak", 7, 2);
   slot.accumulatedMoney = 50;
   site.Stay(slot);
@@ -89,6 +123,9 @@ TEST(StoragePoint, TakingBackOrSwappingLeavesTheWaitingCoins) {
   EXPECT_EQ(slot.currentLevel, 2);
   EXPECT_EQ(site.hands().currentBrainrotId, "Common_sock");
   EXPECT_TRUE(CollectionUIManager::Instance->HasBrainrot("Rare_yak")) << "filed by rarity and picture";
+  slot.accumulatedMoney = 30;
+  site.Place(pad.transform().position());
+  EXPECT_EQ(site.wallet().Bucks, 30) << "collected on the pad";
 }
 
 TEST(StoragePoint, CatchesUpOnTimeAwayToItsCapAndNeverFromAClockSetBack) {

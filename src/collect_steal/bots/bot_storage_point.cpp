@@ -6,6 +6,7 @@
 #include "collect_steal/bots/bot_house.h"
 #include "collect_steal/carrying/hold_manager.h"
 #include "collect_steal/coins.h"
+#include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/short_number.h"
 #include "platform/audio/audio_source.h"
@@ -71,6 +72,7 @@ void BotStoragePoint::OnStart() {
   for (const Ref<Label>& text : {moneyText, currentLevelText, nextLevelText, upgradePriceText, sellPriceText}) {
     Show(text, false);
   }
+  RebirthManager::OnGlobalRebirthCompleted().Subscribe(*this, &BotStoragePoint::UpdateUI);
   if (!mainCamera) mainCamera = Camera::Main();
   if (!BrainrotAssetManager::Instance || BrainrotAssetManager::IsPreloadComplete()) {
     UpdateUI();
@@ -82,7 +84,10 @@ void BotStoragePoint::OnStart() {
   }
 }
 
-void BotStoragePoint::OnDestroy() { BrainrotAssetManager::OnPreloadComplete().Unsubscribe(*this); }
+void BotStoragePoint::OnDestroy() {
+  RebirthManager::OnGlobalRebirthCompleted().Unsubscribe(*this);
+  BrainrotAssetManager::OnPreloadComplete().Unsubscribe(*this);
+}
 
 void BotStoragePoint::SetupWithBrainrot(BrainrotRarity rarity) {
   const Ref<BrainrotConfig> config = ConfigOf(rarity);

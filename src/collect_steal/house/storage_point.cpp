@@ -6,6 +6,7 @@
 #include "collect_steal/carrying/hold_manager.h"
 #include "collect_steal/coins.h"
 #include "collect_steal/house/house_manager.h"
+#include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/short_number.h"
 #include "platform/audio/audio_source.h"
@@ -97,11 +98,15 @@ Routine StoragePoint::FirstRun() {
   }
   LoadState();
   loaded_ = true;
+  RebirthManager::OnGlobalRebirthCompleted().Subscribe(*this, &StoragePoint::UpdateUI);
   _cachedCamera = Camera::Main();
   UpdateUI();
 }
 
-void StoragePoint::OnDestroy() { SaveState(); }
+void StoragePoint::OnDestroy() {
+  RebirthManager::OnGlobalRebirthCompleted().Unsubscribe(*this);
+  SaveState();
+}
 
 void StoragePoint::LoadState() {
   if (!_saveManager) return;
