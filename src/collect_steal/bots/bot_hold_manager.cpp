@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collect_steal/bots/bot_storage_point.h"
 #include "collect_steal/field/brainrot_spawn_manager.h"
 #include "collect_steal/field/brainrot_spawner.h"
 #include "course/bots/bot_controller.h"
@@ -62,6 +63,16 @@ void BotHoldManager::TestDelivery() {
 void BotHoldManager::OnTargetReached(Ref<Object> point) {
   if (!point || !HasBrainrot()) return;
   if (enableLogging) Log::Info("[BotHoldManager] Bot {} reached target point: {}", object().name, point->name);
+  if (const auto slot = point->Get<BotStoragePoint>()) {
+    if (enableLogging) Log::Info("[BotHoldManager] Bot {} delivering brainrot to BotStoragePoint", object().name);
+    if (slot->InstallBrainrotFromBot(currentRarity, currentImageKey, currentIncomePerSecond)) {
+      Say("Brainrot successfully installed to BotStoragePoint");
+      RemoveBrainrot();
+    } else {
+      Say("BotStoragePoint already has brainrot - keeping in hands");
+    }
+    return;
+  }
   if (point->Get<BrainrotSpawner>()) {
     Say("Target is BrainrotSpawner - keeping brainrot in hands");
     return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "collect_steal/coins.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/scene_singleton.h"
 #include "course/player/walking_controller.h"
@@ -105,13 +106,13 @@ bool PlayerSpeedManager::TryPurchaseSpeed(int points) {
     return false;
   }
   const float price = GetPriceForPoints(points);
-  // Compared as a float first: a price that is not above the balance rounds to whole coins that it can pay.
-  if (!(static_cast<double>(price) <= moneyManager->Bucks)) {
+  const std::optional<int> coins = PriceInCoins(price);
+  if (!CanPay(price, moneyManager->Bucks) || !coins) {
     if (enableLogging)
       Log::Info("[PlayerSpeedManager] Not enough money. Need: {}, Have: {}", price, moneyManager->Bucks);
     return false;
   }
-  moneyManager->RemoveCurrency(RoundToInt(price));
+  moneyManager->RemoveCurrency(*coins);
   AddSpeedPoints(points);
   ++totalPurchases;
   SaveState();

@@ -1,5 +1,6 @@
 #include "collect_steal/speed/speed_shop.h"
 
+#include "collect_steal/coins.h"
 #include "collect_steal/short_number.h"
 #include "collect_steal/speed/player_speed_manager.h"
 #include "platform/audio/audio_source.h"
@@ -103,7 +104,7 @@ void SpeedShopUI::Refresh() {
   if (globalSpeedPointsText) globalSpeedPointsText->SetText(std::to_string(points));
   for (SpeedPurchaseCardUI* card : {&card1, &card5, &card10}) {
     const float price = speedManager->GetPriceForPoints(card->speedAmount);
-    const bool canAfford = moneyManager && static_cast<double>(price) <= moneyManager->Bucks;
+    const bool canAfford = moneyManager && CanPay(price, moneyManager->Bucks);
     card->UpdateUI(points, points + card->speedAmount, price, canAfford);
   }
 }
