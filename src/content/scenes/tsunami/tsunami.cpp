@@ -1,0 +1,193 @@
+#include "content/scenes/tsunami/tsunami.h"
+
+#include "collect_steal/carrying/hold_manager.h"
+#include "collect_steal/field/brainrot_spawn_manager.h"
+#include "collect_steal/field/brainrot_spawner.h"
+#include "collect_steal/saving/save_manager_escape.h"
+#include "collect_steal/vip/vip.h"
+#include "collect_steal/waves/waves.h"
+#include "content/art/scenery.h"
+#include "content/kits/brainrot_kit.h"
+#include "content/kits/collect_steal/house_kit.h"
+#include "content/kits/course/solids.h"
+#include "content/kits/player_kit.h"
+#include "content/kits/sound_kit.h"
+#include "content/kits/wallet_kit.h"
+#include "course/checkpoints.h"
+#include "course/kill_zones.h"
+#include "course/player/player_check.h"
+#include "platform/graphics/environment.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace tumble::scenes {
+namespace {
+
+using namespace art::palette;
+using collect_steal::BrainrotRarity;
+using collect_steal::kRarityCount;
+
+constexpr const char* kGameId = "RuvoriZozerer";
+constexpr Vec3 kStart{0, 0, -8};
+constexpr float kFieldWidth = 28;
+constexpr float kZoneLength = 18;  ///< Each rarity's stretch; a 12 m trench follows it.
+constexpr float kStride = 30;
+constexpr float kTrenchDepth = 2.4f;
+constexpr float kTrenchRamp = 4;
+constexpr float kGroundDepth = 6;  ///< Metres of sand below the ground, down into the sea.
+
+/// The ground, the sea around it, and a sky of high noon at the seaside.
+void AddBeach(Scene& scene) {
+  auto& light = scene.Add("Beach light").Add<Environment>();
+  light.sky = {.top = Color::Hex(0x3FA9F5), .horizon = Color::Hex(0xD8F4FF)};
+  light.lighting.toSun = {0.35f, 0.85f, -0.4f};
+  light.fog = {.start = 90, .end = 480};
+  art::AddSea(scene, {0, -4.5f, 100}, 190);  // below the trenches
+  Object& plaza = scene.Add("Plaza");
+  kits::AddPlatform(plaza, {0, 0, -20}, {84, 40}, kSand, kGroundDepth);
+}
+
+/// A rarity's stretch of the field, in its colour, with eight spawn points as its direct children.
+Object& AddZone(Object& field, int rarity) {
+  const float start = kStride * static_cast<float>(rarity);
+  const auto kind = static_cast<BrainrotRarity>(rarity);
+  kits::AddPlatform(field, {0, 0, start + kZoneLength / 2}, {kFieldWidth, kZoneLength},
+                    Lighter(kits::RarityColor(kind), 0.55f), kGroundDepth);
+  Object& zone = field.AddChild(fmt::format("{} zone", collect_steal::RarityName(kind)));
+  for (const float z : {start + 5, start + 13}) {
+    for (const float x : {-10.5f, -3.5f, 3.5f, 10.5f}) zone.AddChild("Spawn point", {x, 0, z});
+  }
+  kits::AddSignpost(field, {kFieldWidth / 2 + 2, 0, start + 2}, 180, collect_steal::RarityName(kind),
+                    kits::RarityColor(kind));
+  return zone;
+}
+
+/// The refuge after a zone: down a ramp into a trench deep enough that a wave passes over, and up again.
+void AddTrench(Object& field, int rarity) {
+  const float start = kStride * static_cast<float>(rarity) + kZoneLength;
+  const float slope = Degrees(std::atan2(kTrenchDepth, kTrenchRamp));
+  const float length = std::hypot(kTrenchDepth, kTrenchRamp);
+  for (const auto& [from, pitch] :
+       {std::pair(start, slope), std::pair(start + 3 * kTrenchRamp - kTrenchRamp, -slope)}) {
+    Object& ramp = field.AddChild("Trench ramp", {0, -kTrenchDepth / 2, from + kTrenchRamp / 2});
+    ramp.transform().SetLocalRotation(Euler(pitch, 0, 0));
+    art::Model board;
+    board.Box({kFieldWidth, 0.4f, length}, {.at = {0, -0.2f, 0}, .color = Darker(kSand, 0.1f)}, 0.05f);
+    art::AddModel(ramp, "Board", board, {}, art::materials::Patterned());
+    kits::AddSolidBox(ramp, {kFieldWidth, 0.4f, length}, {0, -0.2f, 0});
+  }
+  kits::AddPlatform(field, {0, -kTrenchDepth, start + 1.5f * kTrenchRamp}, {kFieldWidth, kTrenchRamp},
+                    Darker(kSand, 0.2f), kGroundDepth - kTrenchDepth);
+}
+
+/// A pickup: its trigger, and a panel that shows the find, what it earns, how long it stays and its rarity.
+Template Pickup() {
+  return {"Pickup", [](Object& root) {
+            root.Add<SphereCollider>(3.0f, Vec3(0, 1, 0)).SetTrigger(true);
+            auto& pickup = root.Add<collect_steal::BrainrotSpawner>();
+            pickup.enableLogging = false;
+            Rect& sign = art::ui::AddSign(root, "Panel", {0, 2.2f, 0}, {240, 260});
+            pickup.canvas = sign.object().GetAbove<Canvas>();
+            for (int i = 0; i < kRarityCount; ++i) {
+              const auto kind = static_cast<BrainrotRarity>(i);
+              Image& band = art::ui::AddCard(sign, std::string(collect_steal::RarityName(kind)),
+                                             Spot::At(anchor::kTop, {0, 0}, {220, 46}), kits::RarityColor(kind));
+              art::ui::AddHeadline(band, collect_steal::RarityName(kind), Spot::Fill(6), 34);
+              band.object().SetActive(false);
+              pickup.rarityIndicators.push_back(band.object());
+            }
+            pickup.brainrotImage = art::ui::AddPicture(sign, "Picture", Spot::At(anchor::kTop, {0, -50}, {140, 140}));
+            pickup.incomeText = art::ui::AddHeadline(sign, "", Spot::At(anchor::kBottom, {0, 36}, {220, 44}), 40);
+            pickup.incomeText->SetColor(kCoin);
+            pickup.timerText = art::ui::AddHeadline(sign, "", Spot::At(anchor::kBottom, {0, -6}, {220, 40}), 34);
+          }};
+}
+
+/// A wall of water as wide as the field that kills whatever it overtakes. Faster ones are lower and paler.
+Template Wave(collect_steal::WaveType type, float height, Color color) {
+  return {fmt::format("Wave {}", static_cast<int>(type)), [=](Object& root) {
+            art::Model water;
+            water.Box({kFieldWidth, height, 4}, {.at = {0, 0.3f + height / 2, 0}, .color = color}, 0.6f);
+            art::AddModel(root, "Water", water, {}, art::materials::Water());
+            root.Add<BoxCollider>(Vec3(kFieldWidth, height, 4), Vec3(0, 0.3f + height / 2, 0)).SetTrigger(true);
+            auto& wave = root.Add<collect_steal::Wave>();
+            wave.waveType = type;
+            root.Add<course::kill>();
+          }};
+}
+
+void AddWaves(Scene& scene) {
+  auto& waves = scene.Add("Waves").Add<collect_steal::WaveSpawnManager>();
+  waves.enableLogging = false;
+  waves.zoneStart = scene.Add("Wave start", {0, 0, 243});
+  waves.zoneEnd = scene.Add("Wave end", {0, 0, 3});
+  waves.zoneStart->transform().SetRotation(Euler(0, 180, 0));
+  // Crossings of 120, 48, 24 and 12 s over the 240 m.
+  waves.speedSuperSlow = 2;
+  waves.speedMedium = 5;
+  waves.speedHard = 10;
+  waves.speedEpic = 20;
+  waves.spawnIntervalHard = {20, 30};
+  waves.spawnIntervalEpic = {25, 40};
+  waves.waveSuperSlowPrefab = Wave(collect_steal::WaveType::SuperSlow, 11.7f, kWater);
+  waves.waveMediumPrefab = Wave(collect_steal::WaveType::Medium, 11.7f, Lighter(kWater, 0.15f));
+  waves.waveHardPrefab = Wave(collect_steal::WaveType::Hard, 11.7f, Lighter(kWater, 0.3f));
+  waves.waveEpicPrefab = Wave(collect_steal::WaveType::Epic, 11.7f, Color::Hex(0x1A8FD6));
+}
+
+}  // namespace
+
+void BuildTsunami(Scene& scene) {
+  auto& store = scene.Add("Escape saves").Add<collect_steal::SaveManagerEscape>();
+  store.gameId = kGameId;
+  store.enableLogging = false;  // it would log every income read
+  shell::MoneyManager& wallet = kits::AddWallet(scene);
+  kits::AddMusicAndClicks(scene);
+  kits::AddBrainrotCatalogue(scene);
+  AddBeach(scene);
+
+  Rect& hud = art::ui::AddScreen(scene, "Hud");
+  const kits::PlayerRig player = kits::AddPlayer(scene, hud, kStart);
+  player.root.transform().SetRotation(Euler(0, 0, 0));
+  player.controller.JumpSpeed = 13;
+  auto& hands = player.root.Add<collect_steal::HoldManager>();
+  hands.enableLogging = false;
+  Slider& bar = art::ui::AddBar(hud, "Carry bar", Spot::At(anchor::kBottom, {0, 260}, {520, 44}), kGo);
+  hands.progressRoot = bar.object();
+  hands.progressSlider = bar;
+  bar.object().SetActive(false);
+  auto& check = player.root.Add<course::PlayerCheck>();
+  check.kcm = player.motor;
+  check.controller = player.controller;
+  check.MeshPlayer = player.meshPlayer;
+  check.MoneyManager = wallet;
+  check.checkPointsManager = scene.Add("Checkpoints").Add<course::CheckPoints_Manager>();
+  check.checkPointsManager->SetEnabled(false);
+  check.StartPoint = scene.Add("StartPoint", kStart);
+  check.UiReturn = scene.Add("UiReturn");
+
+  kits::AddPlayerHouse(scene, wallet, {.moneyPads = true});
+  kits::AddBotHouses(scene);
+  kits::AddAlbum(scene, hud, 24).enableLogging = false;
+  scene.Add("VIP").Add<collect_steal::VIPManager>().enableLogging = false;
+
+  Object& field = scene.Add("Field");
+  auto& spawns = field.Add<collect_steal::BrainrotSpawnManager>();
+  spawns.enableLogging = false;
+  spawns.brainrotSpawnerPrefab = Pickup();
+  spawns.maxActiveSpawners = 24;
+  spawns.playerTransform = player.root;
+  spawns.holdManager = hands;
+  Ref<Object>* zones[kRarityCount] = {&spawns.commonSpawnZone,   &spawns.uncommonSpawnZone,  &spawns.rareSpawnZone,
+                                      &spawns.mysticSpawnZone,   &spawns.legendarySpawnZone, &spawns.cosmicSpawnZone,
+                                      &spawns.mythicalSpawnZone, &spawns.secretSpawnZone};
+  for (int rarity = 0; rarity < kRarityCount; ++rarity) {
+    *zones[rarity] = AddZone(field, rarity);
+    AddTrench(field, rarity);
+  }
+  AddWaves(scene);
+}
+
+}  // namespace tumble::scenes
