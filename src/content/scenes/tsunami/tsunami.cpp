@@ -3,7 +3,11 @@
 #include "collect_steal/carrying/hold_manager.h"
 #include "collect_steal/field/brainrot_spawn_manager.h"
 #include "collect_steal/field/brainrot_spawner.h"
+#include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/saving/save_manager_escape.h"
+#include "collect_steal/speed/player_speed_manager.h"
+#include "collect_steal/speed/speed_shop.h"
+#include "collect_steal/speed/speed_toggle.h"
 #include "collect_steal/vip/vip.h"
 #include "collect_steal/waves/waves.h"
 #include "content/art/scenery.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/widgets/button_3d_clicker.h"
 
 namespace tumble::scenes {
 namespace {
@@ -137,6 +142,90 @@ void AddWaves(Scene& scene) {
   waves.waveEpicPrefab = Wave(collect_steal::WaveType::Epic, 11.7f, Color::Hex(0x1A8FD6));
 }
 
+constexpr Vec3 kSpeedBoard{12, 2.5f, -6};
+
+/// One card of the speed board: the points now and after, the price on its button, and the not-enough panel with the
+/// free button and a cross.
+collect_steal::SpeedPurchaseCardUI AddSpeedCard(Rect& board, int index, int amount, shell::MoneyManager& wallet) {
+  collect_steal::SpeedPurchaseCardUI card;
+  Image& face =
+      art::ui::AddCard(board, fmt::format("+{}", amount),
+                       Spot::At(anchor::kLeft, {20 + 230.0f * static_cast<float>(index), -20}, {210, 260}), kPanel);
+  art::ui::AddHeadline(face, fmt::format("+{} ⚡", amount), Spot::At(anchor::kTop, {0, -8}, {190, 56}), 48);
+  card.currentPointsText = art::ui::AddText(face, "", Spot::At(anchor::kTop, {-50, -70}, {80, 44}), 36);
+  art::ui::AddText(face, "→", Spot::At(anchor::kTop, {0, -70}, {30, 44}), 36);
+  card.afterUpgradePointsText = art::ui::AddText(face, "", Spot::At(anchor::kTop, {50, -70}, {80, 44}), 36);
+  card.afterUpgradePointsText->SetColor(Darker(kGo, 0.3f));
+  card.purchaseButton =
+      art::ui::AddButton(face, "Buy", Spot::At(anchor::kBottom, {0, 14}, {190, 100}), art::ui::Role::Coins);
+  card.priceText = art::ui::LabelOf(*card.purchaseButton);
+
+  Image& short_ = art::ui::AddCard(face, "Nomaoney", Spot::Fill(), Lighter(kHazard, 0.75f));
+  card.Nomaoney = short_.object();
+  art::ui::AddText(short_, "Not enough coins", Spot::At(anchor::kTop, {0, -20}, {190, 80}), 34);
+  card.iapButton =
+      art::ui::AddButton(short_, "Free", Spot::At(anchor::kBottom, {0, 14}, {190, 100}), art::ui::Role::Store);
+  // The store's report of the purchase comes first; the board grants the points on the click.
+  card.iapButton->object().GetOrAdd<shell::Button3DClicker>().onPointerDown.Subscribe(
+      wallet, &shell::MoneyManager::BuySpeedPointstsunami);
+  Button& close = art::ui::AddCloseButton(short_, Spot::At(anchor::kTopRight, {12, 12}, {70, 70}));
+  close.object().Add<shell::Button3DClicker>();
+  close.Bind([nomoney = card.Nomaoney] { nomoney->SetActive(false); });
+  card.Nomaoney->SetActive(false);
+  return card;
+}
+
+void AddSpeedShop(Scene& scene, shell::MoneyManager& wallet, collect_steal::PlayerSpeedManager& speed) {
+  Object& stand = scene.Add("Speed board", kSpeedBoard);
+  art::Model posts;
+  posts.Rod({-3, -2.5f, 0}, {-3, 0, 0}, 0.12f, kPanel).Rod({3, -2.5f, 0}, {3, 0, 0}, 0.12f, kPanel);
+  art::AddModel(stand, "Posts", posts);
+  Rect& board = art::ui::AddSign(stand, "Board", {0, 0.3f, 0}, {720, 360});
+  art::ui::AddCard(board, "Back", Spot::Fill(), Lighter(kBlue, 0.6f));
+  art::ui::AddHeadline(board, "Speed", Spot::At(anchor::kTop, {0, 6}, {400, 70}), 60);
+  auto& shop = stand.Add<collect_steal::SpeedShopUI>();
+  shop.speedManager = speed;
+  shop.moneyManager = wallet;
+  shop.canvas = board.object().GetAbove<Canvas>();
+  shop.card1 = AddSpeedCard(board, 0, 1, wallet);
+  shop.card5 = AddSpeedCard(board, 1, 5, wallet);
+  shop.card10 = AddSpeedCard(board, 2, 10, wallet);
+  shop.globalCurrentSpeedText = art::ui::AddHeadline(board, "", Spot::At(anchor::kBottom, {0, -50}, {400, 50}), 40);
+}
+
+/// The rebirth panel and its button, and the text of the multiplier by the door.
+void AddRebirth(Scene& scene, Rect& hud, collect_steal::RebirthManager& rebirth, Object& speedBoard) {
+  const art::ui::Panel panel = art::ui::AddPanel(hud, "Rebirth", {900, 640}, {.closesItself = false});
+  // Beside the panel, not on it, since a hidden panel's components never start.
+  auto& shop = scene.Add("Rebirth shop").Add<collect_steal::RebirthShopUI>();
+  shop.rebirthManager = rebirth;
+  shop.shopPanel = panel.root;
+  shop.closePanelButton = panel.close;
+  shop.openPanelButton =
+      art::ui::AddRoundButton(hud, "Rebirth", "🔄", Spot::At(anchor::kLeft, {90, 160}, art::ui::kRoundSize));
+  shop.currentMultiplierText = art::ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {-180, -30}, {240, 70}), 60);
+  art::ui::AddHeadline(panel.body, "→", Spot::At(anchor::kTop, {0, -30}, {80, 70}), 60);
+  shop.nextMultiplierText = art::ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {180, -30}, {240, 70}), 60);
+  shop.currentRebirthCountText = art::ui::AddText(panel.body, "", Spot::At(anchor::kTop, {-180, -110}, {240, 50}));
+  shop.nextRebirthCountText = art::ui::AddText(panel.body, "", Spot::At(anchor::kTop, {180, -110}, {240, 50}));
+  shop.speedProgressSlider = art::ui::AddBar(panel.body, "Speed", Spot::At(anchor::kTop, {0, -190}, {600, 50}));
+  shop.speedProgressText = art::ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {0, -190}, {300, 50}), 40);
+  shop.standardRebirthButton =
+      art::ui::AddButton(panel.body, "Rebirth", Spot::At(anchor::kBottom, {-200, 40}, {340, 124}));
+  shop.premiumRebirthButton =
+      art::ui::AddButton(panel.body, "FREE", Spot::At(anchor::kBottom, {200, 40}, {340, 124}), art::ui::Role::Store);
+  shop.premiumButtonText = art::ui::LabelOf(*shop.premiumRebirthButton);
+  shop.SpeedPanelADD = speedBoard;
+}
+
+void AddSpeedToggle(Rect& hud) {
+  Object& root = AddRect(hud.object(), "Speed toggle", Spot::At(anchor::kTop, {0, -120}, {360, 90})).object();
+  auto& toggle = root.Add<collect_steal::SpeedToggleUI>();
+  toggle.toggleButton = art::ui::AddTile(root, "Toggle", Spot::Fill(), kPanel);
+  toggle.progressSlider = art::ui::AddBar(*toggle.toggleButton, "Progress", Spot::Fill(14), kCoin);
+  toggle.modeText = art::ui::AddHeadline(*toggle.toggleButton, "", Spot::Fill(), 44);
+}
+
 }  // namespace
 
 void BuildTsunami(Scene& scene) {
@@ -168,10 +257,35 @@ void BuildTsunami(Scene& scene) {
   check.StartPoint = scene.Add("StartPoint", kStart);
   check.UiReturn = scene.Add("UiReturn");
 
-  kits::AddPlayerHouse(scene, wallet, {.moneyPads = true});
+  Object& managers = scene.Add("Speed and rebirth");
+  auto& speed = managers.Add<collect_steal::PlayerSpeedManager>();
+  speed.characterController = player.controller;
+  speed.moneyManager = wallet;
+  speed.enableLogging = false;
+  auto& rebirth = managers.Add<collect_steal::RebirthManager>();
+  rebirth.speedManager = speed;
+  rebirth.characterController = player.controller;
+  rebirth.enableLogging = false;
+  auto& toggle = managers.Add<collect_steal::SpeedToggleManager>();
+  toggle.speedManager = speed;
+  toggle.characterController = player.controller;
+  toggle.rebirthManager = rebirth;
+  toggle.enableLogging = false;
+  AddSpeedShop(scene, wallet, speed);
+  AddRebirth(scene, hud, rebirth, *scene.FindNamed("Speed board"));
+  AddSpeedToggle(hud);
+
+  collect_steal::HouseManager& house = kits::AddPlayerHouse(scene, wallet, {.moneyPads = true});
+  Rect& sign = art::ui::AddSign(house.object(), "Multiplier", {4, 3, 11.5f}, {200, 90});
+  sign.transform().SetLocalRotation(Euler(0, 180, 0));
+  rebirth.multiplier3DText = art::ui::AddHeadline(sign, "", Spot::Fill(), 64);
   kits::AddBotHouses(scene);
   kits::AddAlbum(scene, hud, 24).enableLogging = false;
   scene.Add("VIP").Add<collect_steal::VIPManager>().enableLogging = false;
+  Button& vip = art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kLeft, {90, 20}, art::ui::kRoundSize), kVip);
+  auto& offer = vip.object().Add<collect_steal::VIPShopUI>();
+  offer.purchaseButton = vip;
+  vip.Bind(offer, &collect_steal::VIPShopUI::OnPurchaseClicked);
 
   Object& field = scene.Add("Field");
   auto& spawns = field.Add<collect_steal::BrainrotSpawnManager>();
