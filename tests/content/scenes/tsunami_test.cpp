@@ -1,5 +1,6 @@
 #include "content/scenes/tsunami/tsunami.h"
 
+#include "collect_steal/bots/bot_storage_point.h"
 #include "collect_steal/carrying/hold_manager.h"
 #include "collect_steal/field/brainrot_spawn_manager.h"
 #include "collect_steal/field/brainrot_spawner.h"
@@ -7,6 +8,8 @@
 #include "collect_steal/house/storage_point.h"
 #include "shell/wallet/money_manager.h"
 #include "support/test_game.h"
+
+#include <set>
 
 namespace tumble::scenes {
 namespace {
@@ -39,6 +42,22 @@ TEST(WaveDash, AFindFetchedFromTheFieldEarnsInTheHouse) {
   game.PlacePlayer(slot.moneyCollectionTrigger->transform().position());
   game.Wait(0.5f);
   EXPECT_GT(slot.moneyManager->Bucks, before) << "its pad in the aisle pays";
+}
+
+TEST(WaveDash, BotsFetchFindsAndFillTheirHouses) {
+  support::TestGame game(BuildTsunami, {.size = {1280, 720}});
+  const auto held = [] {
+    std::set<std::string> ids;
+    for (const auto& slot : Scene::Active().FindNamed("Bot houses")->GetAllBelow<BotStoragePoint>()) {
+      if (slot->HasBrainrot()) ids.insert(slot->BrainrotId());
+    }
+    return ids;
+  };
+  const std::set<std::string> before = held();
+  game.Wait(120);
+  std::set<std::string> brought;
+  std::ranges::set_difference(held(), before, std::inserter(brought, brought.end()));
+  EXPECT_FALSE(brought.empty()) << "what the bots carried home has ids of its own";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/scenes/tsunami/tsunami.h"
 
+#include "collect_steal/bots/bot_hold_manager.h"
 #include "collect_steal/carrying/hold_manager.h"
 #include "collect_steal/field/brainrot_spawn_manager.h"
 #include "collect_steal/field/brainrot_spawner.h"
@@ -11,6 +12,7 @@
 #include "collect_steal/vip/vip.h"
 #include "collect_steal/waves/waves.h"
 #include "content/art/scenery.h"
+#include "content/kits/bot_kit.h"
 #include "content/kits/brainrot_kit.h"
 #include "content/kits/collect_steal/house_kit.h"
 #include "content/kits/course/solids.h"
@@ -21,6 +23,8 @@
 #include "course/kill_zones.h"
 #include "course/player/player_check.h"
 #include "platform/graphics/environment.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
@@ -226,6 +230,55 @@ void AddSpeedToggle(Rect& hud) {
   toggle.modeText = art::ui::AddHeadline(*toggle.toggleButton, "", Spot::Fill(), 44);
 }
 
+/// The ground that the bots walk: the plaza, the ground floors of the houses and the first three zones with their
+/// trenches.
+void BakeBotGround(Scene& scene) {
+  std::vector<Vec3> walkable;
+  const auto take = [&](const Object& root) {
+    for (const Ref<Collider>& collider : root.GetAllBelow<Collider>(Search::IncludeInactive)) {
+      if (!collider->isTrigger() && collider->transform().position().y < 1) collider->AppendTriangles(walkable);
+    }
+  };
+  take(*scene.FindNamed("Plaza"));
+  take(*scene.FindNamed("House")->Find("Floor 1"));
+  for (const Ref<Object>& each : scene.FindNamed("Bot houses")->Children()) take(*each->Find("Floor 1"));
+  Object& field = *scene.FindNamed("Field");
+  for (const Ref<Collider>& collider : field.GetAllBelow<Collider>(Search::IncludeInactive)) {
+    if (!collider->isTrigger() && collider->transform().position().z < 3 * kStride) collider->AppendTriangles(walkable);
+  }
+  Navigation::Bake(std::move(walkable), {.margin = 0.4f});
+}
+
+/// Four bots that fetch from the first three zones and fill the bots' houses, one a house.
+void AddCarriers(Scene& scene, Object& player) {
+  auto& list = scene.Add("Bot list").Add<course::BotListManager>();
+  std::vector<Ref<Object>> starts;
+  for (const Ref<Object>& house : scene.FindNamed("Bot houses")->Children()) {
+    starts.push_back(house->AddChild("Bot start", {0, 0, 7}));
+  }
+  course::BotManagerInPoints& bots =
+      kits::AddRoamers(scene, {.player = player, .points = starts, .list = list, .count = 4});
+  for (size_t i = 0; i < bots.Bots.size(); ++i) {
+    Object& bot = *bots.Bots[i];
+    bot.tag = "Bot";
+    auto& controller = *bot.Get<course::CourseBot>();
+    controller.StartPos = starts[i];
+    Object& house = *starts[i]->parent();
+    std::vector<Ref<Object>> points;
+    for (const Ref<collect_steal::BotStoragePoint>& slot :
+         house.Find("Floor 1")->GetAllBelow<collect_steal::BotStoragePoint>()) {
+      points.push_back(slot->object());
+    }
+    const float x = house.transform().position().x;
+    points.push_back(scene.Add("Waypoint", {x * 0.4f, 0, -4}));
+    points.push_back(scene.Add("Waypoint", {x * 0.3f, 0, 9}));
+    controller.Points = points;
+    if (const Ref<NavAgent> agent = bot.Get<NavAgent>()) agent->speed = 7;
+    auto& carrier = bot.Add<collect_steal::BotHoldManager>();
+    carrier.onlyFirstThreeRarityZones = true;
+  }
+}
+
 }  // namespace
 
 void BuildTsunami(Scene& scene) {
@@ -302,6 +355,8 @@ void BuildTsunami(Scene& scene) {
     AddTrench(field, rarity);
   }
   AddWaves(scene);
+  AddCarriers(scene, player.root);
+  BakeBotGround(scene);
 }
 
 }  // namespace tumble::scenes
