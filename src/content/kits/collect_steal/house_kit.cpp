@@ -263,7 +263,7 @@ collect_steal::BotHouseManager& AddBotHouses(Scene& scene, float z) {
     slots(ground);
     house.floors.push_back(ground);
     for (int level = 1; level < 3; ++level) {
-      const float side = x < 0 ? -1.0f : 1.0f;  // the first ramp away from the player's house
+      const float side = x < 0 ? 1.0f : -1.0f;  // the first ramp towards the player's house, inside the walls
       house.floors.push_back(houseObject.AddChild(
           UpperFloor(fmt::format("Floor {}", level + 1), kBotHouse, 5, level == 1 ? side : -side, slots),
           {0, 5.0f * level, 0}));

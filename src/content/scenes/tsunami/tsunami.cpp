@@ -58,6 +58,29 @@ void AddBeach(Scene& scene) {
   kits::AddPlatform(plaza, {0, 0, -20}, {84, 40}, kSand, kGroundDepth);
 }
 
+/// Walls that a jump does not clear, with a low rail to show where they run, and the sea below, which drowns.
+void AddBounds(Scene& scene) {
+  Object& bounds = scene.Add("Bounds");
+  const auto wall = [&](Vec3 center, Vec3 size) {
+    Object& piece = bounds.AddChild("Wall", center);
+    kits::AddSolidBox(piece, {size.x, 7, size.z}, {0, 0.5f, 0});  // down past the trenches' floors
+    art::Model rail;
+    rail.Box({size.x, 0.25f, size.z}, {.at = {0, 1, 0}, .color = kWood}, 0.05f);
+    art::AddModel(piece, "Rail", rail);
+  };
+  constexpr float kFieldEnd = kStride * kRarityCount;
+  wall({-kFieldWidth / 2 - 0.2f, 0, kFieldEnd / 2}, {0.4f, 0, kFieldEnd});
+  wall({kFieldWidth / 2 + 0.2f, 0, kFieldEnd / 2}, {0.4f, 0, kFieldEnd});
+  wall({0, 0, kFieldEnd + 0.2f}, {kFieldWidth, 0, 0.4f});
+  wall({-42.2f, 0, -20}, {0.4f, 0, 40});
+  wall({42.2f, 0, -20}, {0.4f, 0, 40});
+  wall({0, 0, -40.2f}, {84.8f, 0, 0.4f});
+  wall({-(42 + kFieldWidth / 2) / 2, 0, 0.2f}, {42 - kFieldWidth / 2, 0, 0.4f});
+  wall({(42 + kFieldWidth / 2) / 2, 0, 0.2f}, {42 - kFieldWidth / 2, 0, 0.4f});
+  Object& sea = kits::AddZone(bounds, "Deep water", {0, -12, 100}, {400, 7, 400});
+  sea.Add<course::kill>().KillOnlyPlayer = false;
+}
+
 /// A rarity's stretch of the field, in its colour, with eight spawn points as its direct children.
 Object& AddZone(Object& field, int rarity) {
   const float start = kStride * static_cast<float>(rarity);
@@ -289,6 +312,7 @@ void BuildTsunami(Scene& scene) {
   kits::AddMusicAndClicks(scene);
   kits::AddBrainrotCatalogue(scene);
   AddBeach(scene);
+  AddBounds(scene);
 
   Rect& hud = art::ui::AddScreen(scene, "Hud");
   const kits::PlayerRig player = kits::AddPlayer(scene, hud, kStart);
