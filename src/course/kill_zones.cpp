@@ -14,7 +14,9 @@ void KillZone::OnTriggerEnter(Collider& other) {
     busyUntil_ = Time::Precise() + kBusySeconds;
     if (const auto carpet = other.object().Get<KoverController>()) carpet->EnablePlayerControllerForKill();
     // Together more than anyone's health.
-    for (const int damage : {70, 40}) other.object().Get<PlayerCheck>()->DeathAnim(damage);
+    const auto player = other.object().Get<PlayerCheck>();
+    if (IsAbsoluteKiller) player->DeathAnim(70);
+    player->DeathAnim(40);
     if (lavaController) CallAfter(kBusySeconds, &KillZone::RestartLava);
   } else if (IsBot(other) && !KillOnlyPlayer) {
     const auto bot = other.object().Get<BotConntrollerMovingToPoints>();

@@ -12,6 +12,8 @@ namespace tumble::course {
 class KillZone : public Component {
  protected:
   bool KillOnlyPlayer = false;  ///< Bots pass unharmed. Only some of the family offer it.
+  /// On, a touch kills from full health; off, it only hurts. Only some of the family offer it.
+  bool IsAbsoluteKiller = true;
   /// Starts again from the bottom once a player's death has played out. Only some of the family offer it.
   Ref<course_modes::LavaController> lavaController;
 
@@ -25,6 +27,7 @@ class KillZone : public Component {
 
 class kill : public KillZone {
  public:
+  using KillZone::IsAbsoluteKiller;
   using KillZone::KillOnlyPlayer;
   using KillZone::lavaController;
 };

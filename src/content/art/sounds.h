@@ -24,6 +24,10 @@ AudioClip& Boom();
 AudioClip& CannonShot();
 /// The roar of a turbo, which loops.
 AudioClip& Roar();
+/// A wall of water rolling on, as a seamless loop.
+AudioClip& Surf();
+/// Molten rock surging, low, as a seamless loop.
+AudioClip& Rumble();
 /// A soft, seamless loop.
 AudioClip& Music();
 /// Another, for flying.

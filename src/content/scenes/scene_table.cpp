@@ -12,6 +12,7 @@
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
 #include "content/scenes/toy_trials.h"
+#include "content/scenes/tsunami/tsunami.h"
 
 namespace tumble::scenes {
 
@@ -19,7 +20,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
   return {
       {"Menu", [console](Scene& scene) { BuildMenu(scene, console); }},
       {"Plane", BuildPlaneWorkshop},
-      {"Tsunami"},
+      {"Tsunami", BuildTsunami},
       {"Slap", BuildSlapSummit},
       {"Hell", BuildSpiralSpire},
       {"Jump", BuildBootQuest},

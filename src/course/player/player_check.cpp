@@ -1,5 +1,6 @@
 #include "course/player/player_check.h"
 
+#include "collect_steal/carrying/hold_manager.h"
 #include "course/checkpoints.h"
 #include "course/player/carpet.h"
 #include "course/player/distance_money.h"
@@ -36,6 +37,7 @@ void PlayerCheck::OnEnable() {
 }
 
 void PlayerCheck::OnStart() {
+  holdManager = object().Get<collect_steal::HoldManager>();
   Require(kcm && controller && checkPointsManager, "kcm, controller or checkPointsManager");
   Require(MoneyManager && StartPoint && UiReturn, "MoneyManager, StartPoint or UiReturn");
   if (Require(MeshPlayer, "MeshPlayer")) meshRestPosition_ = MeshPlayer->transform().localPosition();
@@ -63,6 +65,7 @@ void PlayerCheck::MoveToCheck() { checkPointsManager->MoveToCurPoint(); }
 
 void PlayerCheck::GoStartPoint() {
   Log::Info("[PlayerCheck] GoStartPoint called");
+  if (holdManager) holdManager->RemoveBrainrot();
   Respawn(Road::StartPoint);
 }
 
@@ -91,6 +94,8 @@ void PlayerCheck::SetHealth(float health) {
 
 void PlayerCheck::Die() {
   isDead_ = true;
+  // A bar left running would still hand the dead player what they stood in.
+  if (holdManager) holdManager->DropEverything();
   if (slapHandManager) slapHandManager->DisableHand();
   kcm->SetEnabled(false);
   if (const auto animator = controller->_animator) {

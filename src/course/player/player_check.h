@@ -17,6 +17,9 @@ class SoundManager;
 namespace tumble::course_modes {
 class SlapHandManager;
 }
+namespace tumble::collect_steal {
+class HoldManager;
+}
 
 namespace tumble::course {
 
@@ -64,6 +67,9 @@ class PlayerCheck : public Component {
   Ref<course::PlayerCubeController> PlayerCubeController;  ///< A climber takes no damage.
   Ref<course::KoverController> KoverController;            ///< Nor does a flier.
   Ref<course_modes::SlapHandManager> slapHandManager;
+  /// The collect-and-steal modes' hands, taken from the player's own object at start. What they carry is lost on
+  /// the way back to the start and at a death.
+  Ref<collect_steal::HoldManager> holdManager;
   Ref<Object> PanelMenu;
   Ref<Object> CloseUI;                                     ///< The finish's panel,
   Ref<Object> Rew_CloseUI;                                 ///< and the bonus finish's.

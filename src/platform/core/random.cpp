@@ -1,6 +1,9 @@
 #include "platform/core/random.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/noise.hpp>
+
+#include <array>
 
 namespace tumble {
 
@@ -31,6 +34,14 @@ Vec3 RandomStream::OnUnitSphere() {
   const float turn = Range(0, 2 * kPi);
   const float radius = std::sqrt(1 - y * y);
   return {radius * std::cos(turn), y, radius * std::sin(turn)};
+}
+
+std::string RandomStream::Guid() {
+  std::array<uint32_t, 4> words{Next(), Next(), Next(), Next()};
+  words[1] = (words[1] & 0xFFFF0FFF) | 0x00004000;  // version 4
+  words[2] = (words[2] & 0x3FFFFFFF) | 0x80000000;  // the standard variant
+  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", words[0], words[1] >> 16, words[1] & 0xFFFF,
+                     words[2] >> 16, words[2] & 0xFFFF, words[3]);
 }
 
 float Noise(float x, float y) { return Clamp01(0.5f + 0.5f * glm::perlin(Vec2(x, y))); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 #include "platform/core/current.h"
 #include "platform/core/math.h"
@@ -23,6 +24,8 @@ class RandomStream {
   bool Chance(float probability) { return Value() <= probability; }
   Vec3 InsideUnitSphere();
   Vec3 OnUnitSphere();
+  /// An identifier in the standard 8-4-4-4-12 form, lowercase hexadecimal, marked as random (version 4).
+  std::string Guid();
 
   uint64_t state() const { return state_; }
 
@@ -43,6 +46,7 @@ class Random : public Current<Random> {
   static int Int(int from, int to) { return Stream().Int(from, to); }
   static bool Chance(float probability) { return Stream().Chance(probability); }
   static Vec3 InsideUnitSphere() { return Stream().InsideUnitSphere(); }
+  static std::string Guid() { return Stream().Guid(); }
   /// Throws when there are no items.
   template <class Items>
   static auto& Pick(Items& items) {

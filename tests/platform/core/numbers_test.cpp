@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <regex>
 #include <set>
 
 #include "platform/core/curve.h"
@@ -43,9 +44,16 @@ TEST(Text, ParsingRefusesWhatIsNotWhollyAValue) {
   EXPECT_EQ(ParseInteger(" -42 "), -42);
   for (const char* text : {"", "4x", "1.5", "99999999999999999999"}) EXPECT_FALSE(ParseInteger(text)) << text;
   EXPECT_FALSE(ParseFloat("nan"));
+  EXPECT_FALSE(ParseFloat("12,5"));
   EXPECT_EQ(LocalTime::Parse("2028-02-29 23:59:59").value().ToText(), "2028-02-29 23:59:59");
   for (const char* text : {"", "2027-02-29 00:00:00", "01/02/2027 10:00:00"}) EXPECT_FALSE(LocalTime::Parse(text));
   EXPECT_EQ(DecodeUtf8("aЯ🎈\xF0\x9F!"), U"aЯ🎈\uFFFD!");
+}
+
+TEST(Text, ADecimalReadsWithEitherMark) {
+  const std::pair<const char*, float> read[] = {{"12.5", 12.5f}, {"12,5", 12.5f}, {" -0,25 ", -0.25f}, {"7", 7}};
+  for (const auto& [text, value] : read) EXPECT_EQ(ParseDecimal(text), value) << text;
+  for (const char* text : {"1,000.5", "1,2,3", ",", "", "1e99"}) EXPECT_FALSE(ParseDecimal(text)) << text;
 }
 
 TEST(Curves, PassThroughTheirKeysWithoutOvershootAndHoldTheEnds) {
@@ -66,6 +74,19 @@ TEST(RandomIntegers, ExcludeTheSecondEnd) {
   EXPECT_EQ(drawn(-1, 2), (std::set{-1, 0, 1}));
   EXPECT_EQ(drawn(5, 3), (std::set{4, 5}));
   EXPECT_EQ(drawn(3, 3), std::set{3});
+}
+
+TEST(RandomGuid, HasTheStandardFormAndDiffers) {
+  RandomStream stream(7);
+  std::set<std::string> seen;
+  for (int i = 0; i < 100; ++i) {
+    const std::string guid = stream.Guid();
+    EXPECT_TRUE(
+        std::regex_match(guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << guid;
+    seen.insert(guid);
+  }
+  EXPECT_EQ(seen.size(), 100u);
 }
 
 }  // namespace

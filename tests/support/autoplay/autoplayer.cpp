@@ -1,5 +1,6 @@
 #include "support/autoplay/autoplayer.h"
 
+#include "collect_steal/house/house_manager.h"
 #include "content/kits/course/route.h"
 #include "course_modes/jump_towers.h"
 #include "course_modes/lobby/timed_levels.h"
@@ -32,6 +33,7 @@ std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene) {
   if (scene.Find<course_modes::GameManager>()) return MakeLobbyPlayer();
   if (scene.Find<kits::CourseRoute>()) return MakeCoursePlayer();
   if (scene.Find<plane_build::Build_Manager>()) return MakeWorkshopPlayer();
+  if (scene.Find<collect_steal::HouseManager>()) return MakeCollectorPlayer();
   if (scene.name() == "ProvingGround") return std::make_unique<Onlooker>();
   throw std::runtime_error("no autoplayer knows the scene " + scene.name());
 }

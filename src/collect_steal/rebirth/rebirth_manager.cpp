@@ -1,0 +1,240 @@
+#include "collect_steal/rebirth/rebirth_manager.h"
+
+#include "collect_steal/saving/save_manager_escape.h"
+#include "collect_steal/scene_singleton.h"
+#include "collect_steal/speed/player_speed_manager.h"
+#include "course/player/walking_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/text.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/label.h"
+
+namespace tumble::collect_steal {
+namespace {
+
+void Replace(const Ref<Button>& button, Component& owner, std::function<void()> action) {
+  if (!button) return;
+  button->onClick.Clear();
+  button->onClick.Subscribe(owner, std::move(action));
+}
+
+}  // namespace
+
+std::string RebirthManager::MultiplierText(float multiplier, char letter) {
+  return ReplaceAll(FixedText(multiplier, 1), ".", ",") + letter;
+}
+
+void RebirthManager::OnCreate() { ClaimInstance(*this, Instance); }
+
+void RebirthManager::OnStart() { StartRoutine(StartUp()); }
+
+SaveManagerEscape* RebirthManager::Store() const {
+  return saveManager ? saveManager.Get() : SaveManagerEscape::Instance.Get();
+}
+
+int RebirthManager::CurrentSpeed() const { return speedManager ? speedManager->currentSpeedPoints : 0; }
+
+float RebirthManager::RebirthProgress() const {
+  if (requiredSpeedForRebirth < 1) return 0;
+  return Clamp01(static_cast<float>(CurrentSpeed()) / static_cast<float>(requiredSpeedForRebirth));
+}
+
+float RebirthManager::CurrentJumpSpeed() const {
+  return enableJumpPoints ? baseJumpSpeed + jumpPerJumpPoint * static_cast<float>(jumpPoints) : 13;
+}
+
+Routine RebirthManager::StartUp() {
+  float waited = 0;
+  while (!Store() && waited < 5) {
+    co_await NextFrame();
+    waited += Time::Delta();
+  }
+  LoadState();
+  isInitialized = true;
+  if (speedManager) speedManager->OnSpeedPointsChanged.Subscribe(*this, [this](int) { OnRebirthDataChanged.Raise(); });
+  ShowTexts();
+  OnRebirthDataChanged.Raise();
+  if (enableLogging) {
+    Log::Info("[RebirthManager] Initialized: count={}, multiplier={}, requiredSpeed={}", rebirthCount,
+              currentMultiplier, requiredSpeedForRebirth);
+  }
+}
+
+void RebirthManager::LoadState() {
+  if (SaveManagerEscape* store = Store()) {
+    currentMultiplier = store->LoadRebirthMultiplier();
+    rebirthCount = store->LoadRebirthCount();
+    requiredSpeedForRebirth = store->LoadRequiredSpeedForRebirth();
+    if (enableJumpPoints) jumpPoints = store->LoadJumpPoints();
+    if (requiredSpeedForRebirth <= 0) requiredSpeedForRebirth = initialRequiredSpeed;
+    if (currentMultiplier <= 0) currentMultiplier = 1;
+  } else {
+    rebirthCount = 0;
+    currentMultiplier = 1;
+    requiredSpeedForRebirth = initialRequiredSpeed;
+    if (enableJumpPoints) jumpPoints = 0;
+  }
+  ShowTexts();
+  if (enableJumpPoints) ApplyJumpSpeed();
+}
+
+void RebirthManager::SaveState() {
+  SaveManagerEscape* store = Store();
+  if (!store) return;
+  store->SaveRebirthMultiplier(currentMultiplier);
+  store->SaveRebirthCount(rebirthCount);
+  store->SaveRequiredSpeedForRebirth(requiredSpeedForRebirth);
+  if (enableJumpPoints) store->SaveJumpPoints(jumpPoints);
+}
+
+void RebirthManager::ShowTexts() {
+  if (multiplier3DText) multiplier3DText->SetText(MultiplierText(currentMultiplier, 'X'));
+  if (enableJumpPoints && jumpPointsText) jumpPointsText->SetText(std::to_string(jumpPoints));
+}
+
+void RebirthManager::ApplyJumpSpeed() {
+  if (enableJumpPoints && characterController) characterController->JumpSpeed = CurrentJumpSpeed();
+}
+
+bool RebirthManager::TryStandardRebirth() {
+  const int points = CurrentSpeed();
+  if (points >= requiredSpeedForRebirth) {
+    PerformRebirth(false);
+    return true;
+  }
+  if (enableLogging) {
+    Log::Info("[RebirthManager] Cannot rebirth: current speed {} < required {}", points, requiredSpeedForRebirth);
+  }
+  return false;
+}
+
+bool RebirthManager::TryPremiumRebirth() {
+  const int points = CurrentSpeed();
+  if (points >= requiredSpeedForRebirth) {
+    PerformRebirth(true);
+    return true;
+  }
+  if (enableLogging) {
+    Log::Info("[RebirthManager] Cannot premium rebirth: current speed {} < required {}", points,
+              requiredSpeedForRebirth);
+  }
+  return false;
+}
+
+void RebirthManager::PerformRebirth(bool keepSpeed) {
+  // Both forms start the prices again, and the speed manager tells the board once the counter is reset.
+  if (speedManager) speedManager->ResetForRebirth(keepSpeed);
+  currentMultiplier *= rebirthIncomeMultiplier;
+  ++rebirthCount;
+  if (enableJumpPoints) {
+    jumpPoints += jumpPointsPerRebirth;
+    ApplyJumpSpeed();
+  }
+  requiredSpeedForRebirth += requiredSpeedIncrement;
+  SaveState();
+  ShowTexts();
+  OnRebirthCompleted.Raise();
+  OnRebirthDataChanged.Raise();
+  OnGlobalRebirthCompleted().Raise();
+  if (enableLogging) {
+    Log::Info("[RebirthManager] Rebirth completed! Count: {}, Multiplier: {}, KeepSpeed: {}, AllSpeedPointsSpent: {}",
+              rebirthCount, currentMultiplier, FlagText(keepSpeed), FlagText(!keepSpeed));
+  }
+}
+
+void RebirthShopUI::OnCreate() {
+  if (!audioSource) audioSource = object().Add<AudioSource>();
+}
+
+void RebirthShopUI::OnStart() {
+  Replace(openPanelButton, *this, [this] { OpenPanel(); });
+  Replace(closePanelButton, *this, [this] { ClosePanel(); });
+  Replace(standardRebirthButton, *this, [this] { OnStandardClicked(); });
+  Replace(premiumRebirthButton, *this, [this] { OnPremiumClicked(); });
+  if (premiumButtonText) premiumButtonText->SetText("FREE");
+  if (rebirthManager) {
+    rebirthManager->OnRebirthDataChanged.Subscribe(*this, &RebirthShopUI::Refresh);
+    rebirthManager->OnRebirthCompleted.Subscribe(*this, [this] {
+      if (enableLogging) Log::Info("[RebirthShopUI] Rebirth completed - UI updated");
+    });
+  }
+  if (shopPanel) shopPanel->SetActive(false);
+  StartRoutine(FirstRefresh());
+}
+
+Routine RebirthShopUI::FirstRefresh() {
+  co_await NextFrame();
+  float waited = 0;
+  while (rebirthManager && rebirthManager->currentMultiplier == 0 && waited < 2) {
+    co_await NextFrame();
+    waited += Time::Delta();
+  }
+  Refresh();
+}
+
+void RebirthShopUI::OpenPanel() {
+  if (shopPanel) shopPanel->SetActive(true);
+  Refresh();
+}
+
+void RebirthShopUI::ClosePanel() {
+  if (shopPanel) shopPanel->SetActive(false);
+}
+
+void RebirthShopUI::TogglePanel() {
+  if (shopPanel && shopPanel->activeSelf()) {
+    ClosePanel();
+  } else {
+    OpenPanel();
+  }
+}
+
+void RebirthShopUI::Refresh() {
+  if (!rebirthManager) return;
+  const RebirthManager& manager = *rebirthManager;
+  if (currentMultiplierText)
+    currentMultiplierText->SetText(RebirthManager::MultiplierText(manager.currentMultiplier, 'x'));
+  if (nextMultiplierText) nextMultiplierText->SetText(RebirthManager::MultiplierText(manager.NextMultiplier(), 'x'));
+  if (currentRebirthCountText) currentRebirthCountText->SetText(std::to_string(manager.rebirthCount));
+  if (nextRebirthCountText) nextRebirthCountText->SetText(std::to_string(manager.NextRebirthCount()));
+  if (speedProgressSlider) speedProgressSlider->SetValue(manager.RebirthProgress());
+  if (speedProgressText) {
+    speedProgressText->SetText(fmt::format("{}/{}", manager.CurrentSpeed(), manager.requiredSpeedForRebirth));
+  }
+  if (premiumRebirthButton) premiumRebirthButton->SetInteractable(manager.CanRebirth());
+}
+
+void RebirthShopUI::Play(const Ref<AudioClip>& clip) {
+  if (clip && audioSource) audioSource->PlayOnce(clip);
+}
+
+void RebirthShopUI::OnStandardClicked() {
+  if (!rebirthManager) return;
+  if (!rebirthManager->CanRebirth()) {
+    if (SpeedPanelADD) SpeedPanelADD->SetActive(true);
+    return;
+  }
+  if (rebirthManager->TryStandardRebirth()) {
+    Play(rebirthSound);
+    if (enableLogging) Log::Info("[RebirthShopUI] Standard rebirth successful!");
+  } else {
+    Play(errorSound);
+    if (enableLogging) Log::Info("[RebirthShopUI] Standard rebirth failed - not enough speed");
+  }
+  Refresh();
+}
+
+void RebirthShopUI::OnPremiumClicked() {
+  if (!rebirthManager) return;
+  if (rebirthManager->TryPremiumRebirth()) {
+    Play(rebirthSound);
+    if (enableLogging) Log::Info("[RebirthShopUI] Premium rebirth successful! (FREE)");
+  } else {
+    Play(errorSound);
+    if (enableLogging) Log::Info("[RebirthShopUI] Premium rebirth failed - not enough speed");
+  }
+  Refresh();
+}
+
+}  // namespace tumble::collect_steal
