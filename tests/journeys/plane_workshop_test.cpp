@@ -7,9 +7,11 @@
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot.h"
+#include "platform/game/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "support/autoplay/autoplayer.h"
+#include "support/benchmark.h"
 #include "support/monkey.h"
 #include "support/park_game.h"
 
@@ -305,12 +307,11 @@ TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
       case 0:
       case 1: {
         if (shop.game.CanTap("Done")) shop.game.TapWhenThere("Done");
-        // The autoplayer buys a crate on its way, and its flight banks coins.
-        const int coins = Workshop::Wallet().Bucks;
-        Workshop::Wallet().last_cash = 0;
+        // Without coins the autoplayer buys no crate on its way, so that only the plane's own parts are in play; the
+        // shop is visited below. They come back afterwards, with whatever the flight earned.
+        const int coins = std::exchange(Workshop::Wallet().Bucks, 0);
         shop.Build();
-        const int spent = coins + Workshop::Wallet().last_cash - Workshop::Wallet().Bucks;
-        granted += spent / *ShopManager::PriceOf(parts::kCube);
+        Workshop::Wallet().AddCurrency(coins);
         break;
       }
       case 2:
@@ -371,6 +372,98 @@ TEST(PlaneWorkshop, AWalkerWhoFallsOffTheCliffIsBackAtTheStart) {
         return Distance(shop.game.Player()->transform().position(), {0, 90, -22}) < 0.5f;
       },
       4));
+}
+
+/// The workshop's flights, one after another: off the slingshot with a tap, straight on until the plane comes down.
+struct Flights : Workshop {
+  using Workshop::Workshop;
+
+  static const plane_flight::FlightController& Flight() { return ParkGame::The<plane_flight::FlightController>(); }
+  static bool Slung() { return ParkGame::The<plane_flight::SlingshotController>().isSlingshotActive; }
+
+  /// From the start button to the moment that the plane is let go.
+  void Launch() {
+    game.TapWhenThere("StartFlight");
+    ASSERT_TRUE(game.WaitUntil(Slung, 2));
+    game.Wait(0.5f);
+    game.Tap(Vec2(Camera::Main()->ToScreen(Flight().planeParent->transform().position())));
+    ASSERT_TRUE(game.WaitUntil([] { return Flight().isFlying && !Slung(); }, 3));
+  }
+  /// One whole flight: launched, crashed, banked and back on the plot.
+  void FlyOnce() {
+    Launch();
+    ASSERT_TRUE(game.WaitUntil([] { return Flight().CrushUi->activeSelf(); }, 240));
+    game.TapWhenThere("Collect");
+    ASSERT_TRUE(game.WaitUntil([] { return !Flight().planeAway; }, 5));
+    game.Wait(2);
+    // The ad that may follow a banked flight.
+    if (Application::IsCovered()) game.TapWhenThere("Close");
+    game.Wait(0.5f);
+  }
+
+  /// Every object of the scene but the canyon's tiles, whose pools fill as flights meet more of them.
+  static int ObjectsOutsideTheCanyon() {
+    int count = 0;
+    const Object* canyon = &*ParkGame::The<plane_flight::MapStreamer>().mapRoot;
+    Scene::Active().Visit(Search::IncludeInactive, [&](Object& object) {
+      if (&object == canyon) return false;
+      return ++count, true;
+    });
+    return count;
+  }
+  static int TilesMade() {
+    return static_cast<int>(ParkGame::The<plane_flight::MapStreamer>().mapRoot->children().size());
+  }
+};
+
+TEST(PlaneWorkshop, TwentyFlightsInARowLeaveThePlaneTheSceneAndTheMemoryAsTheyWere) {
+  Flights flights;
+  const auto whole = Workshop::Parts();
+  flights.FlyOnce();
+  const int objects = Flights::ObjectsOutsideTheCanyon();
+  double memory = 0;
+  for (int flight = 2; flight <= 20; ++flight) {
+    SCOPED_TRACE(flight);
+    flights.FlyOnce();
+    ASSERT_EQ(Workshop::Parts(), whole);
+    EXPECT_EQ(Flights::ObjectsOutsideTheCanyon(), objects);
+    // Fifteen kinds of tile, a few of each kept for the next flight.
+    EXPECT_LE(Flights::TilesMade(), 3 + 2 * 15);
+    if (flight == 5) memory = support::ResidentMiB();
+  }
+  EXPECT_EQ(Flights::Flight().flightcounter, 20);
+  EXPECT_GT(Flights::Flight().recordDistance, 300) << "they flew";
+  EXPECT_LT(support::ResidentMiB() - memory, 16) << "from the fifth flight to the twentieth, in MiB";
+  EXPECT_EQ(flights.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, QuittingAtAnyMomentOfAFlightOrACrashLosesNoPart) {
+  enum class Moment { OnTheSlingshot, HangingAfterTheRelease, InFlight, WhileThePartsScatter, OnTheCrashPanel };
+  for (const Moment moment : {Moment::OnTheSlingshot, Moment::HangingAfterTheRelease, Moment::InFlight,
+                              Moment::WhileThePartsScatter, Moment::OnTheCrashPanel}) {
+    SCOPED_TRACE(static_cast<int>(moment));
+    Flights flights;
+    const auto whole = Workshop::Parts();
+    const int stocked = Workshop::Stocked();
+    if (moment == Moment::OnTheSlingshot) {
+      flights.game.TapWhenThere("StartFlight");
+      ASSERT_TRUE(flights.game.WaitUntil(Flights::Slung, 2));
+    } else {
+      flights.Launch();
+    }
+    if (moment == Moment::InFlight) flights.game.Wait(6);
+    if (moment == Moment::WhileThePartsScatter || moment == Moment::OnTheCrashPanel) {
+      ASSERT_TRUE(flights.game.WaitUntil([] { return Flights::Flight().HasCrashed(); }, 240));
+    }
+    if (moment == Moment::OnTheCrashPanel) {
+      ASSERT_TRUE(flights.game.WaitUntil([] { return Flights::Flight().CrushUi->activeSelf(); }, 5));
+    }
+    flights.Restart();
+    flights.game.Wait(1);
+    EXPECT_EQ(Workshop::Parts(), whole);
+    EXPECT_EQ(Workshop::Stocked(), stocked);
+    EXPECT_EQ(flights.game.faults(), 0);
+  }
 }
 
 TEST(PlaneWorkshop, SurvivesAMonkey) {

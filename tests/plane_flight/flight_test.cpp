@@ -1,6 +1,7 @@
 #include "plane_flight/flight_controller.h"
 
 #include "plane_flight/airfield.h"
+#include "plane_flight/course/cannons.h"
 #include "plane_flight/course/map_streamer.h"
 
 namespace tumble::plane_flight {
@@ -302,17 +303,78 @@ TEST(FlightController, AReturnInMidFlightBringsThePlaneBackWholeAndStill) {
 namespace tumble::plane_flight {
 namespace {
 
-TEST(FlightController, AnotherTankLengthensTheFlightUntilTheDryPlaneSinksBelowTheCourse) {
-  std::vector<float> flown;
-  for (const int extraTanks : {0, 1}) {
+TEST(FlightController, AnotherTankOrAnotherWingLengthensTheFlightUntilTheDryPlaneSinksBelowTheCourse) {
+  enum class Plane { OneWing, TwoWings, TwoWingsAndATank };
+  std::map<Plane, float> flown;
+  for (const Plane plane : {Plane::OneWing, Plane::TwoWings, Plane::TwoWingsAndATank}) {
     testing::Airfield field([](testing::Airfield&, Scene& scene) { testing::Airfield::Floor(scene); });
-    if (extraTanks > 0) field.Add(plane_build::parts::kBenzin1, {0, 0, 0});
+    if (plane == Plane::OneWing) {
+      const auto children = field.plane->Children();
+      const auto wing = std::ranges::find_if(
+          children, [](const Ref<Object>& part) { return part->name.starts_with(plane_build::parts::kKrilo1); });
+      ASSERT_NE(wing, children.end());
+      (*wing)->DestroyNow();
+    }
+    if (plane == Plane::TwoWingsAndATank) {
+      ASSERT_TRUE(field.Add(plane_build::parts::kBenzin1, {0, 0, 0}));
+    }
     field.flight->StartFlight();
-    ASSERT_TRUE(field.game.WaitUntil([&] { return field.flight->HasCrashed(); }, 400)) << extraTanks;
-    flown.push_back(field.flight->distanceFlown);
+    ASSERT_TRUE(field.game.WaitUntil([&] { return field.flight->HasCrashed(); }, 400)) << static_cast<int>(plane);
+    flown[plane] = field.flight->distanceFlown;
   }
   // 40 more fuel burn for 40 / 1.8 s more at 20 m/s.
-  EXPECT_NEAR(flown[1] - flown[0], 40 / 1.8f * 20, 30);
+  EXPECT_NEAR(flown[Plane::TwoWingsAndATank] - flown[Plane::TwoWings], 40 / 1.8f * 20, 30);
+  // A wing slows the dry plane's fall, so that it glides on for longer before it sinks below the course.
+  EXPECT_GT(flown[Plane::TwoWings], flown[Plane::OneWing] + 100);
+}
+
+}  // namespace
+}  // namespace tumble::plane_flight
+
+namespace tumble::plane_flight {
+namespace {
+
+TEST(FlightController, ACannonBallKnocksAPartOffAndItFallsAwayWhileThePlaneFliesOn) {
+  constexpr float kCannonZ = 150;
+  Ref<CannonController> cannon;
+  testing::Airfield field([&](testing::Airfield&, Scene& scene) {
+    testing::Airfield::Floor(scene);
+    // Level with the plane, on the left wall, firing across.
+    Object& gun = scene.Add("Cannon", {-100, testing::Airfield::kTakeoff.y + 0.5f, kCannonZ});
+    cannon = gun.Add<CannonController>();
+    cannon->muzzle = gun;
+    gun.transform().SetRotation(LookRotation(kRight));
+    cannon->projectilePrefab = {"Ball", [](Object& ball) {
+                                  ball.SetLayer(plane_build::layers::Map());
+                                  ball.Add<SphereCollider>(2.0f);
+                                  ball.Add<CannonProjectile>().hitMask = plane_build::layers::Part();
+                                }};
+    cannon->rangeMeters = 200;
+    cannon->arcHeight = 0;
+    cannon->horizontalSpeed = 45;
+    cannon->startOnTrigger = false;
+  });
+  const size_t whole = field.Parts().size();
+  field.flight->StartFlight();
+  // Fired so that the ball crosses the plane's line as the plane gets there.
+  const float lead = 100 / cannon->horizontalSpeed * field.stats->forwardSpeed;
+  ASSERT_TRUE(field.game.WaitUntil([&] { return field.Z() > kCannonZ - lead; }, 12));
+  cannon->FireOnce();
+  ASSERT_TRUE(field.game.WaitUntil([&] { return PartsOn(*field.plane) < static_cast<int>(whole); }, 4))
+      << "the ball missed: the plane is at " << field.Z();
+  EXPECT_TRUE(field.flight->isFlying) << "a part is lost, the flight goes on";
+  const Ref<Object> lost = [&]() -> Ref<Object> {
+    for (const Ref<Body>& body : Scene::Active().FindAll<Body>()) {
+      if (body->object().Get<plane_build::PlacedPart>() && body->object().parent() != field.plane)
+        return body->object();
+    }
+    return nullptr;
+  }();
+  ASSERT_TRUE(lost) << "the part that broke off is a body of its own";
+  const float height = lost->transform().position().y;
+  field.game.Wait(1);
+  ASSERT_TRUE(lost) << "gone within a second";
+  EXPECT_LT(lost->transform().position().y, height - 1) << "it falls away";
 }
 
 }  // namespace

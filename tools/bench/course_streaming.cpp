@@ -1,24 +1,23 @@
-// Flies a plane straight down a canyon of streamed tiles and times every frame: what laying a tile ahead and taking one
-// back behind costs, and whether the pool holds the count of objects. `bench-course [KILOMETRES [METRES_A_SECOND
-// [draw]]]` With "draw", each frame is drawn too, from a camera behind the plane.
+// Flies a plane straight down the workshop's canyon of streamed tiles and times every frame: what laying a tile ahead
+// and taking one back behind costs, and whether the pool holds the count of objects. `bench-course [KILOMETRES
+// [METRES_A_SECOND [draw]]]` With "draw", each frame is drawn too, from a camera behind the plane.
 
 #include <algorithm>
 #include <numeric>
 
-#include "content/art/shapes.h"
+#include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_build/economy/plane_wallet.h"
 #include "plane_build/parts.h"
-#include "plane_flight/course/cannons.h"
-#include "plane_flight/course/course_coins.h"
 #include "plane_flight/course/map_streamer.h"
+#include "plane_flight/flight_controller.h"
 #include "plane_flight/part_markers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
-#include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/label.h"
 #include "services/ads/ad_break.h"
+#include "shell/sound.h"
 #include "support/benchmark.h"
 
 namespace tumble::support {
@@ -27,61 +26,6 @@ namespace {
 using plane_flight::MapStreamer;
 
 constexpr float kTile = 552.5f;
-constexpr float kRowSpacing = 110;
-
-Ref<Mesh> Block() {
-  return Assets::Cached("course-bench-block", []() -> Mesh& { return art::Model().Box({1, 1, 1}).ToMesh("Block"); });
-}
-
-/// A drawn, solid box of the canyon.
-void AddRock(Object& tile, Vec3 at, Vec3 size) {
-  Object& rock = tile.AddChild("Rock", at);
-  rock.SetLayer(plane_build::layers::Map());
-  rock.transform().SetLocalScale(size);
-  rock.Add<BoxCollider>(Vec3(1));
-  rock.Add<MeshRenderer>(Block());
-}
-
-/// One tile of a group: the walls, rows of obstacles of the group's kind, fifteen coins and, for the last two groups,
-/// cannons on the walls.
-Template CanyonTile(int group, int variant) {
-  return {fmt::format("Tile{}-{}", group, variant), [group, variant](Object& tile) {
-            for (const float side : {-110.0f, 110.0f}) AddRock(tile, {side, 125, 0}, {4, 250, kTile});
-            Object& floor = tile.AddChild("Floor");
-            floor.transform().SetLocalScale({220, 1, kTile});
-            floor.Add<MeshRenderer>(Block());
-            for (int row = 0; row < 5; ++row) {
-              const float z = -kTile / 2 + 60 + kRowSpacing * static_cast<float>(row);
-              const int pillars = 2 + (group + variant + row) % 3;
-              for (int i = 0; i < pillars; ++i) {
-                const float x = -90 + 180 * (static_cast<float>(i) + 0.5f) / static_cast<float>(pillars);
-                AddRock(tile, {x, 65, z}, {180.0f / static_cast<float>(pillars) - 40, 130, 8});
-              }
-            }
-            for (int coin = 0; coin < 15; ++coin) {
-              Object& pickup = tile.AddChild("Coin", {static_cast<float>(coin % 3 - 1) * 30, 100, 35.0f * coin - 245});
-              pickup.Add<BoxCollider>(Vec3(8, 30, 10)).SetTrigger(true);
-              pickup.Add<plane_flight::CoinPickup>();
-            }
-            if (group < 3) return;
-            for (int cannon = 0; cannon < (group == 3 ? 1 : 3); ++cannon) {
-              Object& tower = tile.AddChild("Tower", {100, 90, 150.0f * cannon - 100});
-              tower.Add<BoxCollider>(Vec3(220, 250, 20), Vec3(-100, 35, -250)).SetTrigger(true);
-              auto& gun = tower.Add<plane_flight::CannonController>();
-              gun.muzzle = tower;
-              gun.rangeMeters = 200;
-              gun.arcHeight = 20;
-              gun.horizontalSpeed = 45;
-              gun.projectilePrefab = {"Shot", [](Object& shot) {
-                                        shot.SetLayer(plane_build::layers::Map());
-                                        shot.Add<SphereCollider>(2.0f);
-                                        shot.Add<plane_flight::CannonProjectile>().hitMask =
-                                            plane_build::layers::Part();
-                                      }};
-              tower.transform().SetLocalRotation(Euler(0, -90, 0));
-            }
-          }};
-}
 
 void AddWallet(Scene& scene) {
   Object& purse = scene.Add("Wallet");
@@ -97,20 +41,13 @@ void AddWallet(Scene& scene) {
   }
 }
 
+/// The workshop's own canyon, which streams whenever the bench flies its plane.
 void BuildCanyon(Scene& scene) {
   AddWallet(scene);
-  Object& map = scene.Add("Map");
-  auto& streamer = map.Add<MapStreamer>();
-  for (int index = -1; index <= 1; ++index) {
-    Object& starter = map.AddChild(fmt::format("Starter{}", index), {0, 0, kTile * static_cast<float>(index)});
-    for (const float side : {-110.0f, 110.0f}) AddRock(starter, {side, 125, 0}, {4, 250, kTile});
-    (index < 0 ? streamer.starterMinus1 : index == 0 ? streamer.starter0 : streamer.starterPlus1) = starter;
-  }
-  streamer.groups.clear();
-  for (int group = 0; group < 5; ++group) {
-    auto& each = streamer.groups.emplace_back(plane_flight::ModuleGroup{.name = fmt::format("Type {}", group + 1)});
-    for (int variant = 0; variant < 3; ++variant) each.variants.push_back(CanyonTile(group, variant));
-  }
+  auto& flight = scene.Add("Flight").Add<plane_flight::FlightController>();
+  flight.soundManager = scene.Add("Sound").Add<shell::SoundManager>();
+  scenes::workshop::AddCanyon(scene, flight);
+  flight.mapStreamer->flight = nullptr;
 
   Object& plane = scene.Add("PlaneParent", {0, 100, 0});
   plane.Add<Body>().SetKinematic(true);

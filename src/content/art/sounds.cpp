@@ -167,6 +167,39 @@ AudioClip& Slap() {
   });
 }
 
+AudioClip& Boom() {
+  return Cached("Boom", [] {
+    return Recipe{.notes = {{.seconds = 0.7f, .hertz = 900, .glideTo = 120, .timbre = Noise, .attack = 0.004f},
+                            {.seconds = 0.6f, .hertz = 90, .glideTo = 40, .level = 0.9f, .attack = 0.004f}},
+                  .loudness = 0.85f};
+  });
+}
+
+AudioClip& CannonShot() {
+  return Cached("CannonShot", [] {
+    return Recipe{.notes = {{.seconds = 0.25f, .hertz = 1400, .glideTo = 300, .timbre = Noise, .level = 0.6f},
+                            {.seconds = 0.3f, .hertz = 140, .glideTo = 60, .attack = 0.003f}},
+                  .loudness = 0.7f};
+  });
+}
+
+namespace {
+
+/// Overlapping swells of hiss over a low hum, so that the loop never dips.
+Recipe TurboRoar() {
+  Recipe recipe{.loudness = 0.5f, .loopSeconds = 1};
+  for (int i = 0; i < 4; ++i) {
+    const float at = 0.25f * static_cast<float>(i);
+    recipe.notes.push_back({.at = at, .seconds = 0.5f, .hertz = 650, .timbre = Noise, .level = 0.6f, .attack = 0.2f});
+    recipe.notes.push_back({.at = at, .seconds = 0.5f, .hertz = 80, .level = 0.4f, .attack = 0.2f});
+  }
+  return recipe;
+}
+
+}  // namespace
+
+AudioClip& Roar() { return Cached("Roar", TurboRoar); }
+
 AudioClip& Music() { return Cached("Music", ParkTune); }
 
 AudioClip& FlightMusic() { return Cached("FlightMusic", FlightTune); }

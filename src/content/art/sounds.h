@@ -18,6 +18,12 @@ AudioClip& Refuse();
 AudioClip& Whoosh();
 /// A swing through the air that ends in a smack.
 AudioClip& Slap();
+/// A deep burst: a rocket, a cannon ball landing.
+AudioClip& Boom();
+/// A cannon's thump.
+AudioClip& CannonShot();
+/// The roar of a turbo, which loops.
+AudioClip& Roar();
 /// A soft, seamless loop.
 AudioClip& Music();
 /// Another, for flying.

@@ -4,12 +4,16 @@
 #include "content/art/plane_parts.h"
 #include "content/art/scenery.h"
 #include "content/art/sounds.h"
+#include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_build/part_color_handler.h"
 #include "plane_flight/part_markers.h"
+#include "plane_flight/plane/flight_props.h"
 #include "plane_flight/plane/pilot_figure.h"
 #include "plane_flight/plane/propeller_spinner.h"
+#include "plane_flight/plane/rocket.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/physics/collider.h"
+#include "shell/sound.h"
 
 namespace tumble::scenes::workshop {
 namespace {
@@ -72,8 +76,8 @@ Model Pilot() {
 
 /// A part's root: one box over its cells, the marker that the course's coins look for, and its looks in a child
 /// centred on the cells, which cancels the half cell by which the pivot stands off them.
-Template PartTemplate(const Kind& kind) {
-  return {std::string(kind.key), [kind](Object& root) {
+Template PartTemplate(const Kind& kind, shell::SoundManager* sound) {
+  return {std::string(kind.key), [kind, sound](Object& root) {
             const bool wing = keys::IsWing(kind.key);
             const Vec3 centre = wing ? Vec3(0.5f, 0, 0) : Vec3(0.5f, kind.size.y / 2, 0.5f);
             root.Add<BoxCollider>(kind.size, centre);
@@ -88,15 +92,14 @@ Template PartTemplate(const Kind& kind) {
               // In front of the hub, which points along +z.
               Object& blades = AddModel(root, "Blades", plane_parts::Blades(kind.key), centre + Vec3(0, 0, 0.48f),
                                         materials::Painted());
-              blades.Add<plane_flight::RotateObject2>().rotationSpeed = 1080;
+              blades.Add<plane_flight::RotateObject2>().rotationSpeed = 1500;
               auto& tint = root.Add<plane_build::PartColorHandler>();
               tint.renderers = {body.Get<MeshRenderer>(), blades.Get<MeshRenderer>()};
             } else if (kind.key == keys::kTurbo) {
-              // Its flame, still until a flight lights it; particles are never merged into the plane's meshes.
+              // Its flame, hidden until the turbo fires; particles are never merged into the plane's meshes.
               Object& nozzle = root.AddChild("Flame", centre + Vec3(0, 0, -kind.size.z / 2 - 0.1f));
               nozzle.transform().SetLocalRotation(Euler(-90, 0, 0));
               auto& flame = nozzle.Add<ParticleEmitter>();
-              flame.playsOnEnable = false;
               flame.loops = true;
               flame.rate = 60;
               flame.lifetime = 0.35f;
@@ -105,6 +108,14 @@ Template PartTemplate(const Kind& kind) {
               flame.size = 0.35f;
               flame.endScale = 0.2f;
               flame.colors = {kCoin, kHazard, kWhite};
+              root.Add<plane_flight::EffectActivate>().effect = nozzle;
+            } else if (kind.key == keys::kRocket) {
+              // Its nose along +z, the way that it flies once fired.
+              auto& rocket = root.Add<plane_flight::RocketController>();
+              rocket.MR = body.Get<MeshRenderer>();
+              rocket.explosionFx = Blast("RocketBlast", 2);
+              rocket.explosionSfx = sounds::Boom();
+              if (sound) rocket.soundManager = *sound;
             } else if (kind.key == keys::kKompensator) {
               root.Add<plane_flight::CompensatorPivot>().balloonLocalOffset = centre + Vec3(0, 0.5f, 0);
             }
@@ -132,7 +143,7 @@ Template Puff(std::string name, ParticleShape shape, std::vector<Color> colors) 
 
 }  // namespace
 
-std::vector<Ref<ItemConfig>> MakeCatalogue() {
+std::vector<Ref<ItemConfig>> MakeCatalogue(shell::SoundManager* sound) {
   const Template arrival = Puff("PartArrives", ParticleShape::Star, {kCoin, kWhite, kGo});
   const Template departure = Puff("PartLeaves", ParticleShape::Dot, {kStone, kWhite});
   std::vector<Ref<ItemConfig>> catalogue;
@@ -140,7 +151,7 @@ std::vector<Ref<ItemConfig>> MakeCatalogue() {
     auto& config = Assets::Create<ItemConfig>();
     config.itemType = kind.key;
     config.size = kind.size;
-    config.prefab = PartTemplate(kind);
+    config.prefab = PartTemplate(kind, sound);
     config.speedBoost = kind.speed;
     config.fallReduction = kind.fall;
     config.fuelAmount = kind.fuel;

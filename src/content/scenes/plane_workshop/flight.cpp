@@ -1,5 +1,6 @@
 // The flight from the runway: the plane's movers and camera, the start button, the flight's controls and the crash's
 // result panel.
+#include "content/art/sounds.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_flight/fall_guard.h"
 #include "plane_flight/flight_controller.h"
@@ -8,6 +9,7 @@
 #include "plane_flight/plane/plane_mover.h"
 #include "plane_flight/plane/plane_stats.h"
 #include "plane_flight/plane_camera.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -68,11 +70,13 @@ void AddFlightPanel(const Site& site, FlightController& flight) {
   view.object().SetActive(false);
   site.panels.flightUI = view.object();
 
-  Image& top = ui::AddCard(view, "Gauges", Spot::At(anchor::kTop, {0, -20}, {860, 150}), kPanel.WithAlpha(0.85f));
+  // Narrow enough to sit between the way back and the purse on a 4:3 screen.
+  Image& top = ui::AddCard(view, "Gauges", Spot::At(anchor::kTop, {0, -20}, {600, 150}), kPanel.WithAlpha(0.85f));
   top.takesHits = false;
-  ui::AddIcon(top, "⛽", Spot::At(anchor::kTopLeft, {18, -14}, {60, 60}));
-  site.panels.fuelSlider = ui::AddBar(top, "Fuel", Spot::At(anchor::kTopLeft, {90, -22}, {360, 44}), kGo);
-  site.panels.speedText = ui::AddText(top, "0 km/h", Spot::At(anchor::kTopRight, {-20, -12}, {340, 64}), 46);
+  ui::AddIcon(top, "⛽", Spot::At(anchor::kTopLeft, {14, -14}, {60, 60}));
+  site.panels.fuelSlider = ui::AddBar(top, "Fuel", Spot::At(anchor::kTopLeft, {84, -22}, {290, 44}), kGo);
+  site.panels.speedText =
+      ui::AddText(top, "0 km/h", Spot::At(anchor::kTopRight, {-14, -12}, {200, 64}), 44, anchor::kRight);
   site.panels.distanceText = ui::AddHeadline(top, "0 m", Spot::At(anchor::kBottom, {0, 6}, {600, 70}), 58);
 
   Button& turbo = ui::AddRoundButton(view, "Turbo", "🔥", Spot::At(anchor::kBottomRight, {-60, 420}, kRound), kGo);
@@ -81,7 +85,8 @@ void AddFlightPanel(const Site& site, FlightController& flight) {
   rocket.Bind(flight, &FlightController::ActivateRocket);
   site.panels.rocketBtn = rocket.object();
   rocket.object().SetActive(false);
-  Button& back = ui::AddButton(view, "Return", Spot::At(anchor::kTopLeft, {170, -60}, {260, 100}), ui::Role::Plain);
+  // Below the gauges' row, which is full on a 4:3 screen.
+  Button& back = ui::AddButton(view, "Return", Spot::At(anchor::kTopLeft, {40, -200}, {260, 100}), ui::Role::Plain);
   back.object().name = "ReturnBtn";
   // The coins of the flight so far are banked on the way back, or they would be lost.
   back.Bind(flight, &FlightController::AddMoneylazy);
@@ -95,9 +100,18 @@ void AddCrashPanel(const Site& site, FlightController& flight) {
   panel.title.SetText("Crashed!");
   panel.close.object().SetActive(false);
   flight.CrushUi = panel.root;
-  flight.crashDistanceText = ui::AddHeadline(panel.body, "0 m", Spot::At(anchor::kTop, {0, -10}, {680, 80}), 64);
-  flight.crashRecordText = ui::AddText(panel.body, "Record 0 m", Spot::At(anchor::kTop, {0, -100}, {680, 56}), 42);
-  flight.crashEarnedText = ui::AddHeadline(panel.body, "+0", Spot::At(anchor::kTop, {0, -180}, {680, 80}), 64);
+  flight.crashDistanceText = ui::AddHeadline(panel.body, "0 m", Spot::At(anchor::kTop, {0, -6}, {680, 96}), 80);
+  // The best flight so far, and the coins that this one earned, each on a card with its icon.
+  Image& best = ui::AddCard(panel.body, "Best", Spot::At(anchor::kTop, {-170, -118}, {320, 120}));
+  ui::AddIcon(best, "🏆", Spot::At(anchor::kLeft, {16, 0}, {72, 72}));
+  ui::AddText(best, "Record", Spot::At(anchor::kTopRight, {-16, -8}, {210, 44}), 34, anchor::kRight);
+  flight.crashRecordText =
+      ui::AddText(best, "0 m", Spot::At(anchor::kBottomRight, {-16, 10}, {210, 56}), 46, anchor::kRight);
+  Image& earned = ui::AddCard(panel.body, "Earned", Spot::At(anchor::kTop, {170, -118}, {320, 120}));
+  ui::AddIcon(earned, "🪙", Spot::At(anchor::kLeft, {16, 0}, {72, 72}));
+  ui::AddText(earned, "Coins", Spot::At(anchor::kTopRight, {-16, -8}, {210, 44}), 34, anchor::kRight);
+  flight.crashEarnedText =
+      ui::AddText(earned, "0", Spot::At(anchor::kBottomRight, {-16, 10}, {210, 56}), 46, anchor::kRight);
   Button& collect = ui::AddButton(panel.body, "Collect", Spot::At(anchor::kBottom, {-170, 24}, {300, 110}));
   collect.Bind(flight, &FlightController::AddMoneylazy);
   collect.Bind(flight, &FlightController::ReturnToBuild);
@@ -125,24 +139,32 @@ void AddFlight(const Site& site, Object& holder, FlightController& flight) {
   flight.moneyManager = site.wallet;
   flight.playerCharacter = site.walker;
   flight.playerCheck = site.walker.Get<PlayerCheckBP>();
+  flight.balloonPrefab = Balloon();
+  flight.recordSound = sounds::Reward();
+  auto& roar = holder.Add<AudioSource>();
+  roar.clip = sounds::Roar();
+  roar.loops = true;
+  roar.volume = 0.6f;
+  flight.turboAudioSource = roar;
   AddFlightPanel(site, flight);
   AddCrashPanel(site, flight);
   AddCrashVolume(site.scene);
 
   // Above the confirm button and, in delete mode, the way to clear all.
-  Button& start = ui::AddButton(*site.panels.buildUI->Get<Rect>(), "Fly!",
-                                Spot::At(anchor::kBottomRight, {-150, 664}, {300, 124}), ui::Role::Coins);
+  Button& start =
+      ui::AddButton(*site.panels.buildUI->Get<Rect>(), "Fly!", Spot::At(anchor::kBottomRight, {-150, 664}, {300, 124}));
   start.object().name = "StartFlight";
   start.Bind(flight, &FlightController::StartFlight);
   flight.Startbtn = start;
   site.Blocks(start);
 }
 
-/// The workshop's round buttons and the walker's own controls belong to building: they go with it while the plane
-/// flies. The stick stays, under what the slingshot hides, for it steers the plane too; the coins stay in sight.
+/// The workshop's round buttons, the coin store's among them, and the walker's own controls belong to building: they go
+/// with it while the plane flies. The stick stays, under what the slingshot hides, for it steers the plane too; the
+/// coins stay in sight.
 void MoveIntoBuilding(const Site& site) {
   static constexpr std::array kWalking{"Jump", "CameraMode", "Zoom"};
-  static constexpr std::array kOpeners{"Menu", "PartShop", "Slots", "OpenWheel", "Slingshot"};
+  static constexpr std::array kOpeners{"Menu", "PartShop", "Slots", "OpenWheel", "Slingshot", "Coins"};
   Object& hud = site.hud.object();
   std::vector<Object*> moving;
   for (Object* child : hud.children()) {

@@ -39,7 +39,7 @@ MoneyManagerBP& AddWorkshopWallet(Scene& scene) {
 }
 
 /// The plane's holder: its parts are its children, and it carries what the flight will need of them.
-Object& AddPlaneHolder(Scene& scene) {
+Object& AddPlaneHolder(Scene& scene, shell::SoundManager& sound) {
   Object& holder = scene.Add("PlaneParent", kPlotAt);
   auto& flight = holder.Add<plane_flight::FlightController>();
   auto& batcher = holder.Add<PlaneMeshCombiner>();
@@ -48,7 +48,7 @@ Object& AddPlaneHolder(Scene& scene) {
   flight.meshCombiner = batcher;
   auto& stats = holder.Add<plane_flight::PlaneManager>();
   stats.statsConfig = Assets::Create<plane_flight::PlaneStatsConfig>();
-  stats.itemConfigs = MakeCatalogue();
+  stats.itemConfigs = MakeCatalogue(&sound);
   // The flight's own view, off until there is a flight to follow.
   Object& camera = holder.AddChild("FlightCamera", {0, 4, -10});
   camera.tag = tags::kFlightCamera;
@@ -99,7 +99,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   kits::AddMusicAndClicks(scene);
   auto& sound = scene.Add("Sound").Add<shell::SoundManager>();
   Object& plot = AddAirfield(scene);
-  Object& holder = AddPlaneHolder(scene);
+  Object& holder = AddPlaneHolder(scene, sound);
   auto& flight = *holder.Get<plane_flight::FlightController>();
 
   // The wallet reads the coins before the autosave's first-run gift adds to them.

@@ -72,6 +72,11 @@ void AddCanyon(Scene& scene, plane_flight::FlightController& flight);
 /// successor. Their set-up starts after the plane's record, which the first visit writes.
 void AddRivals(const Site& site, plane_flight::FlightController& flight, shell::SoundManager& sound);
 
+/// A burst of fire and bits of debris that sink away; `size` 1 is a cannon ball's.
+Template Blast(std::string name, float size);
+/// A balloon on a stick, which a compensator puts up when the fuel runs out.
+Template Balloon();
+
 /// Once every control stands: takes those of building along with its view, so that none stays on in flight.
 void MoveIntoBuilding(const Site& site);
 
