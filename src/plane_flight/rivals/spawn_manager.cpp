@@ -57,9 +57,9 @@ Routine SpawnManager::SetUp() {
   }
   PlacePlayer(slot);
   if (buildManager) {
-    // Adopting the grid clears it: the builder's own grid keeps the cells of a plane already standing on it.
-    const auto grid = playerSpawnZones[slot]->Get<plane_build::GridAuthoring>();
-    if (grid && grid != buildManager->gridAuthoring) buildManager->AssignSpawnZoneRuntime(grid);
+    if (const auto grid = playerSpawnZones[slot]->Get<plane_build::GridAuthoring>()) {
+      buildManager->AssignSpawnZoneRuntime(grid);
+    }
   }
 
   const std::vector<int> candidates = RivalCandidates(slot);
