@@ -41,10 +41,10 @@ struct RivalWatch {
   /// Every object of the scene but the rivals themselves: what their crashes leave behind shows up here.
   static int ObjectsBesideTheRivals() {
     int count = 0;
-    Scene::Active().Visit(Search::IncludeInactive, [&](Object& object) {
-      if (object.Get<BotBlock>()) return false;
-      return ++count, true;
-    });
+    for (const Object* root : Scene::Active().roots()) {
+      // A visit ends where its visitor says no, so each root is visited on its own.
+      if (!root->Get<BotBlock>()) root->Visit(Search::IncludeInactive, [&](Object&) { return ++count, true; });
+    }
     return count;
   }
 
@@ -70,6 +70,8 @@ TEST(WorkshopRivals, TenMinutesUnattendedEachRivalGrowsFliesCrashesAndHasExactly
   // At most one crash's parts tumbling on each plot, each gone before the plot's next rival can crash.
   const int besides = RivalWatch::ObjectsBesideTheRivals();
   constexpr int kMostScattered = 3 * 26;
+  constexpr int kPassing = 4;  // a sound or a puff that clears itself away
+  float lastCrash = -10;
 
   std::map<uint64_t, Life> lives;
   constexpr float kStep = 0.5f;
@@ -92,10 +94,15 @@ TEST(WorkshopRivals, TenMinutesUnattendedEachRivalGrowsFliesCrashesAndHasExactly
           life.leftmost = std::min(life.leftmost, x);
           life.rightmost = std::max(life.rightmost, x);
         }
-        if (crashed && life.crashed < 0) life.crashed = now;
+        if (crashed && life.crashed < 0) lastCrash = life.crashed = now;
       }
     }
-    ASSERT_LE(RivalWatch::ObjectsBesideTheRivals(), besides + kMostScattered) << "at " << now << " s";
+    // Thrown-off parts go 6 s after their crash, and a crash leaves nothing else behind.
+    const int beside = RivalWatch::ObjectsBesideTheRivals();
+    ASSERT_LE(beside, besides + kMostScattered) << "at " << now << " s";
+    if (now - lastCrash > 7) {
+      ASSERT_LE(beside, besides + kPassing) << "at " << now << " s, long after a crash";
+    }
   }
   EXPECT_EQ(watch.game.faults(), 0);
 
