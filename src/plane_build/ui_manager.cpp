@@ -26,6 +26,8 @@ void UIManager::OnStart() {
   if (!saveSlotManager) saveSlotManager = scene.Find<SaveSlotManager>(Search::IncludeInactive);
   Require(flightController, "flightController");
 
+  if (boostButton && flightController)
+    boostButton->Bind(*flightController, &plane_flight::FlightController::ActivateBoost);
   if (deleteAllButton && buildManager) {
     if (const Ref<Button> button = deleteAllButton->Get<Button>())
       button->Bind(*buildManager, &Build_Manager::DeleteAllItems);

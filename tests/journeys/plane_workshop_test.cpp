@@ -7,6 +7,10 @@
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot.h"
+#include "plane_flight/plane/flight_props.h"
+#include "plane_flight/plane/plane_stats.h"
+#include "plane_flight/plane/rocket.h"
+#include "platform/effects/particle_emitter.h"
 #include "platform/game/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -462,6 +466,95 @@ TEST(PlaneWorkshop, QuittingAtAnyMomentOfAFlightOrACrashLosesNoPart) {
     flights.game.Wait(1);
     EXPECT_EQ(Workshop::Parts(), whole);
     EXPECT_EQ(Workshop::Stocked(), stocked);
+    EXPECT_EQ(flights.game.faults(), 0);
+  }
+}
+
+TEST(PlaneWorkshop, ATurboSpeedsTheFlightUpInFlamesAndARocketFliesAheadAndBursts) {
+  Flights flights;
+  auto& builder = ParkGame::The<Build_Manager>();
+  ASSERT_TRUE(builder.SpawnSavedItemWithoutInventoryCheck({-3, 0, -3}, parts::kTurbo));
+  ASSERT_TRUE(builder.SpawnSavedItemWithoutInventoryCheck({3, 0, -3}, parts::kRocket));
+  ParkGame::The<SaveManager>().Save();
+  const auto& flight = Flights::Flight();
+  flights.Launch();
+  flights.game.Wait(1.6f);
+  ASSERT_TRUE(flight.isFlying);
+
+  // The rocket first: a turbo speeds the plane up as fast as a rocket flies.
+  const Ref<plane_flight::RocketController> rocket = flight.planeParent->GetBelow<plane_flight::RocketController>();
+  ASSERT_TRUE(rocket);
+  flights.game.TapWhenThere("Rocket");
+  flights.game.Wait(0.5f);
+  ASSERT_TRUE(rocket);
+  EXPECT_TRUE(rocket->IsLaunched());
+  EXPECT_EQ(rocket->object().parent(), nullptr) << "it has left the plane";
+  EXPECT_GT(rocket->transform().position().z, flight.planeParent->transform().position().z + 20);
+  EXPECT_FALSE(flights.game.CanTap("Rocket")) << "the only rocket is gone";
+
+  const float cruising = flight.currentBoostMultiplier;
+  flights.game.TapWhenThere("Turbo");
+  flights.game.Wait(0.2f);
+  EXPECT_GT(flight.currentBoostMultiplier, cruising);
+  const Ref<ParticleEmitter> flame = flight.planeParent->GetBelow<ParticleEmitter>();
+  ASSERT_TRUE(flame) << "a lit turbo shows its flame";
+  EXPECT_TRUE(flame->IsPlaying());
+  EXPECT_FALSE(flights.game.CanTap("Turbo")) << "the turbo is spent";
+  ASSERT_TRUE(
+      flights.game.WaitUntil([] { return static_cast<bool>(Scene::Active().FindNamed("RocketBlast(Clone)")); }, 9));
+  EXPECT_EQ(flights.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, WhenTheFuelRunsOutACompensatorPutsUpItsBalloon) {
+  Flights flights;
+  ASSERT_TRUE(ParkGame::The<Build_Manager>().SpawnSavedItemWithoutInventoryCheck({3, 0, -3}, parts::kKompensator));
+  ParkGame::The<SaveManager>().Save();
+  const auto& flight = Flights::Flight();
+  flights.Launch();
+  const auto balloon = [&] { return flight.planeParent->GetBelow<plane_flight::BalloonController>(); };
+  EXPECT_FALSE(balloon());
+  ASSERT_TRUE(flights.game.WaitUntil([&] { return flight.planeManager->currentFuel <= 0; }, 240));
+  flights.game.Wait(0.5f);
+  ASSERT_TRUE(balloon()) << "tied to the compensator";
+  EXPECT_TRUE(balloon()->object().IsActive());
+  ASSERT_TRUE(flights.game.WaitUntil([] { return Flights::Flight().CrushUi->activeSelf(); }, 240));
+  flights.game.TapWhenThere("Collect");
+  ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().planeAway; }, 5));
+  const Ref<plane_flight::BalloonController> left = balloon();
+  EXPECT_TRUE(!left || !left->object().IsActive()) << "none flies on the plane that is back";
+  EXPECT_EQ(flights.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
+  for (const bool adShows : {true, false}) {
+    SCOPED_TRACE(adShows);
+    Flights flights;
+    if (!adShows) flights.game.script().Set("ads.show", "fail");
+    flights.Launch();
+    ASSERT_TRUE(flights.game.WaitUntil([] { return Flights::Flight().CrushUi->activeSelf(); }, 240));
+    auto& wallet = Workshop::Wallet();
+    const int before = wallet.Bucks, earned = wallet.GetPendingTotal();
+    ASSERT_GT(earned, 0);
+    flights.game.TapWhenThere("x2");
+    flights.game.Wait(4);
+    if (adShows) {
+      ASSERT_TRUE(Application::IsCovered());
+      flights.game.TapWhenThere("Collect");
+      flights.game.Wait(5);
+      EXPECT_EQ(wallet.Bucks, before + 2 * earned);
+      // The panel's own Collect then takes the plane home, and pays nothing more.
+      ASSERT_TRUE(Flights::Flight().CrushUi->activeSelf());
+      flights.game.TapWhenThere("Collect");
+      flights.game.Wait(2);
+      EXPECT_EQ(wallet.Bucks, before + 2 * earned);
+    } else {
+      EXPECT_EQ(wallet.Bucks, before);
+      // The panel still offers the coins as they are.
+      flights.game.TapWhenThere("Collect");
+      flights.game.Wait(2);
+      EXPECT_EQ(wallet.Bucks, before + earned);
+    }
+    ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().planeAway; }, 8)) << "back at the plot";
     EXPECT_EQ(flights.game.faults(), 0);
   }
 }

@@ -165,7 +165,7 @@ void AddDressing(Object& field) {
 void AddSky(Scene& scene) {
   auto& sky = scene.Add("Airfield light").Add<Environment>();
   sky.sky = {.top = Color::Hex(0x3FA9F5), .horizon = Color::Hex(0xFFE7C7)};
-  sky.fog = {.start = 120, .end = 480};
+  sky.fog = {.start = 160, .end = 760};
   Model clouds;
   RandomStream random(3);
   for (int i = 0; i < 9; ++i) {

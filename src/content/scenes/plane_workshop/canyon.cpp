@@ -47,13 +47,31 @@ void AddRock(Object& tile, std::string name, Vec3 centre, Vec3 size, Color color
   Show(rock, model).castsShadow = false;
 }
 
-/// The two walls, which end the flight on a touch.
+/// The two walls, which end the flight on a touch. Their faces are ribbed and banded, so that speed shows as the ribs
+/// rush by; the ribs stand out less than a metre, inside what the wall's box already holds.
 void AddWalls(Object& tile) {
   for (const float side : {-1.0f, 1.0f}) {
     const Vec3 size{kWallThickness, kWallHeight, kTileLength};
-    AddRock(tile, side < 0 ? "LeftWall" : "RightWall", {side * (kWallX + kWallThickness / 2), kWallHeight / 2, 0}, size,
-            side < 0 ? kRock : Darker(kRock, 0.08f));
-    tile.children().back()->Add<plane_flight::CrashTriggerPlayer>();
+    const Color rock = side < 0 ? kRock : Darker(kRock, 0.08f);
+    Object& wall =
+        tile.AddChild(side < 0 ? "LeftWall" : "RightWall", {side * (kWallX + kWallThickness / 2), kWallHeight / 2, 0});
+    wall.SetLayer(plane_build::layers::Map());
+    wall.Add<BoxCollider>(size);
+    wall.Add<plane_flight::CrashTriggerPlayer>();
+    // Within the box: the face stands a metre back from the canyon, and the ribs and bands come forward to it.
+    const float face = -side * (kWallThickness / 2 - 1);
+    Model model;
+    model.Box({size.x - 2, size.y, size.z}, {.at = {side, 0, 0}, .color = rock}, 0.5f)
+        .Box({size.x + 0.6f, 3, size.z}, {.at = {0, size.y / 2 - 1.5f, 0}, .color = kGrass}, 0.5f);
+    for (const float height : {28.0f, 70.0f, 118.0f, 170.0f}) {
+      model.Box({2, 9, size.z}, {.at = {face, height - size.y / 2, 0}, .color = Darker(rock, 0.12f)}, 0.6f);
+    }
+    constexpr int kRibs = 13;
+    for (int rib = 0; rib < kRibs; ++rib) {
+      const float z = -size.z / 2 + (static_cast<float>(rib) + 0.5f) * size.z / kRibs;
+      model.Box({2, size.y - 6, 7}, {.at = {face, -3, z}, .color = Lighter(rock, 0.06f)}, 0.8f);
+    }
+    Show(wall, model).castsShadow = false;
   }
 }
 

@@ -80,6 +80,10 @@ void AddSlingshot(const Site& site, plane_flight::FlightController& flight, cons
   Slider& power = ui::AddBar(site.hud, "SlingshotPower", Spot::At(anchor::kBottom, {0, 160}, {620, 56}), kCoin);
   power.object().SetActive(false);
   site.panels.slingshotPowerSlider = power;
+  // Over the bar, so that it comes and goes with it.
+  ui::AddHeadline(power, "Drag the plane back, then let go!", Spot::At(anchor::kTop, {0, 84}, {900, 72}), 54)
+      .object()
+      .name = "PullHint";
 
   // On an object that never switches off, or the stored level would wait for the card to open.
   auto& upgrades = holder.Add<plane_flight::SlingshotUpgradeSystem>();
