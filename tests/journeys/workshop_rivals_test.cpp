@@ -2,10 +2,14 @@
 
 #include <map>
 
+#include "plane_flight/part_markers.h"
+#include "plane_flight/plane/pilot_figure.h"
 #include "plane_flight/rivals/airplane_assembler.h"
 #include "plane_flight/rivals/bot_block.h"
 #include "plane_flight/rivals/bot_flight_driver.h"
 #include "plane_flight/rivals/plane_variants.h"
+#include "plane_flight/rivals/spawn_manager.h"
+#include "platform/physics/collider.h"
 #include "support/park_game.h"
 
 namespace tumble {
@@ -135,6 +139,48 @@ TEST(WorkshopRivals, TenMinutesUnattendedEachRivalGrowsFliesCrashesAndHasExactly
   }
   EXPECT_TRUE(weaved) << "rivals weave down the canyon";
   EXPECT_LE(RivalWatch::ObjectsBesideTheRivals(), besides + kMostScattered);
+}
+
+TEST(WorkshopRivals, FiveSilhouettesFitTheirStandAndFlyAsRivals) {
+  RivalWatch watch;
+  const auto& library = *ParkGame::The<plane_flight::SpawnManager>().planeVariantLibrary;
+  const std::map<std::string, size_t> parts{
+      {"Glider", 10}, {"Biplane", 14}, {"TwinBoom", 18}, {"Delta", 22}, {"Bomber", 26}};
+  ASSERT_EQ(library.variants.size(), parts.size());
+  for (const Template& variant : library.variants) {
+    SCOPED_TRACE(variant.name);
+    ASSERT_TRUE(parts.contains(variant.name));
+    const Vec3 at{0, 500, 0};
+    Object& plane = Spawn(variant, {.position = at});
+    const auto& order = plane.Get<plane_flight::PlaneVariantDescriptor>()->buildOrder;
+    EXPECT_EQ(order.size(), parts.at(variant.name));
+    Bounds whole;
+    int seats = 0;
+    for (const Ref<Object>& part : order) {
+      ASSERT_TRUE(part && part->parent() == plane) << "the build order names the plane's own parts";
+      const auto box = part->Get<BoxCollider>();
+      ASSERT_TRUE(box) << part->name;
+      whole.Include(box->bounds());
+      if (const auto pilot = part->Get<plane_flight::PlayerMeshController>())
+        seats += part->name == "BotSeat" && pilot->isBot;
+    }
+    EXPECT_EQ(seats, 1);
+    // A metre above the deck, nothing behind the stand, and no wider than the probes and the plots allow.
+    EXPECT_GE(whole.min.y, at.y);
+    EXPECT_GE(whole.min.z, at.z - 2);
+    EXPECT_LE(whole.max.z - whole.min.z, 10);
+    EXPECT_LE(whole.max.x - whole.min.x, 14);
+    const Vec3 last = order.back()->Get<BoxCollider>()->size();
+    EXPECT_LE(last.x * last.y * last.z, 1) << "the last part, which never scatters, is a small one";
+    // Neither the player's coins nor the player's returns may take a rival's parts or pilot.
+    plane.Visit(Search::IncludeInactive, [](Object& each) {
+      EXPECT_FALSE(each.Get<plane_flight::PlayerPart>()) << each.name;
+      EXPECT_NE(each.tag, "Part");
+      EXPECT_NE(each.tag, "PlayerMesh");
+      return true;
+    });
+    plane.DestroyNow();
+  }
 }
 
 }  // namespace
