@@ -227,7 +227,7 @@ Object& AddPlaneRoot(Object& root, const RivalLinks& links) {
   driver.xLeftLimit = links.leftLimit;
   driver.xRightLimit = links.rightLimit;
   driver.soundManager = links.sound;
-  driver.seatExplosionSound = sounds::Death();
+  driver.seatExplosionSound = sounds::Boom();
   return plane;
 }
 
