@@ -219,7 +219,7 @@ Object& AddPlaneRoot(Object& root, const RivalLinks& links) {
   // The crash volumes look for the driver on the collider that they touch. Its underside is the plane's.
   plane.Add<BoxCollider>(Vec3(1), Vec3(0, 0.5f, 0));
   driver.mapMask = plane_build::layers::Map();
-  // A third of a second's warning at 35 m/s, and wide enough for the widest plane.
+  // At 12 m a rival had a third of a second's warning; 60 m give the fastest a second, and 4 m span its wings.
   driver.probeDist = 60;
   driver.probeRadius = 4;
   // The pull toward the middle is undamped: any stronger and rivals swing far off course.
@@ -284,7 +284,8 @@ Template RivalTemplate(const RivalLinks& links) {
           }};
 }
 
-/// Two sawhorses under where a rival's plane grows, which it floats a metre above the deck on.
+/// Two sawhorses under the spot where a rival's plane grows a metre above the deck, so that it does not hang in the
+/// air.
 void AddStand(Object& field, Vec3 at) {
   constexpr Color kWood = Color::Hex(0xD9954F);
   Model stand;
@@ -298,7 +299,7 @@ void AddStand(Object& field, Vec3 at) {
     }
   }
   stand.Box({0.8f, 0.06f, 3.4f}, {.at = {0, 0.03f, 1.5f}, .color = kCoin}, 0.02f);
-  AddModel(field, "Stand", stand, at).Get<MeshRenderer>()->castsShadow = false;
+  AddModel(field, "PlaneStand", stand, at).Get<MeshRenderer>()->castsShadow = false;
 }
 
 /// The deck and the plots, which the walkers walk.
@@ -334,7 +335,7 @@ void AddRivals(const Site& site, FlightController& flight, shell::SoundManager& 
     spawner.planeSpawnPoints.emplace_back(row.AddChild(fmt::format("PlaneSpawn{}", i), {plot.x, kDeckY + 1, plot.z}));
     if (i < plots.size()) {
       spawner.controllerSpawnPoints.emplace_back(
-          row.AddChild(fmt::format("Stand{}", i), {plot.x, kDeckY, plot.z + kStandingZ}));
+          row.AddChild(fmt::format("StandingPoint{}", i), {plot.x, kDeckY, plot.z + kStandingZ}));
     }
   }
   for (const int index : SpawnManager::kRivalSpawnIndices) {
