@@ -10,6 +10,7 @@
 #include "plane_flight/plane/flight_props.h"
 #include "plane_flight/plane/plane_stats.h"
 #include "plane_flight/plane/rocket.h"
+#include "plane_flight/rivals/bot_block.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/game/application.h"
 #include "platform/graphics/camera.h"
@@ -405,14 +406,17 @@ struct Flights : Workshop {
     game.Wait(0.5f);
   }
 
-  /// Every object of the scene but the canyon's tiles, whose pools fill as flights meet more of them.
+  /// Every object of the scene but the canyon's tiles, whose pools fill as flights meet more of them, and the rivals,
+  /// who come and go on their own.
   static int ObjectsOutsideTheCanyon() {
     int count = 0;
     const Object* canyon = &*ParkGame::The<plane_flight::MapStreamer>().mapRoot;
-    Scene::Active().Visit(Search::IncludeInactive, [&](Object& object) {
-      if (&object == canyon) return false;
-      return ++count, true;
-    });
+    for (const Object* root : Scene::Active().roots()) {
+      // A visit ends where its visitor says no, so each root is visited on its own.
+      if (root != canyon && !root->Get<plane_flight::BotBlock>()) {
+        root->Visit(Search::IncludeInactive, [&](Object&) { return ++count, true; });
+      }
+    }
     return count;
   }
   static int TilesMade() {
@@ -424,13 +428,16 @@ TEST(PlaneWorkshop, TwentyFlightsInARowLeaveThePlaneTheSceneAndTheMemoryAsTheyWe
   Flights flights;
   const auto whole = Workshop::Parts();
   flights.FlyOnce();
+  flights.game.Wait(7);
   const int objects = Flights::ObjectsOutsideTheCanyon();
   double memory = 0;
   for (int flight = 2; flight <= 20; ++flight) {
     SCOPED_TRACE(flight);
     flights.FlyOnce();
     ASSERT_EQ(Workshop::Parts(), whole);
-    EXPECT_EQ(Flights::ObjectsOutsideTheCanyon(), objects);
+    // The parts that a rival throws off in a crash go 6 s later.
+    EXPECT_TRUE(flights.game.WaitUntil([&] { return Flights::ObjectsOutsideTheCanyon() == objects; }, 7))
+        << Flights::ObjectsOutsideTheCanyon() << " objects, not " << objects;
     // Fifteen kinds of tile, a few of each kept for the next flight.
     EXPECT_LE(Flights::TilesMade(), 3 + 2 * 15);
     if (flight == 5) memory = support::ResidentMiB();

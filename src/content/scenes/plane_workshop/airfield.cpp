@@ -85,13 +85,14 @@ Object& AddPlatforms(Object& field) {
     Show(platform, kits::PlatformModel(Vec2(kPlotSize), players ? kBlue : kStone, kPlotHeight + 0.4f),
          materials::Patterned());
     platform.Add<BoxCollider>(Vec3(kPlotSize, kPlotHeight + 0.4f, kPlotSize), kDown * ((kPlotHeight + 0.4f) / 2));
+    // Every plot has its lattice, so that any one of them could be the player's; only the player's is filled.
+    platform.Add<plane_build::GridAuthoring>().spawnZone = platform;
     if (players) plot = platform;
   }
   plot->tag = plane_build::tags::kSpawnZone;
   plot->SetLayer(plane_build::layers::SpawnZone());
 
-  auto& lattice = plot->Add<plane_build::GridAuthoring>();
-  lattice.spawnZone = plot;
+  auto& lattice = *plot->Get<plane_build::GridAuthoring>();
   lattice.Generate();
   // A chequer of the cells on the floor, so that a player can count them.
   Model cells;
@@ -148,7 +149,8 @@ void AddDressing(Object& field) {
   dressing.Rod(sock, sock + kUp * 6.0f, 0.12f, kPanel)
       .Cone(0.55f, 3, {.at = sock + Vec3(0, 5.6f, 1.5f), .color = kPink, .turn = {90, 0, 0}}, 0.3f)
       .Striped(kWhite, 3);
-  for (float x = kDeckX.x + 6; x < kDeckX.y - 4; x += 12) {
+  // Clear of the lanes ahead of the rivals' plots, where planes take off a metre above the deck.
+  for (const float x : {-66.0f, -40.0f, -14.0f, 16.0f, 28.0f, 40.0f, 66.0f}) {
     dressing.Add(props::Flag(props::Festive(static_cast<int>(x))), {.at = {x, kDeckY, kDeckZ.y - 1.5f}});
   }
   for (const float x : {-39.0f, 39.0f}) dressing.Add(props::Tree(), {.at = {x, kDeckY, -30}});
@@ -156,10 +158,8 @@ void AddDressing(Object& field) {
   Object& props = AddModel(field, "Dressing", dressing);
   kits::AddSolidBox(props, {30, 12, 10}, hangar + Vec3(0, 6, 0));
 
-  // What the neighbours fly: a sight of what a plot can become.
-  for (const float x : {-26.0f, 26.0f}) {
-    AddModel(field, "ParkedPlane", ParkedPlane(x < 0 ? 30 : -30), {x, kPlotAt.y, 0});
-  }
+  // What a neighbour flies, on the one plot without a rival: a sight of what a plot can become.
+  AddModel(field, "ParkedPlane", ParkedPlane(-30), {26, kPlotAt.y, 0});
 }
 
 void AddSky(Scene& scene) {

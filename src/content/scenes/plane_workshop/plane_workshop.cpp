@@ -172,6 +172,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   hud.object().Find("Ladder")->SetActive(false);
   site.Blocks(*wallet.NotEnoughMoney);
   AddGiftBox(scene, wallet);
+  AddRivals(site, flight, sound);
   MoveIntoBuilding(site);
 }
 

@@ -12,6 +12,9 @@
 namespace tumble::plane_flight {
 class FlightController;
 }
+namespace tumble::shell {
+class SoundManager;
+}
 
 // What the workshop's pieces share while the scene is built.
 namespace tumble::scenes::workshop {
@@ -64,6 +67,10 @@ void AddSlingshot(const Site& site, plane_flight::FlightController& flight, cons
 void AddFlight(const Site& site, Object& holder, plane_flight::FlightController& flight);
 /// The canyon's tiles of walls, obstacles and coins, laid ahead of the flying plane.
 void AddCanyon(Scene& scene, plane_flight::FlightController& flight);
+
+/// The rivals on the neighbouring plots, whose planes grow, fly down the canyon and crash, each followed by a
+/// successor. Their set-up starts after the plane's record, which the first visit writes.
+void AddRivals(const Site& site, plane_flight::FlightController& flight, shell::SoundManager& sound);
 
 /// A burst of fire and bits of debris that sink away; `size` 1 is a cannon ball's.
 Template Blast(std::string name, float size);

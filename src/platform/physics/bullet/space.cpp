@@ -39,6 +39,8 @@ Space::Space() : configuration_(SmallPools()) {
   gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = ShapesMayCollide;
   world_.setGravity({0, -9.81, 0});
   world_.setForceUpdateAllAabbs(false);
+  // Moved colliders find their new pairs once a step, together, rather than one by one as each is placed.
+  broadphase_.m_deferedcollide = true;
 }
 
 void Space::Queue(Collider& collider) {
