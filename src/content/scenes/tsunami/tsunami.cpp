@@ -22,6 +22,7 @@
 #include "course/checkpoints.h"
 #include "course/kill_zones.h"
 #include "course/player/player_check.h"
+#include "platform/core/screen.h"
 #include "platform/graphics/environment.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -229,7 +230,7 @@ void AddRebirth(Scene& scene, Rect& hud, collect_steal::RebirthManager& rebirth,
   shop.shopPanel = panel.root;
   shop.closePanelButton = panel.close;
   shop.openPanelButton =
-      art::ui::AddRoundButton(hud, "Rebirth", "🔄", Spot::At(anchor::kLeft, {90, 160}, art::ui::kRoundSize));
+      art::ui::AddRoundButton(hud, "Rebirth", "🔄", Spot::At(anchor::kLeft, {90, 60}, art::ui::kRoundSize));
   shop.currentMultiplierText = art::ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {-180, -30}, {240, 70}), 60);
   art::ui::AddHeadline(panel.body, "→", Spot::At(anchor::kTop, {0, -30}, {80, 70}), 60);
   shop.nextMultiplierText = art::ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {180, -30}, {240, 70}), 60);
@@ -302,6 +303,32 @@ void AddCarriers(Scene& scene, Object& player) {
   }
 }
 
+/// What a wave leaves: one way back to the start.
+Ref<Object> AddReturnPanel(Rect& hud, course::PlayerCheck& player, shell::MoneyManager& wallet) {
+  const art::ui::Panel panel = art::ui::AddPanel(hud, "Swept away!", {720, 420}, {.band = kBlue, .dims = false});
+  art::ui::AddText(panel.body, "What you carried is lost.", Spot::At(anchor::kTop, {0, -20}, {620, 70}));
+  art::ui::AddButton(panel.body, "To the start", Spot::At(anchor::kBottom, {0, 30}, {480, 130}))
+      .Bind(panel.root, &Object::SetActive, false)
+      .Bind(player, &course::PlayerCheck::GoStartPoint)
+      .Bind(wallet, &shell::MoneyManager::ShowInterstitial);
+  panel.close.Bind(player, &course::PlayerCheck::GoStartPoint);
+  return panel.root;
+}
+
+/// The way back to the menu, coins for an ad, and the one line that says what to do.
+void AddHudButtons(Rect& hud, shell::MoneyManager& wallet) {
+  art::ui::AddRoundButton(hud, "Menu", "🏠", Spot::At(anchor::kTopLeft, {90, -80}, art::ui::kRoundSize))
+      .Bind(wallet, &shell::MoneyManager::OpenMenu);
+  kits::AddFreeCoinsButton(hud, Spot::At(anchor::kTopRight, {-140, -150}, {240, 100}), wallet);
+  const bool desktop = !Screen::IsMobile();
+  Label& hint =
+      art::ui::AddHeadline(hud,
+                           desktop ? "Fetch a find past the waves and bring it home! WASD to run, Space to jump"
+                                   : "Fetch a find past the waves and bring it home!",
+                           Spot::At(anchor::kTop, {0, -220}, {1100, 60}), 44);
+  hint.object().Destroy(6);
+}
+
 }  // namespace
 
 void BuildTsunami(Scene& scene) {
@@ -332,7 +359,9 @@ void BuildTsunami(Scene& scene) {
   check.checkPointsManager = scene.Add("Checkpoints").Add<course::CheckPoints_Manager>();
   check.checkPointsManager->SetEnabled(false);
   check.StartPoint = scene.Add("StartPoint", kStart);
-  check.UiReturn = scene.Add("UiReturn");
+  check.thresholdY = -4;  // below the trenches' floors
+  check.UiReturn = AddReturnPanel(hud, check, wallet);
+  AddHudButtons(hud, wallet);
 
   Object& managers = scene.Add("Speed and rebirth");
   auto& speed = managers.Add<collect_steal::PlayerSpeedManager>();
@@ -359,7 +388,8 @@ void BuildTsunami(Scene& scene) {
   kits::AddBotHouses(scene);
   kits::AddAlbum(scene, hud, 24).enableLogging = false;
   scene.Add("VIP").Add<collect_steal::VIPManager>().enableLogging = false;
-  Button& vip = art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kLeft, {90, 20}, art::ui::kRoundSize), kVip);
+  Button& vip =
+      art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kTopLeft, {240, -80}, art::ui::kRoundSize), kVip);
   auto& offer = vip.object().Add<collect_steal::VIPShopUI>();
   offer.purchaseButton = vip;
   vip.Bind(offer, &collect_steal::VIPShopUI::OnPurchaseClicked);
