@@ -219,5 +219,23 @@ TEST_F(WideField, ShowsOnlyTheNearestPickupsInFrontOfTheCamera) {
   EXPECT_TRUE(manager().VisibleSpawners().empty()) << "all behind the camera";
 }
 
+TEST_F(WideField, StopsAndStartsSpawningAndAPickupCanTurnItsOwnPanel) {
+  game.Wait(1.1f);
+  manager().StopSpawning();
+  const size_t stocked = Live().size();
+  game.Wait(3);
+  EXPECT_EQ(Live().size(), stocked) << "live pickups stay, none comes";
+  manager().StartSpawning();
+  game.Wait(1.1f);
+  EXPECT_GT(Live().size(), stocked);
+
+  const Ref<BrainrotSpawner> pickup = Live().front();
+  pickup->GetCanvas()->transform().SetRotation(Quat());
+  player->transform().SetPosition(pickup->transform().position() + Vec3(10, 0, 0));
+  pickup->UpdateBillboard();
+  EXPECT_NEAR(Dot(pickup->GetCanvas()->transform().forward(), -kRight), 1, 1e-4f)
+      << "forward points away from the player";
+}
+
 }  // namespace
 }  // namespace tumble::collect_steal

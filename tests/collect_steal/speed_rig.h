@@ -8,6 +8,7 @@
 #include "content/art/ui_theme.h"
 #include "content/kits/player_kit.h"
 #include "content/kits/wallet_kit.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "support/test_game.h"
@@ -64,7 +65,7 @@ class SpeedRig {
     auto& speed = managers.Add<PlayerSpeedManager>();
     speed.characterController = player.controller;
     speed.moneyManager = wallet;
-    speed.animators = {player.controller._animator};
+    speed.animators = player.meshPlayer.GetAllBelow<Animator>(Search::IncludeInactive);
     speed.enableLogging = false;
     auto& rebirth = managers.Add<RebirthManager>();
     rebirth.speedManager = speed;

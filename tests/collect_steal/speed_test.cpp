@@ -227,5 +227,27 @@ TEST(SpeedToggle, SlowModeKeepsTheBaseSpeedWhenPointsAreBought) {
   EXPECT_FLOAT_EQ(rig.walker().MaxStableMoveSpeed, 12.5f);
 }
 
+TEST(PlayerSpeed, OperationsThatNothingCallsSpendPointsDescribeTheAnimationAndTakeAController) {
+  SpeedRig rig;
+  rig.speed().PurchaseSpeedIAP(30);
+  EXPECT_FALSE(rig.speed().SpendSpeedPoints(31));
+  EXPECT_FALSE(rig.speed().SpendSpeedPoints(0));
+  EXPECT_TRUE(rig.speed().SpendSpeedPoints(10));
+  EXPECT_EQ(SaveManagerEscape::Instance->LoadPlayerSpeed(), 20);
+  EXPECT_FLOAT_EQ(rig.walker().MaxStableMoveSpeed, 12);
+  const std::string info = rig.speed().GetAnimationSpeedInfo();
+  EXPECT_NE(info.find("  Current Movement Speed: 12.00\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("  Final Speed (clamped): 1.200\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("  Synced Animators: 1"), std::string::npos) << info;
+  rig.walker().MaxStableMoveSpeed = 3;
+  rig.speed().SetCharacterController(rig.speed().characterController);
+  EXPECT_FLOAT_EQ(rig.walker().MaxStableMoveSpeed, 12);
+
+  rig.panel().TogglePanel();
+  EXPECT_TRUE(rig.panel().shopPanel->activeSelf());
+  rig.panel().TogglePanel();
+  EXPECT_FALSE(rig.panel().shopPanel->activeSelf());
+}
+
 }  // namespace
 }  // namespace tumble::collect_steal

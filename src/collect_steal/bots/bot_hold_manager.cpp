@@ -107,9 +107,10 @@ void BotHoldManager::RewritePoints() {
   }
   for (const Ref<BrainrotSpawner>& spawner : manager->GetActiveSpawners()) {
     if (!spawner || !spawner->object().IsActive() || spawner->GetImageKey().empty() || !Wanted(*spawner)) continue;
-    if (checkNavMeshPathBeforeAdding && !HasCompletePath(spawner->transform().position())) continue;
     const Ref<Object> entry = spawner->object();
+    // One already listed stays whatever its path, so only a new one costs a path search.
     if (std::ranges::find(points, entry) != points.end()) continue;
+    if (checkNavMeshPathBeforeAdding && !HasCompletePath(spawner->transform().position())) continue;
     points.push_back(entry);
     if (enableLogging) {
       Log::Info("[BotHoldManager] Added new spawner to Points: {} with imageKey: {}", RarityName(spawner->GetRarity()),

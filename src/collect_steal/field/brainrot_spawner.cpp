@@ -80,7 +80,8 @@ void BrainrotSpawner::Initialize() {
                                  }));
     }
   }
-  playerTransform = Scene::Active().FindTagged(playerTag);
+  // A search of the whole scene, so it is made again only when the player it found has gone.
+  if (!playerTransform || playerTransform->tag != playerTag) playerTransform = Scene::Active().FindTagged(playerTag);
   ResetCollectParts();
 }
 

@@ -415,12 +415,13 @@ void Dress(Model& m, int rarity, float top) {
   if (rarity == 3 || rarity >= 6) {
     for (int i = 0; i < 3; ++i) {
       const float turn = static_cast<float>(i) / 3 * 2 * kPi + 0.5f;
-      m.Sphere(0.07f, {.at = {0.62f * std::cos(turn), top * 0.6f + 0.1f * i, 0.62f * std::sin(turn)}, .color = kLilac});
+      const float reach = rarity >= 6 ? 0.45f : 0.62f;
+      m.Sphere(0.07f, {.at = {reach * std::cos(turn), top * 0.6f + 0.1f * i, reach * std::sin(turn)}, .color = kLilac});
     }
   }
   if (rarity == 4 || rarity >= 6) Crown(m, top, rarity == 7 ? kPink : kHazard);
   if (rarity >= 5)
-    m.Ring(0.2f, 0.03f, {.at = {0, top + (rarity >= 6 ? 0.38f : 0.14f), 0}, .color = kCoin, .turn = {-15, 0, 0}});
+    m.Ring(0.2f, 0.03f, {.at = {0, top + (rarity >= 6 ? 0.27f : 0.14f), 0}, .color = kCoin, .turn = {-15, 0, 0}});
   if (rarity >= 6) {
     for (const float side : {-1.0f, 1.0f}) {
       m.Sphere(0.2f, {.at = {side * 0.36f, top * 0.62f, 0.22f},
@@ -433,7 +434,7 @@ void Dress(Model& m, int rarity, float top) {
     // The rarest stands on a rainbow of rings.
     const std::array<Color, 4> bands{kHazard, kCoin, kGo, kBlue};
     for (int i = 0; i < 4; ++i)
-      m.Ring(0.66f + 0.07f * i, 0.035f, {.at = {0, 0.04f, 0}, .color = bands[i], .sides = 24});
+      m.Ring(0.63f + 0.045f * i, 0.025f, {.at = {0, 0.04f, 0}, .color = bands[i], .sides = 24});
   }
 }
 

@@ -167,6 +167,42 @@ AudioClip& Slap() {
   });
 }
 
+AudioClip& Surf() {
+  return Cached("Surf", [] {
+    Recipe recipe{.loudness = 0.6f, .loopSeconds = 2};
+    // Overlapping swells of hiss, each rising and falling, so that the roar never stops or clicks.
+    for (int i = 0; i < 4; ++i) {
+      recipe.notes.push_back({.at = 0.5f * static_cast<float>(i),
+                              .seconds = 1.6f,
+                              .hertz = 420.0f + 90.0f * i,
+                              .glideTo = 260,
+                              .timbre = Noise,
+                              .level = 0.8f,
+                              .attack = 0.5f});
+    }
+    recipe.notes.push_back({.seconds = 2, .hertz = 70, .timbre = Noise, .level = 0.5f, .attack = 0.6f});
+    return recipe;
+  });
+}
+
+AudioClip& Rumble() {
+  return Cached("Rumble", [] {
+    Recipe recipe{.loudness = 0.6f, .loopSeconds = 2};
+    for (int i = 0; i < 2; ++i) {
+      recipe.notes.push_back({.at = 1.0f * static_cast<float>(i),
+                              .seconds = 1.8f,
+                              .hertz = 140,
+                              .glideTo = 90,
+                              .timbre = Noise,
+                              .level = 0.9f,
+                              .attack = 0.5f});
+      recipe.notes.push_back(
+          {.at = 1.0f * static_cast<float>(i), .seconds = 1.8f, .hertz = 55, .level = 0.6f, .attack = 0.5f});
+    }
+    return recipe;
+  });
+}
+
 AudioClip& Music() { return Cached("Music", ParkTune); }
 
 AudioClip& FlightMusic() { return Cached("FlightMusic", FlightTune); }

@@ -18,6 +18,10 @@ AudioClip& Refuse();
 AudioClip& Whoosh();
 /// A swing through the air that ends in a smack.
 AudioClip& Slap();
+/// A wall of water rolling on, as a seamless loop.
+AudioClip& Surf();
+/// Molten rock surging, low, as a seamless loop.
+AudioClip& Rumble();
 /// A soft, seamless loop.
 AudioClip& Music();
 /// Another, for flying.
