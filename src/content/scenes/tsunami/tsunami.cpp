@@ -61,8 +61,12 @@ void AddBeach(Scene& scene) {
   kits::AddPlatform(plaza, {0, 0, -20}, {84, 40}, kSand, kGroundDepth);
 }
 
-/// Walls that a jump does not clear, with a low rail to show where they run, and the sea below, which drowns.
-void AddBounds(Scene& scene) {
+constexpr float kAlcove = 4;      ///< Metres square, beside each zone, outside the waves' width.
+constexpr float kAlcoveFrom = 7;  ///< Metres into the zone where its gate starts.
+
+/// Walls that a jump does not clear, with a low rail to show where they run, and the sea below, which drowns. On the
+/// right of every zone a gate in the wall opens, for VIPs, onto an alcove that the waves pass by. Returns the gates.
+std::vector<Ref<Object>> AddBounds(Scene& scene) {
   Object& bounds = scene.Add("Bounds");
   const auto wall = [&](Vec3 center, Vec3 size) {
     Object& piece = bounds.AddChild("Wall", center);
@@ -73,7 +77,28 @@ void AddBounds(Scene& scene) {
   };
   constexpr float kFieldEnd = kStride * kRarityCount;
   wall({-kFieldWidth / 2 - 0.2f, 0, kFieldEnd / 2}, {0.4f, 0, kFieldEnd});
-  wall({kFieldWidth / 2 + 0.2f, 0, kFieldEnd / 2}, {0.4f, 0, kFieldEnd});
+  std::vector<Ref<Object>> gates;
+  constexpr float kRight = kFieldWidth / 2 + 0.2f;
+  float from = 0;
+  for (int rarity = 0; rarity < kRarityCount; ++rarity) {
+    const float gate = kits::field::ZoneStart(rarity) + kAlcoveFrom;
+    wall({kRight, 0, (from + gate) / 2}, {0.4f, 0, gate - from});
+    from = gate + kAlcove;
+    Object& door = bounds.AddChild("VIP gate", {kRight, 0, gate + kAlcove / 2});
+    kits::AddSolidBox(door, {0.4f, 7, kAlcove}, {0, 0.5f, 0});
+    art::Model bars;
+    for (float z = -1.5f; z <= 1.5f; z += 0.75f) bars.Rod({0, 0, z}, {0, 2.6f, z}, 0.08f, kVip);
+    bars.Box({0.3f, 0.3f, kAlcove}, {.at = {0, 2.7f, 0}, .color = kVip}, 0.05f);
+    art::AddModel(door, "Bars", bars);
+    gates.push_back(door);
+    // The alcove: sand to stand on and walls on its three other sides.
+    const float x = kRight + kAlcove / 2;
+    kits::AddPlatform(bounds, {x, 0, gate + kAlcove / 2}, {kAlcove, kAlcove}, Lighter(kVip, 0.6f), kGroundDepth);
+    wall({kRight + kAlcove + 0.2f, 0, gate + kAlcove / 2}, {0.4f, 0, kAlcove + 0.8f});
+    wall({x, 0, gate - 0.2f}, {kAlcove, 0, 0.4f});
+    wall({x, 0, gate + kAlcove + 0.2f}, {kAlcove, 0, 0.4f});
+  }
+  wall({kRight, 0, (from + kFieldEnd) / 2}, {0.4f, 0, kFieldEnd - from});
   wall({0, 0, kFieldEnd + 0.2f}, {kFieldWidth, 0, 0.4f});
   wall({-42.2f, 0, -20}, {0.4f, 0, 40});
   wall({42.2f, 0, -20}, {0.4f, 0, 40});
@@ -82,6 +107,7 @@ void AddBounds(Scene& scene) {
   wall({(42 + kFieldWidth / 2) / 2, 0, 0.2f}, {42 - kFieldWidth / 2, 0, 0.4f});
   Object& sea = kits::AddZone(bounds, "Deep water", {0, -12, 100}, {400, 7, 400});
   sea.Add<course::kill>().KillOnlyPlayer = false;
+  return gates;
 }
 
 /// The sand under a rarity's stretch, down to the sea; the field's kit lays its mat, signs and spawn points on it.
@@ -193,7 +219,7 @@ void BuildTsunami(Scene& scene) {
   kits::AddMusicAndClicks(scene);
   kits::AddBrainrotCatalogue(scene);
   AddBeach(scene);
-  AddBounds(scene);
+  const std::vector<Ref<Object>> gates = AddBounds(scene);
 
   Rect& hud = art::ui::AddScreen(scene, "Hud");
   const kits::PlayerRig player = kits::AddPlayer(scene, hud, kStart);
@@ -240,7 +266,9 @@ void BuildTsunami(Scene& scene) {
   rebirth.multiplier3DText = art::ui::AddHeadline(sign, "", Spot::Fill(), 64);
   kits::AddBotHouses(scene);
   kits::AddAlbum(scene, hud, 24).enableLogging = false;
-  scene.Add("VIP").Add<collect_steal::VIPManager>().enableLogging = false;
+  auto& vipManager = scene.Add("VIP").Add<collect_steal::VIPManager>();
+  vipManager.objectsToDisableOnVIP = gates;
+  vipManager.enableLogging = false;
   Button& vip =
       art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kTopLeft, {240, -80}, art::ui::kRoundSize), kVip);
   auto& offer = vip.object().Add<collect_steal::VIPShopUI>();
