@@ -23,6 +23,7 @@
 #include "course/checkpoints.h"
 #include "course/kill_zones.h"
 #include "course/player/player_check.h"
+#include "platform/animation/animator.h"
 #include "platform/core/screen.h"
 #include "platform/graphics/environment.h"
 #include "platform/navigation/nav_agent.h"
@@ -228,6 +229,14 @@ void BuildTsunami(Scene& scene) {
   auto& hands = player.root.Add<collect_steal::HoldManager>();
   hands.enableLogging = false;
   hands.brainrotVisualPrefab = kits::HandPicture();
+  // Every skin carries its find overhead, at one hold point.
+  hands.playerSkins.clear();
+  hands.holdPoints.clear();
+  Object& overhead = player.root.AddChild("Hold point", {0, 2.7f, 0});
+  for (const Ref<Object>& skin : player.meshPlayer.Children()) {
+    hands.playerSkins.push_back(skin);
+    hands.holdPoints.push_back(overhead);
+  }
   kits::AddCarryBar(hud, hands);
   auto& check = player.root.Add<course::PlayerCheck>();
   check.kcm = player.motor;
@@ -246,29 +255,40 @@ void BuildTsunami(Scene& scene) {
   speed.characterController = player.controller;
   speed.moneyManager = wallet;
   speed.enableLogging = false;
+  speed.saveManager = store;
+  for (const Ref<Object>& skin : player.meshPlayer.Children()) {
+    if (const Ref<Animator> animator = skin->GetBelow<Animator>(Search::IncludeInactive)) {
+      speed.animators.push_back(animator);
+    }
+  }
   auto& rebirth = managers.Add<collect_steal::RebirthManager>();
   rebirth.speedManager = speed;
   rebirth.characterController = player.controller;
   rebirth.enableLogging = false;
+  rebirth.saveManager = store;
   auto& toggle = managers.Add<collect_steal::SpeedToggleManager>();
   toggle.speedManager = speed;
   toggle.characterController = player.controller;
   toggle.rebirthManager = rebirth;
   toggle.enableLogging = false;
+  toggle.saveManager = store;
   collect_steal::SpeedShopUI& board =
       kits::AddSpeedBoard(scene, kSpeedBoard, speed, wallet, &shell::MoneyManager::BuySpeedPointstsunami);
   kits::AddRebirthPanel(hud, rebirth, board.object());
   kits::AddSpeedToggle(hud, toggle);
 
   collect_steal::HouseManager& house = kits::AddPlayerHouse(scene, wallet, {.moneyPads = true});
-  Rect& sign = art::ui::AddSign(house.object(), "Multiplier", {4, 3, 11.5f}, {200, 90});
-  sign.transform().SetLocalRotation(Euler(0, 180, 0));
-  rebirth.multiplier3DText = art::ui::AddHeadline(sign, "", Spot::Fill(), 64);
-  kits::AddBotHouses(scene);
-  kits::AddAlbum(scene, hud, 24).enableLogging = false;
+  house.saveManager = store;
+  // On the purchase board, which turns to the camera, so that it reads from the plaza and the field alike.
+  Rect& purchaseSign = *house.canvasBillboardTarget->Find("Sign")->Get<Rect>();
+  Image& chip = art::ui::AddCard(purchaseSign, "Multiplier", Spot::At(anchor::kTop, {0, 64}, {180, 80}), kGo);
+  rebirth.multiplier3DText = art::ui::AddHeadline(chip, "", Spot::Fill(6), 56);
+  kits::AddBotHouses(scene).saveManager = store;
+  kits::AddAlbum(scene, hud, 24).saveManager = store;
   auto& vipManager = scene.Add("VIP").Add<collect_steal::VIPManager>();
   vipManager.objectsToDisableOnVIP = gates;
   vipManager.enableLogging = false;
+  vipManager.saveManager = store;
   Button& vip =
       art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kTopLeft, {240, -80}, art::ui::kRoundSize), kVip);
   auto& offer = vip.object().Add<collect_steal::VIPShopUI>();
