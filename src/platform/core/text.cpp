@@ -59,6 +59,15 @@ std::optional<float> ParseFloat(std::string_view text) {
   return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+std::optional<float> ParseDecimal(std::string_view text) {
+  const size_t comma = text.find(',');
+  if (comma == text.npos) return ParseFloat(text);
+  if (text.find('.') != text.npos || text.find(',', comma + 1) != text.npos) return std::nullopt;
+  std::string dotted(text);
+  dotted[comma] = '.';
+  return ParseFloat(dotted);
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string decoded;
   for (size_t at = 0; at < text.size();) {

@@ -43,9 +43,16 @@ TEST(Text, ParsingRefusesWhatIsNotWhollyAValue) {
   EXPECT_EQ(ParseInteger(" -42 "), -42);
   for (const char* text : {"", "4x", "1.5", "99999999999999999999"}) EXPECT_FALSE(ParseInteger(text)) << text;
   EXPECT_FALSE(ParseFloat("nan"));
+  EXPECT_FALSE(ParseFloat("12,5"));
   EXPECT_EQ(LocalTime::Parse("2028-02-29 23:59:59").value().ToText(), "2028-02-29 23:59:59");
   for (const char* text : {"", "2027-02-29 00:00:00", "01/02/2027 10:00:00"}) EXPECT_FALSE(LocalTime::Parse(text));
   EXPECT_EQ(DecodeUtf8("aЯ🎈\xF0\x9F!"), U"aЯ🎈\uFFFD!");
+}
+
+TEST(Text, ADecimalReadsWithEitherMark) {
+  const std::pair<const char*, float> read[] = {{"12.5", 12.5f}, {"12,5", 12.5f}, {" -0,25 ", -0.25f}, {"7", 7}};
+  for (const auto& [text, value] : read) EXPECT_EQ(ParseDecimal(text), value) << text;
+  for (const char* text : {"1,000.5", "1,2,3", ",", "", "1e99"}) EXPECT_FALSE(ParseDecimal(text)) << text;
 }
 
 TEST(Curves, PassThroughTheirKeysWithoutOvershootAndHoldTheEnds) {
