@@ -173,6 +173,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   site.Blocks(*wallet.NotEnoughMoney);
   AddGiftBox(scene, wallet);
   MoveIntoBuilding(site);
+  AddTutorial(site);
 }
 
 }  // namespace tumble::scenes

@@ -65,6 +65,9 @@ void AddFlight(const Site& site, Object& holder, plane_flight::FlightController&
 /// The canyon's tiles of walls, obstacles and coins, laid ahead of the flying plane.
 void AddCanyon(Scene& scene, plane_flight::FlightController& flight);
 
+/// The guided first flight, for a player who has not had it: after every control it points at, and after the autosave.
+void AddTutorial(const Site& site);
+
 /// Once every control stands: takes those of building along with its view, so that none stays on in flight.
 void MoveIntoBuilding(const Site& site);
 
