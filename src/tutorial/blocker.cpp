@@ -31,7 +31,8 @@ void UIBlocker::BlockSpecificElements(const std::vector<Ref<Object>>& toBlock, C
   UnblockAll();
   blockedElements = toBlock;
   if (const Ref<Canvas> canvas = targetCanvas ? targetCanvas : FindMainCanvas()) {
-    Rect& panel = AddRect(canvas->object(), "TutorialBlocker", Spot::Fill());
+    // Far past the canvas's own rectangle, which on a screen is only the safe part of it.
+    Rect& panel = AddRect(canvas->object(), "TutorialBlocker", Spot::Fill(-3 * Canvas::kHeight));
     Image& image = panel.object().Add<Image>();
     image.SetColor(dimColor);
     image.takesHits = false;

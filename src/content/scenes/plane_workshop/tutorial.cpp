@@ -96,7 +96,7 @@ Object& AddCaption(Rect& captions, int index, std::string_view text) {
   Image& card = ui::AddCard(captions, fmt::format("Caption{}", index), Spot::Fill(), kInk.WithAlpha(0.8f));
   card.takesHits = false;
   card.SetBox({.corner = BoxStyle::kRound});
-  ui::AddHeadline(card, text, Spot::Fill(30, 6, 30, 6), 52).takesHits = false;
+  ui::AddHeadline(card, text, Spot::Fill(24, 4, 24, 4), 48).takesHits = false;
   card.object().SetActive(false);
   return card.object();
 }
@@ -147,9 +147,9 @@ void AddTutorial(const Site& site) {
   Object& zone = AddZone(site.scene);
   Button& plus = AddPlusButton(site);
 
-  // Where the mode's own line stands, which the guide's lines replace; Skip beside the way home.
+  // Along the top between the way home and the coins, clear of the panels; Skip beside the way home.
   Rect& screen = ui::AddScreen(site.scene, "Guide", kits::order::kGuide);
-  Rect& captions = AddRect(screen.object(), "Captions", Spot::At(anchor::kTop, {0, -118}, {860, 96}));
+  Rect& captions = AddRect(screen.object(), "Captions", Spot::At(anchor::kTop, {-40, -8}, {520, 76}));
   Button& skip = ui::AddButton(screen, "Skip", Spot::At(anchor::kTopLeft, {170, -24}, {200, 110}), ui::Role::Plain);
 
   // After the autosave, whose first run gives the plane and the coins that the guide spends.
