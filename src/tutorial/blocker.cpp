@@ -31,8 +31,9 @@ void UIBlocker::BlockSpecificElements(const std::vector<Ref<Object>>& toBlock, C
   UnblockAll();
   blockedElements = toBlock;
   if (const Ref<Canvas> canvas = targetCanvas ? targetCanvas : FindMainCanvas()) {
-    // Far past the canvas's own rectangle, which on a screen is only the safe part of it.
-    Rect& panel = AddRect(canvas->object(), "TutorialBlocker", Spot::Fill(-3 * Canvas::kHeight));
+    // On a screen, far past the canvas's own rectangle, which is only the safe part of it.
+    const Spot spot = canvas->IsInWorld() ? Spot::Fill() : Spot::Fill(-3 * Canvas::kHeight);
+    Rect& panel = AddRect(canvas->object(), "TutorialBlocker", spot);
     Image& image = panel.object().Add<Image>();
     image.SetColor(dimColor);
     image.takesHits = false;

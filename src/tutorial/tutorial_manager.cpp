@@ -38,7 +38,6 @@ void TutorialManager::OnStart() {
 void TutorialManager::OnDestroy() {
   if (!isRunning) return;
   CompleteCurrentStep();
-  uiBlocker->UnblockAll();
   isRunning = false;
 }
 
@@ -162,10 +161,11 @@ void TutorialManager::CompleteCurrentStep() {
   TutorialStep& step = *currentStep;
   stepRoutine_.Stop();
   stepRoutine_ = {};
-  uiHighlighter->ClearHighlight();
-  worldPointer->HidePointer();
-  handPointer->HideHandPointer();
-  uiBlocker->UnblockAll();
+  // Its own cues may have gone first when the scene ends.
+  if (uiHighlighter) uiHighlighter->ClearHighlight();
+  if (worldPointer) worldPointer->HidePointer();
+  if (handPointer) handPointer->HideHandPointer();
+  if (uiBlocker) uiBlocker->UnblockAll();
   switch (step.actionType) {
     case ActionType::UIClick:
       if (step.targetButton) {

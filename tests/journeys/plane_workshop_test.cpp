@@ -488,12 +488,17 @@ TEST(GuidedFirstFlight, SkippingAtAnyStepLeavesAUsableBuilder) {
 }
 
 TEST(GuidedFirstFlight, QuittingAtAnyStepAndStartingAgainLeavesAUsableBuilder) {
-  for (int step = 0; step < 9; ++step) {
-    SCOPED_TRACE(step);
+  // Twice after the purchase: the third run finds no coins for the crate, and the refusal stands over the shop.
+  std::vector<std::pair<int, int>> cases{{3, 2}};
+  for (int step = 0; step < 9; ++step) cases.emplace_back(step, 1);
+  for (const auto& [step, quits] : cases) {
+    SCOPED_TRACE(testing::Message() << step << " " << quits);
     Workshop shop({}, false);
-    const auto player = support::MakeWorkshopPlayer();
-    FollowTo(shop, *player, step);
-    shop.Restart();
+    for (int quit = 0; quit < quits; ++quit) {
+      const auto player = support::MakeWorkshopPlayer();
+      FollowTo(shop, *player, step);
+      shop.Restart();
+    }
     // From the start again: what was chosen and opened is gone with the quit.
     ASSERT_TRUE(Guide().isRunning);
     EXPECT_EQ(Guide().currentStepIndex, 0);

@@ -9,6 +9,8 @@
 #include "platform/game/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/rect.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/autoplay/hands.h"
@@ -69,8 +71,13 @@ class WorkshopPlayer : public Autoplayer {
     }
     hands_.LetGo(game);
     if (const Ref<Rect> hand = guide.handPointer->handRect) {
-      // The fingertip is the picture's top left corner.
-      if (const std::optional<Vec2> tip = hand->ToScreen({8, -8})) game.Tap(*tip);
+      // The fingertip is the picture's top left corner. A refusal, such as too few coins on a second run, may stand
+      // over it: that is closed first, as anyone would.
+      const std::optional<Vec2> tip = hand->ToScreen({8, -8});
+      const Ref<Object> under = tip ? Interface::HitTop(*tip) : nullptr;
+      const Button* pointedAt = guide.currentStep ? guide.currentStep->targetButton.Get() : nullptr;
+      if (pointedAt && under && !under->IsWithin(pointedAt->object()) && TapIfThere(game, "Close")) return;
+      if (tip) game.Tap(*tip);
       return game.Wait(0.5f);
     }
     if (slingshot().isSlingshotActive) {
