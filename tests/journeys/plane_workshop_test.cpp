@@ -469,6 +469,24 @@ TEST(GuidedFirstFlight, HoldsBackEveryOtherBuildControlUntilSkipped) {
   EXPECT_TRUE(Workshop::Builder().isDeleteMode);
 }
 
+TEST(GuidedFirstFlight, TheBuilderShowsNoPreviewUnderThePointerUntilTheGuideEnds) {
+  Workshop shop({}, false);
+  const auto player = support::MakeWorkshopPlayer();
+  FollowTo(shop, *player, 5);
+  ASSERT_EQ(Workshop::Builder().selectedItemType, parts::kCube);
+  EXPECT_FALSE(Workshop::Builder().IsTutorialCompleted());
+  const Workshop::Part beside{std::string(parts::kCube), 0, 0, -3};
+  shop.TapPart(beside);
+  EXPECT_FALSE(Workshop::Builder().previewObject) << "only the plus brings one up";
+  FollowTo(shop, *player, 6);
+  ASSERT_TRUE(Workshop::Builder().previewObject);
+  EXPECT_EQ(Workshop::Builder().lastPreviewMin, IVec3(0, 0, 0));
+  shop.game.TapWhenThere("Skip");
+  EXPECT_TRUE(Workshop::Builder().IsTutorialCompleted());
+  shop.TapPart(beside);
+  EXPECT_LT(Workshop::Builder().lastPreviewMin.z, 0) << "the preview follows the pointer again";
+}
+
 TEST(GuidedFirstFlight, SkippingAtAnyStepLeavesAUsableBuilder) {
   for (int step = 0; step < 9; ++step) {
     SCOPED_TRACE(step);
