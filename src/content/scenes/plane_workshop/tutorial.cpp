@@ -21,7 +21,6 @@ using namespace tutorial;
 constexpr Vec3 kZoneAt{0, kDeckY + 1.5f, kPlotAt.z - 6};
 constexpr Vec3 kZoneSize{8, 3, 4};
 constexpr float kPlusSize = 90;  ///< Units, at 100 a metre.
-constexpr Color kClear = kBlack.WithAlpha(0);
 constexpr Color kDim = kInk.WithAlpha(0.45f);
 constexpr Color kCue = kCoin.WithAlpha(0.6f);
 
