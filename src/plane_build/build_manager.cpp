@@ -15,6 +15,7 @@
 #include "platform/storage/preferences.h"
 #include "services/analytics.h"
 #include "shell/sound.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace tumble::plane_build {
 
@@ -22,6 +23,7 @@ namespace tumble::plane_build {
 
 void Build_Manager::OnStart() {
   if (!buildCamera) buildCamera = Camera::Main();
+  if (!tutorialManager) tutorialManager = Scene::Active().Find<tutorial::TutorialManager>(Search::IncludeInactive);
   if (gridAuthoring) {
     cellSize = gridAuthoring->cellSize;
     gridSize = gridAuthoring->gridSize;
@@ -30,6 +32,12 @@ void Build_Manager::OnStart() {
   ClearGrid();
   if (SpawnGM) SpawnGM->SetActive(false);
   InitializeMeshCombiner();
+}
+
+bool Build_Manager::IsTutorialCompleted() const {
+  if (!tutorialManager) return true;
+  if (tutorialManager->isRunning) return false;
+  return tutorial::TutorialProgressSaver(tutorialManager->tutorialID).IsCompleted();
 }
 
 void Build_Manager::AssignSpawnZoneRuntime(Ref<GridAuthoring> newAuthoring) {

@@ -23,6 +23,9 @@ class SoundManager;
 namespace tumble::plane_flight {
 class PlaneManager;
 }
+namespace tumble::tutorial {
+class TutorialManager;
+}
 
 namespace tumble::plane_build {
 
@@ -76,6 +79,9 @@ class Build_Manager : public Component {
   Ref<AudioClip> placeItemSound;  ///< Optional: otherwise each kind's own.
   Ref<AudioClip> warningSound;
   Ref<PlaneMeshCombiner> meshCombiner;  ///< The flight's, else one of its own.
+  /// The guide, whose run holds back the preview under the pointer and the bin's highlight. The scene's at start,
+  /// when empty.
+  Ref<tutorial::TutorialManager> tutorialManager;
 
   // What it is doing.
   std::string selectedItemType;  ///< Empty when none.
@@ -120,8 +126,8 @@ class Build_Manager : public Component {
   void DeleteAllItems();
   void DisableAllItemVisuals();
   void EnableItemVisuals(std::string_view itemType);
-  /// True without a guide in the scene.
-  bool IsTutorialCompleted() const { return true; }
+  /// True without a guide in the scene; false while it runs; otherwise whether its stored mark says it is done.
+  bool IsTutorialCompleted() const;
 
   // Rebuilding.
   /// Wherever it lands: a stored plane comes back as it was. No stock, sound, save or batching.

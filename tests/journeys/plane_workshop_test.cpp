@@ -4,6 +4,7 @@
 #include "plane_build/economy/shop.h"
 #include "plane_build/inventory.h"
 #include "plane_build/saving/save_manager.h"
+#include "plane_build/ui_manager.h"
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot.h"
@@ -15,10 +16,14 @@
 #include "platform/game/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/ui/controls/button.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/benchmark.h"
 #include "support/monkey.h"
 #include "support/park_game.h"
+#include "tutorial/blocker.h"
+#include "tutorial/progress.h"
+#include "tutorial/tutorial_manager.h"
 
 #include <random>
 
@@ -34,9 +39,12 @@ std::vector<std::pair<std::string, int>> Counts(const OrderedMap<std::string, in
   return pairs;
 }
 
-/// The workshop, entered from the menu's tile.
+/// The workshop, entered from the menu's tile, by a player who has had the guided first flight unless told otherwise.
 struct Workshop {
-  explicit Workshop(support::DriverOptions options = {}) : game(std::move(options)) { Enter(); }
+  explicit Workshop(support::DriverOptions options = {}, bool guided = true) : game(std::move(options)) {
+    if (guided) tutorial::TutorialProgressSaver().MarkAsCompleted();
+    Enter();
+  }
 
   void Enter() {
     game.TapWhenThere("Plane");
@@ -566,12 +574,161 @@ TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
   }
 }
 
-TEST(PlaneWorkshop, SurvivesAMonkey) {
+TEST(PlaneWorkshop, SurvivesAMonkeyOnAFreshStore) {
   for (const uint64_t seed : {1, 2, 3}) {
-    Workshop shop({.seed = seed});
+    Workshop shop({.seed = seed}, false);
     support::Monkey(shop.game, 120, seed);
     EXPECT_EQ(shop.game.faults(), 0) << seed;
   }
+}
+
+// The guided first flight, on a fresh store.
+
+tutorial::TutorialManager& Guide() { return ParkGame::The<tutorial::TutorialManager>(); }
+
+/// Plays on as the autoplayer would until `done`, within that many seconds of play.
+bool PlayUntil(Workshop& shop, support::Autoplayer& player, const std::function<bool()>& done, float seconds) {
+  const int64_t until = shop.game.framesRun() + shop.game.FramesIn(seconds);
+  while (!done() && shop.game.framesRun() < until) player.Play(shop.game);
+  return done();
+}
+
+/// Follows the guide until the step is in hand and its cues are up.
+void FollowTo(Workshop& shop, support::Autoplayer& player, int step) {
+  ASSERT_TRUE(PlayUntil(
+      shop, player, [&] { return Guide().currentStepIndex >= step; }, 60));
+  ASSERT_EQ(Guide().currentStepIndex, step);
+  shop.game.Frames(3);
+}
+
+/// Presses at a button's middle, as a finger would, whether or not it is held back.
+void PressOn(Workshop& shop, std::string_view name) {
+  Ref<Rect> rect;
+  ParkGame::The<Build_Manager>().uiManager->buildUI->Visit(Search::ActiveOnly, [&](Object& each) {
+    if (each.name == name && each.Get<Button>()) rect = each.Get<Rect>();
+    return !rect;
+  });
+  ASSERT_TRUE(rect) << name;
+  shop.game.Tap(*rect->ToScreen(rect->area().Center()));
+  shop.game.Wait(0.3f);
+}
+
+constexpr std::array kBuildControls{"StartFlight", "Bin", "Slots", "OpenWheel", "PartShop", "Slingshot", "Cube"};
+
+TEST(GuidedFirstFlight, DoingOnlyWhatTheHandAndTheArrowShowPutsThePlaneInTheAir) {
+  Workshop shop({}, false);
+  ASSERT_TRUE(Guide().isRunning);
+  EXPECT_TRUE(shop.game.Shows("Walk to your plane"));
+  const auto player = support::MakeWorkshopPlayer();
+  const auto& flight = ParkGame::The<plane_flight::FlightController>();
+  ASSERT_TRUE(PlayUntil(
+      shop, *player, [&] { return flight.isFlying; }, 60));
+  // The first five parts and the crate that the first coins bought, in the plot's first cell.
+  EXPECT_EQ(Workshop::Placed(), 6);
+  EXPECT_TRUE(std::ranges::count(Workshop::Parts(), Workshop::Part{std::string(parts::kCube), 0, 0, 0}));
+  EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube));
+  EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 5);
+  EXPECT_TRUE(shop.game.WaitUntil([] { return !Guide().isRunning; }, 5));
+  EXPECT_TRUE(tutorial::TutorialProgressSaver().IsCompleted());
+  // The flight is banked as any other, and every control that the guide held back works.
+  ASSERT_TRUE(PlayUntil(
+      shop, *player, [&] { return player->IsFinished(); }, 240));
+  EXPECT_GT(Workshop::Wallet().last_cash, 0);
+  for (const char* control : kBuildControls) EXPECT_TRUE(shop.game.CanTap(control)) << control;
+  EXPECT_EQ(shop.game.faults(), 0);
+}
+
+TEST(GuidedFirstFlight, HoldsBackEveryOtherBuildControlUntilSkipped) {
+  Workshop shop({}, false);
+  const auto player = support::MakeWorkshopPlayer();
+  FollowTo(shop, *player, 1);
+  for (const char* control : kBuildControls) {
+    EXPECT_EQ(shop.game.CanTap(control), std::string_view(control) == "PartShop") << control;
+  }
+  for (const char* control : {"Bin", "Slots", "OpenWheel", "Slingshot", "Cube", "StartFlight"}) PressOn(shop, control);
+  const auto& slingshot = ParkGame::The<plane_flight::SlingshotController>();
+  EXPECT_FALSE(Workshop::Builder().isDeleteMode);
+  EXPECT_TRUE(Workshop::Builder().selectedItemType.empty());
+  EXPECT_FALSE(slingshot.isSlingshotActive);
+  for (const char* panel : {"My planes", "Prize wheel", "Pull further, fly faster!"})
+    EXPECT_FALSE(shop.game.Shows(panel)) << panel;
+  EXPECT_EQ(Guide().currentStepIndex, 1);
+
+  shop.game.TapWhenThere("Skip");
+  EXPECT_FALSE(Guide().isRunning);
+  EXPECT_FALSE(shop.game.Shows("Open the shop"));
+  for (const char* control : kBuildControls) EXPECT_TRUE(shop.game.CanTap(control)) << control;
+  shop.game.TapWhenThere("Bin");
+  EXPECT_TRUE(Workshop::Builder().isDeleteMode);
+}
+
+TEST(GuidedFirstFlight, TheBuilderShowsNoPreviewUnderThePointerUntilTheGuideEnds) {
+  Workshop shop({}, false);
+  const auto player = support::MakeWorkshopPlayer();
+  FollowTo(shop, *player, 5);
+  ASSERT_EQ(Workshop::Builder().selectedItemType, parts::kCube);
+  EXPECT_FALSE(Workshop::Builder().IsTutorialCompleted());
+  const Workshop::Part beside{std::string(parts::kCube), 0, 0, -3};
+  shop.TapPart(beside);
+  EXPECT_FALSE(Workshop::Builder().previewObject) << "only the plus brings one up";
+  FollowTo(shop, *player, 6);
+  ASSERT_TRUE(Workshop::Builder().previewObject);
+  EXPECT_EQ(Workshop::Builder().lastPreviewMin, IVec3(0, 0, 0));
+  shop.game.TapWhenThere("Skip");
+  EXPECT_TRUE(Workshop::Builder().IsTutorialCompleted());
+  shop.TapPart(beside);
+  EXPECT_LT(Workshop::Builder().lastPreviewMin.z, 0) << "the preview follows the pointer again";
+}
+
+TEST(GuidedFirstFlight, SkippingAtAnyStepLeavesAUsableBuilder) {
+  for (int step = 0; step < 9; ++step) {
+    SCOPED_TRACE(step);
+    Workshop shop({}, false);
+    const auto player = support::MakeWorkshopPlayer();
+    FollowTo(shop, *player, step);
+    ASSERT_TRUE(shop.game.CanTap("Skip"));
+    shop.game.TapWhenThere("Skip");
+    EXPECT_FALSE(Guide().isRunning);
+    EXPECT_TRUE(Workshop::Builder().IsTutorialCompleted());
+    EXPECT_FALSE(ParkGame::The<tutorial::UIBlocker>().blockingPanel);
+    // The same player builds with what is left, flies and banks.
+    EXPECT_TRUE(PlayUntil(
+        shop, *player, [&] { return player->IsFinished(); }, 240));
+    EXPECT_EQ(shop.game.faults(), 0);
+  }
+}
+
+TEST(GuidedFirstFlight, QuittingAtAnyStepAndStartingAgainLeavesAUsableBuilder) {
+  // Twice after the purchase: the third run finds no coins for the crate, and the refusal stands over the shop.
+  std::vector<std::pair<int, int>> cases{{3, 2}};
+  for (int step = 0; step < 9; ++step) cases.emplace_back(step, 1);
+  for (const auto& [step, quits] : cases) {
+    SCOPED_TRACE(testing::Message() << step << " " << quits);
+    Workshop shop({}, false);
+    for (int quit = 0; quit < quits; ++quit) {
+      const auto player = support::MakeWorkshopPlayer();
+      FollowTo(shop, *player, step);
+      shop.Restart();
+    }
+    // From the start again: what was chosen and opened is gone with the quit.
+    ASSERT_TRUE(Guide().isRunning);
+    EXPECT_EQ(Guide().currentStepIndex, 0);
+    EXPECT_TRUE(support::Autoplay(shop.game, 240).finished);
+    EXPECT_TRUE(tutorial::TutorialProgressSaver().IsCompleted());
+    EXPECT_EQ(shop.game.faults(), 0);
+  }
+}
+
+TEST(GuidedFirstFlight, NeverReturnsOnceFinished) {
+  Workshop shop({}, false);
+  ASSERT_TRUE(support::Autoplay(shop.game, 240).finished);
+  shop.Restart();
+  shop.game.Wait(2);
+  EXPECT_FALSE(Guide().isRunning);
+  EXPECT_TRUE(Workshop::Builder().IsTutorialCompleted());
+  EXPECT_FALSE(shop.game.CanTap("Skip"));
+  EXPECT_FALSE(shop.game.Shows("Walk to your plane"));
+  for (const char* control : kBuildControls) EXPECT_TRUE(shop.game.CanTap(control)) << control;
 }
 
 }  // namespace

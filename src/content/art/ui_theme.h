@@ -72,6 +72,9 @@ Button& AddCloseButton(Parent parent, const Spot& spot);
 /// The text of an `AddButton`, without its icon.
 Label& LabelOf(const Button& button);
 
+/// A white hand with an ink outline, its fingertip at the top left corner.
+Sprite PointingHand();
+
 /// Dims the whole screen and stops every press.
 Image& AddBlocker(Parent parent, std::string name);
 

@@ -33,6 +33,7 @@ struct Overlays {
   struct InWorld {
     const OverlayMesh* mesh;
     Mat4 toWorld;
+    bool onTop = false;  ///< Seen through whatever stands in front of it.
   };
 
   /// Drawn among the see-through things, hidden by what is in front.

@@ -22,6 +22,9 @@ class Canvas final : public CanvasElement {
 
   explicit Canvas(Space space = Space::Screen) : space_(space) {}
 
+  /// In the world: drawn over whatever stands in front of it, as a marker that must never be lost behind a wall.
+  bool drawnOnTop = false;
+
   bool IsInWorld() const { return space_ == Space::World; }
   bool IsRoot() const { return RootCanvas().Get() == this; }
   /// A higher order is drawn later and hit first; of equal ones, the canvas authored last. Without one, a root has 0

@@ -12,7 +12,8 @@ void CellGrid::SetShape(const GridShape& shape) {
 void CellGrid::ArrangeNow() {
   std::vector<Ref<Rect>> cells;
   for (const Object* child : object().children()) {
-    if (const Ref<Rect> cell = child->Get<Rect>(); cell && child->activeSelf()) cells.push_back(cell);
+    const Ref<Rect> cell = child->Get<Rect>();
+    if (cell && child->activeSelf() && !child->Get<OutOfLayout>()) cells.push_back(cell);
   }
   const int count = static_cast<int>(cells.size());
   const int along = shape_.sideways ? 0 : 1, across = 1 - along;

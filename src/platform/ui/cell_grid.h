@@ -16,7 +16,11 @@ struct GridShape {
   bool operator==(const GridShape&) const = default;
 };
 
-/// Lays its active children out in sibling order. It catches up with changes at the end of the frame.
+/// On a child of a grid: it keeps the place it is given, and the grid lays out the others as if it were not there.
+class OutOfLayout final : public CanvasElement {};
+
+/// Lays its active children out in sibling order, but for those that are out of its layout. It catches up with changes
+/// at the end of the frame.
 class CellGrid final : public CanvasElement {
  public:
   explicit CellGrid(GridShape shape = {}) : shape_(shape) {}

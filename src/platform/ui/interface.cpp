@@ -129,7 +129,7 @@ void Interface::FillOverlays() {
       for (const Canvas::Sheet& sheet : canvas->Sheets(parts_->screenAtlas)) onScreen.push_back(&sheet);
     } else if (CameraSees(*canvas)) {
       for (const Canvas::Sheet& sheet : canvas->Sheets(parts_->worldAtlas)) {
-        overlays_.inWorld.push_back({&sheet.mesh, canvas->transform().matrix()});
+        overlays_.inWorld.push_back({&sheet.mesh, canvas->transform().matrix(), canvas->drawnOnTop});
       }
     }
   }

@@ -158,6 +158,19 @@ TEST_F(Drawing, SeeThroughThingsAndWorldOverlaysBlendFarthestFirst) {
   EXPECT_THAT(At({3, 3, 0}), Shows(kRed)) << "a solid thing hides the sign";
 }
 
+TEST_F(Drawing, AWorldOverlayOnTopShowsThroughWhatStandsInFront) {
+  AddTile({}, kBlack);
+  AddTile({0, 3, 0}, kRed);
+  OverlayMesh marker;
+  AddQuad(marker, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, kGreen);
+  const Mat4 below = Compose({0, 1, 0}, Euler(-90, 0, 0));
+
+  Draw({.inWorld = {{&marker, below}}});
+  EXPECT_THAT(At({0, 1, 0}), Shows(kRed)) << "hidden as ever";
+  Draw({.inWorld = {{&marker, below, true}}});
+  EXPECT_THAT(At({0, 1, 0}), Shows(kGreen));
+}
+
 TEST_F(Drawing, WorldOverlaysInARowShareADrawCallAndStayInPlace) {
   AddTile({}, kBlack);
   AddTile({0, 2, 0}, kBlue.WithAlpha(0.5f));

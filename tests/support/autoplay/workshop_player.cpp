@@ -9,8 +9,13 @@
 #include "platform/game/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/rect.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/autoplay/hands.h"
+#include "tutorial/hand_pointer.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace tumble::support {
 namespace {
@@ -20,11 +25,20 @@ using namespace plane_build;
 /// Builds the plane workshop's plane: walks to the plot, buys a crate in the shop, and places every part in stock,
 /// each beside the plane, through the tray, a tap on the platform and the confirm button. Then flies it once: pulls
 /// the slingshot all the way, holds to the canyon's middle with the stick, and banks the coins on the crash panel.
+/// While the guide runs it does only what the guide shows: it walks where the arrow points, taps where the hand's
+/// fingertip is, and drags the slingshot back when asked to; then it flies on and banks as ever.
 class WorkshopPlayer : public Autoplayer {
  public:
   void Play(Driver& game) override {
     // The ad that may follow a banked flight closes like any other.
     if (Application::IsCovered()) return TapIfThere(game, "Close") ? void() : game.Frames();
+    if (const tutorial::TutorialManager* guide = Guide(); guide && guide->isRunning) return FollowGuide(game, *guide);
+    // A flight under way, the guide's or one that a skip left to get ready, is flown and banked. The walker is put
+    // away meanwhile.
+    if (guided_ || !game.Player() || slingshot().isSlingshotActive || flight().isFlying) {
+      flown_ = true;
+      return Fly(game);
+    }
     if (!AtThePlot()) return Walk(game);
     hands_.LetGo(game);
     // Whatever is open, a panel of its own or an offer that came up, is in the way of the platform.
@@ -45,6 +59,33 @@ class WorkshopPlayer : public Autoplayer {
   static constexpr int kMostWalk = 60 * 8;  ///< Frames: long enough to reach it from the start.
 
   const Build_Manager& builder() const { return *Scene::Active().Find<Build_Manager>(); }
+
+  static const tutorial::TutorialManager* Guide() { return Scene::Active().Find<tutorial::TutorialManager>().Get(); }
+
+  /// The arrow's head, the hand's fingertip, or the slingshot when the guide says to pull it.
+  void FollowGuide(Driver& game, const tutorial::TutorialManager& guide) {
+    if (const Ref<Object> arrow = guide.worldPointer->pointerObject; arrow && arrow->Find("ArrowHead")) {
+      const Vec3 to = arrow->Find("ArrowHead")->transform().position() - Walker(game);
+      hands_.Run(game, Normalized(Vec3(to.x, 0, to.z)));
+      return game.Frames();
+    }
+    hands_.LetGo(game);
+    if (const Ref<Rect> hand = guide.handPointer->handRect) {
+      // The fingertip is the picture's top left corner. A refusal, such as too few coins on a second run, may stand
+      // over it: that is closed first, as anyone would.
+      const std::optional<Vec2> tip = hand->ToScreen({8, -8});
+      const Ref<Object> under = tip ? Interface::HitTop(*tip) : nullptr;
+      const Button* pointedAt = guide.currentStep ? guide.currentStep->targetButton.Get() : nullptr;
+      if (pointedAt && under && !under->IsWithin(pointedAt->object()) && TapIfThere(game, "Close")) return;
+      if (tip) game.Tap(*tip);
+      return game.Wait(0.5f);
+    }
+    if (slingshot().isSlingshotActive) {
+      guided_ = flown_ = true;
+      return Pull(game);
+    }
+    game.Frames();
+  }
   const InventoryManager& stock() const { return *Scene::Active().Find<InventoryManager>(); }
   Vec3 Walker(Driver& game) const { return game.Player()->transform().position(); }
   bool AtThePlot() const { return arrived_; }
@@ -170,6 +211,7 @@ class WorkshopPlayer : public Autoplayer {
 
   Hands hands_;
   bool flown_ = false, pulling_ = false;
+  bool guided_ = false;  ///< The guide's flight is the one to bank.
   bool arrived_ = false;
   int walked_ = 0;
   bool bought_ = false;

@@ -174,6 +174,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   AddGiftBox(scene, wallet);
   AddRivals(site, flight, sound);
   MoveIntoBuilding(site);
+  AddTutorial(site);
 }
 
 }  // namespace tumble::scenes

@@ -77,6 +77,9 @@ Template Blast(std::string name, float size);
 /// A balloon on a stick, which a compensator puts up when the fuel runs out.
 Template Balloon();
 
+/// The guided first flight, for a player who has not had it: after every control it points at, and after the autosave.
+void AddTutorial(const Site& site);
+
 /// Once every control stands: takes those of building along with its view, so that none stays on in flight.
 void MoveIntoBuilding(const Site& site);
 

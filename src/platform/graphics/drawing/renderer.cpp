@@ -35,6 +35,7 @@ struct SortedOverlay {
 std::vector<SortedOverlay> VisibleFarthestFirst(const Overlays& overlays, const Viewpoint& camera) {
   std::vector<SortedOverlay> sorted;
   for (const Overlays::InWorld& overlay : overlays.inWorld) {
+    if (overlay.onTop) continue;
     Bounds bounds;
     for (const OverlayVertex& vertex : overlay.mesh->vertices) bounds.Include(vertex.position);
     bounds = bounds.Transformed(overlay.toWorld);
@@ -135,6 +136,12 @@ class Renderer::Frame {
     sky_.Draw();
     overlays_.DrawInWorld(spots_.Project(visible_.placed, culling.camera, culling.layers), view.worldToClip);
     DrawSeeThrough(overlays, culling.camera, effort.shadowTaps);
+    for (const Overlays::InWorld& overlay : overlays.inWorld) {
+      if (!overlay.onTop) continue;
+      run_.Add(*overlay.mesh, overlay.toWorld);
+      overlays_.DrawInWorld(run_.mesh(), view.worldToClip, true);
+      run_.Clear();
+    }
     if (unsmoothed_) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       smoothing_.Draw(*unsmoothed_);

@@ -74,15 +74,17 @@ OverlayPass::OverlayPass(Device& device) : device_(device) {
   point(kColor, 4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color));
 }
 
-void OverlayPass::DrawInWorld(const OverlayMesh& mesh, const Mat4& toClip) { Draw(mesh, toClip, false); }
+void OverlayPass::DrawInWorld(const OverlayMesh& mesh, const Mat4& toClip, bool onTop) {
+  Draw(mesh, toClip, false, !onTop);
+}
 
 void OverlayPass::DrawOnScreen(const OverlayMesh& mesh, IVec2 screenSize) {
   Mat4 toClip = glm::ortho<float>(0, static_cast<float>(screenSize.x), 0, static_cast<float>(screenSize.y));
   toClip[2][2] = 0;
-  Draw(mesh, toClip, true);
+  Draw(mesh, toClip, true, false);
 }
 
-void OverlayPass::Draw(const OverlayMesh& mesh, const Mat4& toClip, bool onScreen) {
+void OverlayPass::Draw(const OverlayMesh& mesh, const Mat4& toClip, bool onScreen, bool depthTested) {
   if (mesh.indices.empty()) return;
   glBindVertexArray(layout_);
   Fill(GL_ARRAY_BUFFER, vertices_, mesh.vertices);
@@ -90,7 +92,7 @@ void OverlayPass::Draw(const OverlayMesh& mesh, const Mat4& toClip, bool onScree
   glEnable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  Switch(GL_DEPTH_TEST, !onScreen);
+  Switch(GL_DEPTH_TEST, depthTested);
   // A sign's text or a shadow spot wins against the surface that it lies on.
   Switch(GL_POLYGON_OFFSET_FILL, !onScreen);
   glPolygonOffset(-1, -2);

@@ -24,11 +24,12 @@ class OverlayPass {
  public:
   explicit OverlayPass(Device& device);
 
-  void DrawInWorld(const OverlayMesh& mesh, const Mat4& toClip);
+  /// Hidden by what is in front, unless `onTop`.
+  void DrawInWorld(const OverlayMesh& mesh, const Mat4& toClip, bool onTop = false);
   void DrawOnScreen(const OverlayMesh& mesh, IVec2 screenSize);
 
  private:
-  void Draw(const OverlayMesh& mesh, const Mat4& toClip, bool onScreen);
+  void Draw(const OverlayMesh& mesh, const Mat4& toClip, bool onScreen, bool depthTested);
 
   Device& device_;
   VertexArray layout_;
