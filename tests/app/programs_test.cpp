@@ -44,6 +44,11 @@ class Background {
   }
   ~Background() { Terminate(); }
 
+  /// Ends it as a phone that runs out of power or memory would: with no chance to save.
+  void Kill() {
+    if (process_ > 0 && kill(process_, SIGKILL) == 0) waitpid(std::exchange(process_, 0), nullptr, 0);
+  }
+
   /// The status that `wait` gives.
   int Terminate() {
     int status = -1;
@@ -134,6 +139,23 @@ TEST_F(Programs, ThePlaytestAnswersEachLineAndItsFolderMakesARestart) {
   EXPECT_TRUE(second[1]["value"].is_null());
   for (const int failed : {2, 3, 4}) EXPECT_EQ(second[failed]["ok"], false);
   EXPECT_EQ(second[5]["objects"][0]["path"], "Wallet");
+}
+
+TEST_F(Programs, AFindInstalledInWaveDashOutlastsAKill) {
+  // The first slot of the house, at (4, 0, -18), holds its save under the id of that spot.
+  const std::string key = fmt::format("RuvoriZozerer_StoragePointFull_{}", 506447 + 961 * 400 + 31 * 0 - 1800);
+  std::ofstream(folder.path() / "play") << "scene 2\nautoplay 120\nwait 600\n";
+  Background play(fmt::format("{0} --data {1} < {1}/play > /dev/null", PLAYTEST_PROGRAM, home));
+  const auto stored = [&] {
+    std::ofstream(folder.path() / "look") << "get " << key << "\n";
+    const Outcome look = Shell(fmt::format("{0} --data {1} < {1}/look", PLAYTEST_PROGRAM, home));
+    return look.output.find("\"value\":null") == std::string::npos && look.output.find('|') != std::string::npos;
+  };
+  ASSERT_TRUE(Eventually(stored));
+  play.Kill();
+  const auto after = Playtest(fmt::format("scene 2\nwait 2\nget {}\n", key), 0);
+  ASSERT_EQ(after.size(), 3);
+  EXPECT_THAT(after[2]["value"].get<std::string>(), ::testing::MatchesRegex("[A-Za-z]+_[a-z_]+\\|1\\|.*"));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "collect_steal/field/brainrot_spawner.h"
 #include "collect_steal/house/house_manager.h"
 #include "collect_steal/house/storage_point.h"
+#include "collect_steal/vip/vip.h"
+#include "collect_steal/waves/waves.h"
+#include "course/player/player_check.h"
 #include "shell/wallet/money_manager.h"
 #include "support/test_game.h"
 
@@ -42,6 +45,26 @@ TEST(WaveDash, AFindFetchedFromTheFieldEarnsInTheHouse) {
   game.PlacePlayer(slot.moneyCollectionTrigger->transform().position());
   game.Wait(0.5f);
   EXPECT_GT(slot.moneyManager->Bucks, before) << "its pad in the aisle pays";
+}
+
+TEST(WaveDash, AVipWaitsOutAWaveInAnAlcoveAndAnyoneElseInATrench) {
+  support::TestGame game(BuildTsunami, {.size = {1280, 720}});
+  course::PlayerCheck& player = *game.Player()->Get<course::PlayerCheck>();
+  const auto sitOut = [&](Vec3 refuge) {
+    game.PlacePlayer(refuge);
+    game.Wait(0.5f);
+    WaveSpawnManager::Instance->SpawnWave(WaveType::Epic);
+    game.Wait(13);  // 240 m at 20 m/s
+    return !player.isDead();
+  };
+  EXPECT_TRUE(sitOut({0, -2.4f, 24})) << "the first trench's floor";
+  EXPECT_FALSE(sitOut({0, 0, 9})) << "the open zone";
+  game.Wait(2);
+  game.Tap("To the start");
+  game.Wait(3);
+  ASSERT_FALSE(player.isDead());
+  VIPManager::Instance->PurchaseVIP();
+  EXPECT_TRUE(sitOut({16.2f, 0, 9})) << "behind the gate, which VIP opened";
 }
 
 TEST(WaveDash, BotsFetchFindsAndFillTheirHouses) {

@@ -189,7 +189,8 @@ collect_steal::CollectionUIManager& AddAlbum(Scene& scene, Rect& hud, int totalK
                                       {.cell = {170, 210}, .spacing = {22, 22}, .lanes = 5, .grows = true});
   album.gridContainer = list.object();
   album.cardPrefab = AlbumCard();
-  Button& open = art::ui::AddRoundButton(hud, "Album", "📒", Spot::At(anchor::kLeft, {90, 300}, art::ui::kRoundSize));
+  Button& open =
+      art::ui::AddRoundButton(hud, "Album", "📒", Spot::At(anchor::kTopLeft, {390, -80}, art::ui::kRoundSize));
   open.Bind(panel.Opener());
   return album;
 }

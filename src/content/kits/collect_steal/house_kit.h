@@ -46,7 +46,7 @@ collect_steal::BotHouseManager& AddBotHouses(Scene& scene, float z = -24);
 /// A card of the album: the picture on a tinted ground, in a tinted frame, over the rarity's name.
 Template AlbumCard();
 
-/// The album on the screen, closed, and its button in the column at the right: a grid of cards and a count of the kinds
+/// The album on the screen, closed, and its button in the row at the top left: a grid of cards and a count of the kinds
 /// found. The manager sits on an object of its own that is always active.
 collect_steal::CollectionUIManager& AddAlbum(Scene& scene, Rect& hud, int totalKinds);
 

@@ -14,6 +14,7 @@
 #include "content/art/scenery.h"
 #include "content/kits/bot_kit.h"
 #include "content/kits/brainrot_kit.h"
+#include "content/kits/collect_steal/field_kit.h"
 #include "content/kits/collect_steal/house_kit.h"
 #include "content/kits/course/solids.h"
 #include "content/kits/player_kit.h"
@@ -22,6 +23,8 @@
 #include "course/checkpoints.h"
 #include "course/kill_zones.h"
 #include "course/player/player_check.h"
+#include "platform/animation/animator.h"
+#include "platform/core/screen.h"
 #include "platform/graphics/environment.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -40,6 +43,7 @@ using collect_steal::kRarityCount;
 
 constexpr const char* kGameId = "RuvoriZozerer";
 constexpr Vec3 kStart{0, 0, -8};
+constexpr Vec3 kSpeedBoard{12, 2.5f, -6};
 constexpr float kFieldWidth = 28;
 constexpr float kZoneLength = 18;  ///< Each rarity's stretch; a 12 m trench follows it.
 constexpr float kStride = 30;
@@ -58,8 +62,12 @@ void AddBeach(Scene& scene) {
   kits::AddPlatform(plaza, {0, 0, -20}, {84, 40}, kSand, kGroundDepth);
 }
 
-/// Walls that a jump does not clear, with a low rail to show where they run, and the sea below, which drowns.
-void AddBounds(Scene& scene) {
+constexpr float kAlcove = 4;      ///< Metres square, beside each zone, outside the waves' width.
+constexpr float kAlcoveFrom = 7;  ///< Metres into the zone where its gate starts.
+
+/// Walls that a jump does not clear, with a low rail to show where they run, and the sea below, which drowns. On the
+/// right of every zone a gate in the wall opens, for VIPs, onto an alcove that the waves pass by. Returns the gates.
+std::vector<Ref<Object>> AddBounds(Scene& scene) {
   Object& bounds = scene.Add("Bounds");
   const auto wall = [&](Vec3 center, Vec3 size) {
     Object& piece = bounds.AddChild("Wall", center);
@@ -70,7 +78,28 @@ void AddBounds(Scene& scene) {
   };
   constexpr float kFieldEnd = kStride * kRarityCount;
   wall({-kFieldWidth / 2 - 0.2f, 0, kFieldEnd / 2}, {0.4f, 0, kFieldEnd});
-  wall({kFieldWidth / 2 + 0.2f, 0, kFieldEnd / 2}, {0.4f, 0, kFieldEnd});
+  std::vector<Ref<Object>> gates;
+  constexpr float kRight = kFieldWidth / 2 + 0.2f;
+  float from = 0;
+  for (int rarity = 0; rarity < kRarityCount; ++rarity) {
+    const float gate = kits::field::ZoneStart(rarity) + kAlcoveFrom;
+    wall({kRight, 0, (from + gate) / 2}, {0.4f, 0, gate - from});
+    from = gate + kAlcove;
+    Object& door = bounds.AddChild("VIP gate", {kRight, 0, gate + kAlcove / 2});
+    kits::AddSolidBox(door, {0.4f, 7, kAlcove}, {0, 0.5f, 0});
+    art::Model bars;
+    for (float z = -1.5f; z <= 1.5f; z += 0.75f) bars.Rod({0, 0, z}, {0, 2.6f, z}, 0.08f, kVip);
+    bars.Box({0.3f, 0.3f, kAlcove}, {.at = {0, 2.7f, 0}, .color = kVip}, 0.05f);
+    art::AddModel(door, "Bars", bars);
+    gates.push_back(door);
+    // The alcove: sand to stand on and walls on its three other sides.
+    const float x = kRight + kAlcove / 2;
+    kits::AddPlatform(bounds, {x, 0, gate + kAlcove / 2}, {kAlcove, kAlcove}, Lighter(kVip, 0.6f), kGroundDepth);
+    wall({kRight + kAlcove + 0.2f, 0, gate + kAlcove / 2}, {0.4f, 0, kAlcove + 0.8f});
+    wall({x, 0, gate - 0.2f}, {kAlcove, 0, 0.4f});
+    wall({x, 0, gate + kAlcove + 0.2f}, {kAlcove, 0, 0.4f});
+  }
+  wall({kRight, 0, (from + kFieldEnd) / 2}, {0.4f, 0, kFieldEnd - from});
   wall({0, 0, kFieldEnd + 0.2f}, {kFieldWidth, 0, 0.4f});
   wall({-42.2f, 0, -20}, {0.4f, 0, 40});
   wall({42.2f, 0, -20}, {0.4f, 0, 40});
@@ -79,21 +108,13 @@ void AddBounds(Scene& scene) {
   wall({(42 + kFieldWidth / 2) / 2, 0, 0.2f}, {42 - kFieldWidth / 2, 0, 0.4f});
   Object& sea = kits::AddZone(bounds, "Deep water", {0, -12, 100}, {400, 7, 400});
   sea.Add<course::kill>().KillOnlyPlayer = false;
+  return gates;
 }
 
-/// A rarity's stretch of the field, in its colour, with eight spawn points as its direct children.
-Object& AddZone(Object& field, int rarity) {
-  const float start = kStride * static_cast<float>(rarity);
-  const auto kind = static_cast<BrainrotRarity>(rarity);
-  kits::AddPlatform(field, {0, 0, start + kZoneLength / 2}, {kFieldWidth, kZoneLength},
-                    Lighter(kits::RarityColor(kind), 0.55f), kGroundDepth);
-  Object& zone = field.AddChild(fmt::format("{} zone", collect_steal::RarityName(kind)));
-  for (const float z : {start + 5, start + 13}) {
-    for (const float x : {-10.5f, -3.5f, 3.5f, 10.5f}) zone.AddChild("Spawn point", {x, 0, z});
-  }
-  kits::AddSignpost(field, {kFieldWidth / 2 + 2, 0, start + 2}, 180, collect_steal::RarityName(kind),
-                    kits::RarityColor(kind));
-  return zone;
+/// The sand under a rarity's stretch, down to the sea; the field's kit lays its mat, signs and spawn points on it.
+void AddZoneGround(Object& ground, int rarity) {
+  kits::AddPlatform(ground, {0, 0, kits::field::ZoneStart(rarity) + kZoneLength / 2}, {kFieldWidth, kZoneLength}, kSand,
+                    kGroundDepth);
 }
 
 /// The refuge after a zone: down a ramp into a trench deep enough that a wave passes over, and up again.
@@ -114,145 +135,6 @@ void AddTrench(Object& field, int rarity) {
                     Darker(kSand, 0.2f), kGroundDepth - kTrenchDepth);
 }
 
-/// A pickup: its trigger, and a panel that shows the find, what it earns, how long it stays and its rarity.
-Template Pickup() {
-  return {"Pickup", [](Object& root) {
-            root.Add<SphereCollider>(3.0f, Vec3(0, 1, 0)).SetTrigger(true);
-            auto& pickup = root.Add<collect_steal::BrainrotSpawner>();
-            pickup.enableLogging = false;
-            Rect& sign = art::ui::AddSign(root, "Panel", {0, 2.2f, 0}, {240, 260});
-            pickup.canvas = sign.object().GetAbove<Canvas>();
-            for (int i = 0; i < kRarityCount; ++i) {
-              const auto kind = static_cast<BrainrotRarity>(i);
-              Image& band = art::ui::AddCard(sign, std::string(collect_steal::RarityName(kind)),
-                                             Spot::At(anchor::kTop, {0, 0}, {220, 46}), kits::RarityColor(kind));
-              art::ui::AddHeadline(band, collect_steal::RarityName(kind), Spot::Fill(6), 34);
-              band.object().SetActive(false);
-              pickup.rarityIndicators.push_back(band.object());
-            }
-            pickup.brainrotImage = art::ui::AddPicture(sign, "Picture", Spot::At(anchor::kTop, {0, -50}, {140, 140}));
-            pickup.incomeText = art::ui::AddHeadline(sign, "", Spot::At(anchor::kBottom, {0, 36}, {220, 44}), 40);
-            pickup.incomeText->SetColor(kCoin);
-            pickup.timerText = art::ui::AddHeadline(sign, "", Spot::At(anchor::kBottom, {0, -6}, {220, 40}), 34);
-          }};
-}
-
-/// A wall of water as wide as the field that kills whatever it overtakes. Faster ones are lower and paler.
-Template Wave(collect_steal::WaveType type, float height, Color color) {
-  return {fmt::format("Wave {}", static_cast<int>(type)), [=](Object& root) {
-            art::Model water;
-            water.Box({kFieldWidth, height, 4}, {.at = {0, 0.3f + height / 2, 0}, .color = color}, 0.6f);
-            art::AddModel(root, "Water", water, {}, art::materials::Water());
-            root.Add<BoxCollider>(Vec3(kFieldWidth, height, 4), Vec3(0, 0.3f + height / 2, 0)).SetTrigger(true);
-            auto& wave = root.Add<collect_steal::Wave>();
-            wave.waveType = type;
-            root.Add<course::kill>();
-          }};
-}
-
-void AddWaves(Scene& scene) {
-  auto& waves = scene.Add("Waves").Add<collect_steal::WaveSpawnManager>();
-  waves.enableLogging = false;
-  waves.zoneStart = scene.Add("Wave start", {0, 0, 243});
-  waves.zoneEnd = scene.Add("Wave end", {0, 0, 3});
-  waves.zoneStart->transform().SetRotation(Euler(0, 180, 0));
-  // Crossings of 120, 48, 24 and 12 s over the 240 m.
-  waves.speedSuperSlow = 2;
-  waves.speedMedium = 5;
-  waves.speedHard = 10;
-  waves.speedEpic = 20;
-  waves.spawnIntervalHard = {20, 30};
-  waves.spawnIntervalEpic = {25, 40};
-  waves.waveSuperSlowPrefab = Wave(collect_steal::WaveType::SuperSlow, 11.7f, kWater);
-  waves.waveMediumPrefab = Wave(collect_steal::WaveType::Medium, 11.7f, Lighter(kWater, 0.15f));
-  waves.waveHardPrefab = Wave(collect_steal::WaveType::Hard, 11.7f, Lighter(kWater, 0.3f));
-  waves.waveEpicPrefab = Wave(collect_steal::WaveType::Epic, 11.7f, Color::Hex(0x1A8FD6));
-}
-
-constexpr Vec3 kSpeedBoard{12, 2.5f, -6};
-
-/// One card of the speed board: the points now and after, the price on its button, and the not-enough panel with the
-/// free button and a cross.
-collect_steal::SpeedPurchaseCardUI AddSpeedCard(Rect& board, int index, int amount, shell::MoneyManager& wallet) {
-  collect_steal::SpeedPurchaseCardUI card;
-  Image& face =
-      art::ui::AddCard(board, fmt::format("+{}", amount),
-                       Spot::At(anchor::kLeft, {20 + 230.0f * static_cast<float>(index), -20}, {210, 260}), kPanel);
-  art::ui::AddHeadline(face, fmt::format("+{} ⚡", amount), Spot::At(anchor::kTop, {0, -8}, {190, 56}), 48);
-  card.currentPointsText = art::ui::AddText(face, "", Spot::At(anchor::kTop, {-50, -70}, {80, 44}), 36);
-  art::ui::AddText(face, "→", Spot::At(anchor::kTop, {0, -70}, {30, 44}), 36);
-  card.afterUpgradePointsText = art::ui::AddText(face, "", Spot::At(anchor::kTop, {50, -70}, {80, 44}), 36);
-  card.afterUpgradePointsText->SetColor(Darker(kGo, 0.3f));
-  card.purchaseButton =
-      art::ui::AddButton(face, "Buy", Spot::At(anchor::kBottom, {0, 14}, {190, 100}), art::ui::Role::Coins);
-  card.priceText = art::ui::LabelOf(*card.purchaseButton);
-
-  Image& short_ = art::ui::AddCard(face, "Nomaoney", Spot::Fill(), Lighter(kHazard, 0.75f));
-  card.Nomaoney = short_.object();
-  art::ui::AddText(short_, "Not enough coins", Spot::At(anchor::kTop, {0, -20}, {190, 80}), 34);
-  card.iapButton =
-      art::ui::AddButton(short_, "Free", Spot::At(anchor::kBottom, {0, 14}, {190, 100}), art::ui::Role::Store);
-  // The store's report of the purchase comes first; the board grants the points on the click.
-  card.iapButton->object().GetOrAdd<shell::Button3DClicker>().onPointerDown.Subscribe(
-      wallet, &shell::MoneyManager::BuySpeedPointstsunami);
-  Button& close = art::ui::AddCloseButton(short_, Spot::At(anchor::kTopRight, {12, 12}, {70, 70}));
-  close.object().Add<shell::Button3DClicker>();
-  close.Bind([nomoney = card.Nomaoney] { nomoney->SetActive(false); });
-  card.Nomaoney->SetActive(false);
-  return card;
-}
-
-void AddSpeedShop(Scene& scene, shell::MoneyManager& wallet, collect_steal::PlayerSpeedManager& speed) {
-  Object& stand = scene.Add("Speed board", kSpeedBoard);
-  art::Model posts;
-  posts.Rod({-3, -2.5f, 0}, {-3, 0, 0}, 0.12f, kPanel).Rod({3, -2.5f, 0}, {3, 0, 0}, 0.12f, kPanel);
-  art::AddModel(stand, "Posts", posts);
-  Rect& board = art::ui::AddSign(stand, "Board", {0, 0.3f, 0}, {720, 360});
-  art::ui::AddCard(board, "Back", Spot::Fill(), Lighter(kBlue, 0.6f));
-  art::ui::AddHeadline(board, "Speed", Spot::At(anchor::kTop, {0, 6}, {400, 70}), 60);
-  auto& shop = stand.Add<collect_steal::SpeedShopUI>();
-  shop.speedManager = speed;
-  shop.moneyManager = wallet;
-  shop.canvas = board.object().GetAbove<Canvas>();
-  shop.card1 = AddSpeedCard(board, 0, 1, wallet);
-  shop.card5 = AddSpeedCard(board, 1, 5, wallet);
-  shop.card10 = AddSpeedCard(board, 2, 10, wallet);
-  shop.globalCurrentSpeedText = art::ui::AddHeadline(board, "", Spot::At(anchor::kBottom, {0, -50}, {400, 50}), 40);
-}
-
-/// The rebirth panel and its button, and the text of the multiplier by the door.
-void AddRebirth(Scene& scene, Rect& hud, collect_steal::RebirthManager& rebirth, Object& speedBoard) {
-  const art::ui::Panel panel = art::ui::AddPanel(hud, "Rebirth", {900, 640}, {.closesItself = false});
-  // Beside the panel, not on it, since a hidden panel's components never start.
-  auto& shop = scene.Add("Rebirth shop").Add<collect_steal::RebirthShopUI>();
-  shop.rebirthManager = rebirth;
-  shop.shopPanel = panel.root;
-  shop.closePanelButton = panel.close;
-  shop.openPanelButton =
-      art::ui::AddRoundButton(hud, "Rebirth", "🔄", Spot::At(anchor::kLeft, {90, 160}, art::ui::kRoundSize));
-  shop.currentMultiplierText = art::ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {-180, -30}, {240, 70}), 60);
-  art::ui::AddHeadline(panel.body, "→", Spot::At(anchor::kTop, {0, -30}, {80, 70}), 60);
-  shop.nextMultiplierText = art::ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {180, -30}, {240, 70}), 60);
-  shop.currentRebirthCountText = art::ui::AddText(panel.body, "", Spot::At(anchor::kTop, {-180, -110}, {240, 50}));
-  shop.nextRebirthCountText = art::ui::AddText(panel.body, "", Spot::At(anchor::kTop, {180, -110}, {240, 50}));
-  shop.speedProgressSlider = art::ui::AddBar(panel.body, "Speed", Spot::At(anchor::kTop, {0, -190}, {600, 50}));
-  shop.speedProgressText = art::ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {0, -190}, {300, 50}), 40);
-  shop.standardRebirthButton =
-      art::ui::AddButton(panel.body, "Rebirth", Spot::At(anchor::kBottom, {-200, 40}, {340, 124}));
-  shop.premiumRebirthButton =
-      art::ui::AddButton(panel.body, "FREE", Spot::At(anchor::kBottom, {200, 40}, {340, 124}), art::ui::Role::Store);
-  shop.premiumButtonText = art::ui::LabelOf(*shop.premiumRebirthButton);
-  shop.SpeedPanelADD = speedBoard;
-}
-
-void AddSpeedToggle(Rect& hud) {
-  Object& root = AddRect(hud.object(), "Speed toggle", Spot::At(anchor::kTop, {0, -120}, {360, 90})).object();
-  auto& toggle = root.Add<collect_steal::SpeedToggleUI>();
-  toggle.toggleButton = art::ui::AddTile(root, "Toggle", Spot::Fill(), kPanel);
-  toggle.progressSlider = art::ui::AddBar(*toggle.toggleButton, "Progress", Spot::Fill(14), kCoin);
-  toggle.modeText = art::ui::AddHeadline(*toggle.toggleButton, "", Spot::Fill(), 44);
-}
-
 /// The ground that the bots walk: the plaza, the ground floors of the houses and the first three zones with their
 /// trenches.
 void BakeBotGround(Scene& scene) {
@@ -265,7 +147,7 @@ void BakeBotGround(Scene& scene) {
   take(*scene.FindNamed("Plaza"));
   take(*scene.FindNamed("House")->Find("Floor 1"));
   for (const Ref<Object>& each : scene.FindNamed("Bot houses")->Children()) take(*each->Find("Floor 1"));
-  Object& field = *scene.FindNamed("Field");
+  Object& field = *scene.FindNamed("Field ground");
   for (const Ref<Collider>& collider : field.GetAllBelow<Collider>(Search::IncludeInactive)) {
     if (!collider->isTrigger() && collider->transform().position().z < 3 * kStride) collider->AppendTriangles(walkable);
   }
@@ -302,6 +184,32 @@ void AddCarriers(Scene& scene, Object& player) {
   }
 }
 
+/// What a wave leaves: one way back to the start.
+Ref<Object> AddReturnPanel(Rect& hud, course::PlayerCheck& player, shell::MoneyManager& wallet) {
+  const art::ui::Panel panel = art::ui::AddPanel(hud, "Swept away!", {720, 420}, {.band = kBlue, .dims = false});
+  art::ui::AddText(panel.body, "What you carried is lost.", Spot::At(anchor::kTop, {0, -20}, {620, 70}));
+  art::ui::AddButton(panel.body, "To the start", Spot::At(anchor::kBottom, {0, 30}, {480, 130}))
+      .Bind(panel.root, &Object::SetActive, false)
+      .Bind(player, &course::PlayerCheck::GoStartPoint)
+      .Bind(wallet, &shell::MoneyManager::ShowInterstitial);
+  panel.close.Bind(player, &course::PlayerCheck::GoStartPoint);
+  return panel.root;
+}
+
+/// The way back to the menu, coins for an ad, and the one line that says what to do.
+void AddHudButtons(Rect& hud, shell::MoneyManager& wallet) {
+  art::ui::AddRoundButton(hud, "Menu", "🏠", Spot::At(anchor::kTopLeft, {90, -80}, art::ui::kRoundSize))
+      .Bind(wallet, &shell::MoneyManager::OpenMenu);
+  kits::AddFreeCoinsButton(hud, Spot::At(anchor::kTopRight, {-140, -150}, {240, 100}), wallet);
+  const bool desktop = !Screen::IsMobile();
+  Label& hint =
+      art::ui::AddHeadline(hud,
+                           desktop ? "Fetch a find past the waves and bring it home! WASD to run, Space to jump"
+                                   : "Fetch a find past the waves and bring it home!",
+                           Spot::At(anchor::kTop, {0, -220}, {1100, 60}), 44);
+  hint.object().Destroy(6);
+}
+
 }  // namespace
 
 void BuildTsunami(Scene& scene) {
@@ -312,7 +220,7 @@ void BuildTsunami(Scene& scene) {
   kits::AddMusicAndClicks(scene);
   kits::AddBrainrotCatalogue(scene);
   AddBeach(scene);
-  AddBounds(scene);
+  const std::vector<Ref<Object>> gates = AddBounds(scene);
 
   Rect& hud = art::ui::AddScreen(scene, "Hud");
   const kits::PlayerRig player = kits::AddPlayer(scene, hud, kStart);
@@ -320,10 +228,16 @@ void BuildTsunami(Scene& scene) {
   player.controller.JumpSpeed = 13;
   auto& hands = player.root.Add<collect_steal::HoldManager>();
   hands.enableLogging = false;
-  Slider& bar = art::ui::AddBar(hud, "Carry bar", Spot::At(anchor::kBottom, {0, 260}, {520, 44}), kGo);
-  hands.progressRoot = bar.object();
-  hands.progressSlider = bar;
-  bar.object().SetActive(false);
+  hands.brainrotVisualPrefab = kits::HandPicture();
+  // Every skin carries its find overhead, at one hold point.
+  hands.playerSkins.clear();
+  hands.holdPoints.clear();
+  Object& overhead = player.root.AddChild("Hold point", {0, 2.7f, 0});
+  for (const Ref<Object>& skin : player.meshPlayer.Children()) {
+    hands.playerSkins.push_back(skin);
+    hands.holdPoints.push_back(overhead);
+  }
+  kits::AddCarryBar(hud, hands);
   auto& check = player.root.Add<course::PlayerCheck>();
   check.kcm = player.motor;
   check.controller = player.controller;
@@ -332,53 +246,62 @@ void BuildTsunami(Scene& scene) {
   check.checkPointsManager = scene.Add("Checkpoints").Add<course::CheckPoints_Manager>();
   check.checkPointsManager->SetEnabled(false);
   check.StartPoint = scene.Add("StartPoint", kStart);
-  check.UiReturn = scene.Add("UiReturn");
+  check.thresholdY = -4;  // below the trenches' floors
+  check.UiReturn = AddReturnPanel(hud, check, wallet);
+  AddHudButtons(hud, wallet);
 
   Object& managers = scene.Add("Speed and rebirth");
   auto& speed = managers.Add<collect_steal::PlayerSpeedManager>();
   speed.characterController = player.controller;
   speed.moneyManager = wallet;
   speed.enableLogging = false;
+  speed.saveManager = store;
+  for (const Ref<Object>& skin : player.meshPlayer.Children()) {
+    if (const Ref<Animator> animator = skin->GetBelow<Animator>(Search::IncludeInactive)) {
+      speed.animators.push_back(animator);
+    }
+  }
   auto& rebirth = managers.Add<collect_steal::RebirthManager>();
   rebirth.speedManager = speed;
   rebirth.characterController = player.controller;
   rebirth.enableLogging = false;
+  rebirth.saveManager = store;
   auto& toggle = managers.Add<collect_steal::SpeedToggleManager>();
   toggle.speedManager = speed;
   toggle.characterController = player.controller;
   toggle.rebirthManager = rebirth;
   toggle.enableLogging = false;
-  AddSpeedShop(scene, wallet, speed);
-  AddRebirth(scene, hud, rebirth, *scene.FindNamed("Speed board"));
-  AddSpeedToggle(hud);
+  toggle.saveManager = store;
+  collect_steal::SpeedShopUI& board =
+      kits::AddSpeedBoard(scene, kSpeedBoard, speed, wallet, &shell::MoneyManager::BuySpeedPointstsunami);
+  kits::AddRebirthPanel(hud, rebirth, board.object());
+  kits::AddSpeedToggle(hud, toggle);
 
   collect_steal::HouseManager& house = kits::AddPlayerHouse(scene, wallet, {.moneyPads = true});
-  Rect& sign = art::ui::AddSign(house.object(), "Multiplier", {4, 3, 11.5f}, {200, 90});
-  sign.transform().SetLocalRotation(Euler(0, 180, 0));
-  rebirth.multiplier3DText = art::ui::AddHeadline(sign, "", Spot::Fill(), 64);
-  kits::AddBotHouses(scene);
-  kits::AddAlbum(scene, hud, 24).enableLogging = false;
-  scene.Add("VIP").Add<collect_steal::VIPManager>().enableLogging = false;
-  Button& vip = art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kLeft, {90, 20}, art::ui::kRoundSize), kVip);
+  house.saveManager = store;
+  // On the purchase board, which turns to the camera, so that it reads from the plaza and the field alike.
+  Rect& purchaseSign = *house.canvasBillboardTarget->Find("Sign")->Get<Rect>();
+  Image& chip = art::ui::AddCard(purchaseSign, "Multiplier", Spot::At(anchor::kTop, {0, 64}, {180, 80}), kGo);
+  rebirth.multiplier3DText = art::ui::AddHeadline(chip, "", Spot::Fill(6), 56);
+  kits::AddBotHouses(scene).saveManager = store;
+  kits::AddAlbum(scene, hud, 24).saveManager = store;
+  auto& vipManager = scene.Add("VIP").Add<collect_steal::VIPManager>();
+  vipManager.objectsToDisableOnVIP = gates;
+  vipManager.enableLogging = false;
+  vipManager.saveManager = store;
+  Button& vip =
+      art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kTopLeft, {240, -80}, art::ui::kRoundSize), kVip);
   auto& offer = vip.object().Add<collect_steal::VIPShopUI>();
   offer.purchaseButton = vip;
   vip.Bind(offer, &collect_steal::VIPShopUI::OnPurchaseClicked);
 
-  Object& field = scene.Add("Field");
-  auto& spawns = field.Add<collect_steal::BrainrotSpawnManager>();
-  spawns.enableLogging = false;
-  spawns.brainrotSpawnerPrefab = Pickup();
-  spawns.maxActiveSpawners = 24;
-  spawns.playerTransform = player.root;
-  spawns.holdManager = hands;
-  Ref<Object>* zones[kRarityCount] = {&spawns.commonSpawnZone,   &spawns.uncommonSpawnZone,  &spawns.rareSpawnZone,
-                                      &spawns.mysticSpawnZone,   &spawns.legendarySpawnZone, &spawns.cosmicSpawnZone,
-                                      &spawns.mythicalSpawnZone, &spawns.secretSpawnZone};
+  kits::AddField(scene, player.root, hands).enableLogging = false;
+  Object& ground = scene.Add("Field ground");
   for (int rarity = 0; rarity < kRarityCount; ++rarity) {
-    *zones[rarity] = AddZone(field, rarity);
-    AddTrench(field, rarity);
+    AddZoneGround(ground, rarity);
+    AddTrench(ground, rarity);
   }
-  AddWaves(scene);
+  kits::AddWaves(scene, kits::WaveKind::Water).enableLogging = false;
   AddCarriers(scene, player.root);
   BakeBotGround(scene);
 }
