@@ -275,7 +275,7 @@ void BuildSurviveLava(Scene& scene) {
   const mode::Runner runner = mode::AddRunner(
       scene, hud, base,
       {.start = kStart, .thresholdY = -3, .lostTitle = "Burnt!", .lostText = "What you carried is lost."});
-  mode::AddHudButtons(hud, base.wallet, "Fetch a find, hop the lava and climb a tower when it floods!");
+  mode::AddHudButtons(hud, base.wallet, "Fetch a find, hop the lava, climb when it floods!");
   const mode::Speed speed =
       mode::AddSpeed(scene, hud, base, runner, kSpeedBoard, &shell::MoneyManager::BuySpeedPointsSurviveLava);
   // Each rebirth raises the jump, which the towers of the last three zones ask for.
