@@ -98,11 +98,21 @@ TEST(LavaLooters, TheLastTowersAskForRebirthsAndTheWalkwayForVip) {
   }
   EXPECT_EQ(rebirth.JumpPoints(), 6);
 
-  const Ref<Object> gate = Scene::Active().FindNamed("Walkway")->Find("VIP gate");
-  EXPECT_TRUE(gate->IsActive());
+  // Up the walkway's ramp onto its landing, then along the path, which the gate closes to all but VIPs.
+  const auto walkAlong = [&] {
+    game.PlacePlayer({39, 0.1f, -2});
+    game.Stick({-1, 0});
+    game.Wait(2.6f);
+    game.Stick({0, 1});
+    game.Wait(2);
+    game.Stick({});
+    return game.Player()->transform().position();
+  };
+  EXPECT_LT(walkAlong().z, 0) << "the gate holds";
   VIPManager::Instance->PurchaseVIP();
-  game.Frames(2);
-  EXPECT_FALSE(gate->IsActive());
+  const Vec3 along = walkAlong();
+  EXPECT_GT(along.z, 10);
+  EXPECT_NEAR(along.y, 8, 0.2f) << "high above the zones";
 }
 
 TEST(LavaLooters, BotsFetchFindsAndFillTheirHouses) {

@@ -127,12 +127,13 @@ Ref<Object> AddWalkway(Scene& scene) {
   Object& walkway = scene.Add("Walkway");
   constexpr float kRampFrom = 40;  ///< x of the ramp's foot, at the plaza's front wall.
   constexpr float kRampZ = -2;
-  const float rampTo = kWalkwayX + kWalkwayWidth / 2;
+  constexpr float kLanding = 4;  ///< Metres of level ground at the ramp's top, beside the path.
+  const float rampTo = kWalkwayX + kWalkwayWidth / 2 + kLanding;
   const float run = kRampFrom - rampTo;
   const float slope = std::atan2(kWalkwayHeight, run);
   const float length = std::hypot(kWalkwayHeight, run);
   Object& ramp = walkway.AddChild("Ramp", {(kRampFrom + rampTo) / 2, kWalkwayHeight / 2, kRampZ});
-  ramp.transform().SetLocalRotation(Euler(0, 0, Degrees(slope)));
+  ramp.transform().SetLocalRotation(Euler(0, 0, -Degrees(slope)));  // down towards the plaza's corner
   Model board;
   board.Box({length, 0.5f, kWalkwayWidth}, {.at = {0, -0.25f, 0}, .color = kAsh}, 0.06f);
   AddModel(ramp, "Board", board, {}, materials::Patterned());
@@ -142,7 +143,15 @@ Ref<Object> AddWalkway(Scene& scene) {
   const float pathLength = field::ZoneStart(kWalkwayZones) - kRampZ + kWalkwayWidth / 2;
   const float pathCenter = kRampZ - kWalkwayWidth / 2 + pathLength / 2;
   kits::AddPlatform(walkway, {kWalkwayX, kWalkwayHeight, pathCenter}, {kWalkwayWidth, pathLength}, kPumice, 0.6f);
+  const float landingX = kWalkwayX + (kWalkwayWidth + kLanding) / 2;
+  kits::AddPlatform(walkway, {landingX, kWalkwayHeight, kRampZ}, {kLanding, kWalkwayWidth}, kPumice, 0.6f);
   Model posts;
+  // Rails round the landing, on the lake's sides.
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 at{landingX, kWalkwayHeight, kRampZ + side * (kWalkwayWidth / 2 - 0.15f)};
+    posts.Box({kLanding, 1, 0.3f}, {.at = at, .color = kVip}, 0.05f);
+    kits::AddSolidBox(walkway.AddChild("Rail", at), {kLanding, 2, 0.3f}, {0, 1, 0});
+  }
   for (float z = kRampZ; z < field::ZoneStart(kWalkwayZones); z += 10) {
     posts.Box({0.8f, kWalkwayHeight - kLakeY, 0.8f}, {.at = {kWalkwayX, kLakeY, z}, .color = kBasalt}, 0.08f);
   }
