@@ -8,8 +8,8 @@
 #include "collect_steal/house/storage_point.h"
 #include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/vip/vip.h"
+#include "collect_steal/waves/waves.h"
 #include "course/player/player_check.h"
-#include "course/player/walking_controller.h"
 #include "course_modes/lava/lava_cycle.h"
 #include "shell/wallet/money_manager.h"
 #include "support/test_game.h"
@@ -79,22 +79,26 @@ TEST(LavaLooters, AFloodBurnsTheFieldAndTheTowerTopsStayDry) {
 
 TEST(LavaLooters, TheLastTowersAskForRebirthsAndTheWalkwayForVip) {
   support::TestGame game(BuildSurviveLava, {.size = {1280, 720}});
-  auto& controller = *game.Player()->Get<course::MyCharacterController>();
   RebirthManager& rebirth = *RebirthManager::Instance;
-  // A jump's apex, against the first rise of the towers of zones 5, 6 and 7.
-  const auto apex = [&] { return controller.JumpSpeed * controller.JumpSpeed / (-2 * controller.Gravity.y); };
-  std::vector<float> rises;
-  for (const Ref<Object>& tower : Scene::Active().FindNamed("Field ground")->Children()) {
-    if (tower->name == "Tower") rises.push_back(tower->Children().front()->transform().position().y);
-  }
-  ASSERT_EQ(rises.size(), 8u);
-  EXPECT_LT(apex(), 2.9f) << "the first towers' 2 m treads are a plain jump";
+  WaveSpawnManager::Instance->StopAllSpawning();  // no surge to hop while the jumps are measured
+  WaveSpawnManager::Instance->DestroyAllWaves();
+  // A running jump at the first tread of a tower, from 4 m before it: the height where it ends.
+  const auto jumpAt = [&](int zone) {
+    game.PlacePlayer({0, 0, 30.0f * static_cast<float>(zone) + 14});
+    game.Stick({0, 1});
+    game.Wait(0.2f);
+    game.Press(Key::Space);
+    game.Wait(1.2f);
+    game.Stick({});
+    return game.Player()->transform().position().y;
+  };
+  EXPECT_NEAR(jumpAt(0), 2, 0.1f) << "the first towers' treads take a plain jump";
   for (int zone = 5; zone < 8; ++zone) {
-    EXPECT_GT(rises[zone], apex()) << "zone " << zone << " before its rebirth";
+    EXPECT_LT(jumpAt(zone), 1) << "zone " << zone << " before its rebirth";
     rebirth.requiredSpeedForRebirth = 0;
     ASSERT_TRUE(rebirth.TryPremiumRebirth());
     game.Frames(2);
-    EXPECT_GT(apex(), rises[zone]) << "zone " << zone;
+    EXPECT_GT(jumpAt(zone), 3) << "zone " << zone << " after it";
   }
   EXPECT_EQ(rebirth.JumpPoints(), 6);
 
