@@ -158,5 +158,26 @@ TEST_F(Programs, AFindInstalledInWaveDashOutlastsAKill) {
   EXPECT_THAT(after[2]["value"].get<std::string>(), ::testing::MatchesRegex("[A-Za-z]+_[a-z_]+\\|1\\|.*"));
 }
 
+TEST_F(Programs, AFindInstalledInLavaLootersOutlastsAKillAndAVisitLeftInItsFirstFrame) {
+  // The first slot of the house stands where Wave Dash's does, under the mode's own prefix.
+  const std::string key = fmt::format("SurviveLava_StoragePointFull_{}", 506447 + 961 * 400 + 31 * 0 - 1800);
+  std::ofstream(folder.path() / "play") << "scene 12\nautoplay 180\nwait 600\n";
+  Background play(fmt::format("{0} --data {1} < {1}/play > /dev/null", PLAYTEST_PROGRAM, home));
+  const auto stored = [&] {
+    std::ofstream(folder.path() / "look") << "get " << key << "\n";
+    const Outcome look = Shell(fmt::format("{0} --data {1} < {1}/look", PLAYTEST_PROGRAM, home));
+    return look.output.find("\"value\":null") == std::string::npos && look.output.find('|') != std::string::npos;
+  };
+  ASSERT_TRUE(Eventually(stored));
+  play.Kill();
+  const auto after =
+      Playtest(fmt::format("scene 12\nscene 0\nscene 12\nwait 2\nget {}\nget RuvoriZozerer_StoragePointFull_{}\n", key,
+                           506447 + 961 * 400 + 31 * 0 - 1800),
+               0);
+  ASSERT_EQ(after.size(), 6);
+  EXPECT_THAT(after[4]["value"].get<std::string>(), ::testing::MatchesRegex("[A-Za-z]+_[a-z_]+\\|1\\|.*"));
+  EXPECT_TRUE(after[5]["value"].is_null()) << "Wave Dash's house is its own";
+}
+
 }  // namespace
 }  // namespace tumble

@@ -5,6 +5,7 @@
 #include "collect_steal/field/brainrot_spawner.h"
 #include "content/kits/bot_kit.h"
 #include "platform/navigation/navigation.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "support/test_game.h"
 
@@ -97,6 +98,11 @@ TEST_F(Carriers, HandTheirCatchToAnEmptyBotSlotOnlyOnceItsPictureHasCome) {
   EXPECT_FALSE(slot->HasBrainrot()) << "empty-handed until the picture comes";
   game.Frames(2);
   ASSERT_TRUE(hands->HasBrainrot());
+  const Ref<Object> held = Scene::Active().FindNamed("BotBrainrotVisualCanvas");
+  ASSERT_TRUE(held);
+  const Canvas& panel = *held->GetBelow<Canvas>();
+  const float metres = panel.rect().size().x * Length(Vec3(panel.transform().matrix()[0]));
+  EXPECT_NEAR(metres, 1, 0.01f) << "a panel built for a bot is a metre across";
 
   // A roaming bot shows that it has reached a point by choosing its next one: reaching the slot hands the catch over.
   bot->target = waypoint;

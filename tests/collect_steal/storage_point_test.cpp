@@ -39,6 +39,21 @@ TEST(StoragePoint, InstallsEarnsUpToItsCapAndPaysOnAVisit) {
   EXPECT_TRUE(site.hands().HasBrainrot() == false) << "a short visit takes nothing back";
 }
 
+TEST(StoragePoint, WalkingInWithoutAPadCollectsOnceTheFeetAreInTheZone) {
+  HouseSite site;
+  StoragePoint& slot = site.Slot(1, 0);
+  slot.InstallBrainrot("Common_sock", BrainrotRarity::Common, "sock", 2, 1);
+  site.game.Wait(10);
+  const int waiting = RoundToInt(slot.accumulatedMoney);
+  ASSERT_GT(waiting, 0);
+  // The body meets the sphere while the feet are still outside it.
+  const Vec3 middle = slot.transform().position();
+  for (float off = 2.4f; off >= 0; off -= 0.2f) site.Place(middle + Vec3(off, 0, 0));
+  EXPECT_GE(site.wallet().Bucks, waiting) << "what waited, and what the walk in earned";
+  EXPECT_LT(slot.accumulatedMoney, 1);
+  site.Place(HouseSite::kAway);
+}
+
 TEST(StoragePoint, UpgradesForItsPriceAndSellsForFiveMinutesOfIncome) {
   HouseSite site;
   StoragePoint& slot = site.Slot(1, 1);

@@ -54,8 +54,11 @@ void HandVisual::Create(const HandLooks& looks, Object& holdPoint, const Sprite&
     }
   } else {
     root = &holdPoint.AddChild(looks.rootName);
-    canvas = MakeWorldCanvas(*root, kPanelUnits);
-    image = AddFilledImage(*root, "BrainrotImage");
+    // The panel's metres a unit go on a child of its own, so that the root's scale stays `visualScale`: on the root
+    // they would be lost, and a panel of 200 units would stand 100 m across.
+    Object& panel = root->AddChild("Panel");
+    canvas = MakeWorldCanvas(panel, kPanelUnits);
+    image = AddFilledImage(panel, "BrainrotImage");
     image->SetSprite(sprite);
   }
   instance = *root;

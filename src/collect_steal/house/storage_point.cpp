@@ -246,7 +246,14 @@ void StoragePoint::OnTriggerEnter(Collider& other) {
 }
 
 void StoragePoint::OnTriggerStay(Collider& other) {
-  if (other.object().tag == playerTag && loaded_) TestZones(other.object().transform().position());
+  if (other.object().tag != playerTag || !loaded_) return;
+  TestZones(other.object().transform().position());
+  // A body touches the trigger before its feet are in the zone, so a visit without a pad collects once they are.
+  if (!moneyCollectionTrigger && !moneyCollectedThisVisit && isPlayerInCollectRange && HasBrainrot() &&
+      accumulatedMoney > 0) {
+    CollectMoney();
+    moneyCollectedThisVisit = true;
+  }
 }
 
 void StoragePoint::OnTriggerExit(Collider& other) {

@@ -11,6 +11,7 @@
 #include "content/scenes/slap_summit.h"
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
+#include "content/scenes/survive_lava/survive_lava.h"
 #include "content/scenes/toy_trials.h"
 #include "content/scenes/tsunami/tsunami.h"
 
@@ -30,7 +31,7 @@ SceneTable ParkScenes(kits::QaConsole console) {
       {"Color", BuildColourDrop},
       {"Enter", BuildJumpTowers},
       {"Lava", BuildLavaClimb},
-      {"SurviveLava"},
+      {"SurviveLava", BuildSurviveLava},
       {"Lobby", BuildToyTrials},
   };
 }

@@ -4,6 +4,8 @@
 #include "collect_steal/house/house_manager.h"
 #include "collect_steal/house/storage_point.h"
 #include "collect_steal/waves/waves.h"
+#include "course_modes/lava/lava_cycle.h"
+#include "platform/core/time.h"
 #include "shell/wallet/money_manager.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/autoplay/hands.h"
@@ -34,7 +36,7 @@ class CollectorPlayer : public Autoplayer {
           break;
         }
         const Ref<BrainrotSpawner> find = NearestFind(at);
-        if (!find || WaveNear(find->transform().position().z)) {
+        if (!find || WaveNear(find->transform().position().z) || FloodNear(at, find->transform().position())) {
           Go(game, at, {0, 0, -8});  // wait on the plaza
           break;
         }
@@ -66,9 +68,13 @@ class CollectorPlayer : public Autoplayer {
         const Vec3 pad = slot_->moneyCollectionTrigger ? slot_->moneyCollectionTrigger->transform().position()
                                                        : slot_->transform().position();
         Go(game, at, pad);
-        if (wallet.Bucks > coins_) phase_ = Phase::Done;
+        if (wallet.Bucks > coins_) phase_ = slot_->moneyCollectionTrigger ? Phase::Done : Phase::Leave;
         break;
       }
+      case Phase::Leave:  // off the slot, before its bar hands the find back
+        Go(game, at, slot_->transform().position() + Vec3(0, 0, 4));
+        if (Distance(Flat(at), Flat(slot_->transform().position())) > 3.5f) phase_ = Phase::Done;
+        break;
       case Phase::Done:
         hands_.LetGo(game);
         game.Frames();
@@ -80,7 +86,7 @@ class CollectorPlayer : public Autoplayer {
   void Stop(Driver& game) override { hands_.LetGo(game); }
 
  private:
-  enum class Phase { Fetch, Install, Away, Collect, Done };
+  enum class Phase { Fetch, Install, Away, Collect, Leave, Done };
 
   void Go(Driver& game, Vec3 from, Vec3 to) {
     const Vec3 way = Flat(to - from);
@@ -104,6 +110,18 @@ class CollectorPlayer : public Autoplayer {
     return std::ranges::any_of(WaveSpawnManager::Instance->GetActiveWaves(), [z](const Ref<Wave>& wave) {
       return wave->transform().position().z - z < kWaveGap + wave->speed * 4;
     });
+  }
+
+  /// A zone's flood that could come before the run there and home is done: the plaza is the only dry ground that
+  /// needs no climb.
+  static bool FloodNear(Vec3 from, Vec3 find) {
+    const Ref<course_modes::LavaManager> lava = Scene::Active().Find<course_modes::LavaManager>();
+    if (!lava) return false;
+    if (lava->GetCurrentPhase() != course_modes::LavaManager::LavaPhase::Wait) return true;
+    const float left = lava->GetPhaseStartTime() + lava->GetPhaseDuration() - Time::Now();
+    constexpr float kSpeed = 10;
+    const float run = (Distance(Flat(from), Flat(find)) + std::max(find.z, 0.f)) / kSpeed;
+    return left < run + 3;  // the bar, and a margin; the warning gives ten more
   }
 
   static Ref<StoragePoint> EmptySlot() {
