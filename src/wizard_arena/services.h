@@ -15,7 +15,7 @@ namespace tumble::wizard_arena {
 
 class AbilitiesInfo;
 
-/// Marks what the registry may hold.
+/// Marks the arena's own services. The registry also holds the lobby's walker, which is the course's.
 class IService {
  public:
   virtual ~IService() = default;
@@ -33,14 +33,12 @@ class ServiceLocator {
   static void Initialize();
 
   /// Keeps the first of two under one name, and logs the second. An empty one is kept as it is.
-  template <class T>
-  requires std::derived_from<T, IService> && std::derived_from<T, Component>
+  template <std::derived_from<Component> T>
   void Register(T* service) {
     Store(ShortName<T>(), service ? Ref<Component>(*service) : Ref<Component>());
   }
   /// Logs and throws for a name that was never registered; empty for one registered empty or gone since.
-  template <class T>
-  requires std::derived_from<T, IService> && std::derived_from<T, Component>
+  template <std::derived_from<Component> T>
   Ref<T> Get() const {
     const Ref<Component>& stored = Find(ShortName<T>());
     T* service = dynamic_cast<T*>(stored.Get());
