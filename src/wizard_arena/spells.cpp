@@ -24,7 +24,9 @@ Vec2 InsideUnitCircle() {
   }
 }
 
-std::string_view FirstOf(const std::vector<std::string>& texts) { return texts.empty() ? "" : texts.front(); }
+std::string_view FirstOf(const std::vector<std::string>& texts) {
+  return texts.empty() ? std::string_view() : std::string_view(texts.front());
+}
 
 }  // namespace
 
