@@ -1,10 +1,12 @@
 #include "wizard_arena/player.h"
 
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/group.h"
 #include "platform/ui/image.h"
 #include "wizard_arena/enemies.h"
@@ -127,7 +129,27 @@ void Shooting::Explode() {
   }
 }
 
-void WizardBall::OnEnable() { StartRoutine(Expire()); }
+void WizardBall::OnEnable() {
+  if (flight) {
+    flight->transform().SetLocalPosition({});
+    Tween::MoveLocalTo(flight->transform(), kUp * travel, static_cast<float>(_lifeTime));
+  }
+  StartRoutine(Expire());
+}
+
+void StaffSwing::OnStart() {
+  if (animator) animator->OnCue(cue).Subscribe(*this, &StaffSwing::Cast);
+}
+
+void StaffSwing::OnFrame() {
+  if (animator) animator->SetBool(parameter, OnScreenInput::Held("Fire"));
+}
+
+void StaffSwing::Cast() {
+  if (shooting) shooting->ShootWizardBall();
+  ServiceLocator::Current().Get<FireBallPool>()->CreateWizardBall();
+  if (shooting) shooting->Explode();
+}
 
 Routine WizardBall::Expire() {
   co_await Seconds(static_cast<float>(_lifeTime));

@@ -7,6 +7,7 @@
 #include "wizard_arena/services.h"
 
 namespace tumble {
+class Animator;
 class AudioSource;
 class Group;
 class Image;
@@ -95,16 +96,34 @@ class Shooting : public Component {
   void OnFrame() override;
 };
 
-/// A fireball: back in its pool after its life.
+/// A fireball: back in its pool after its life. Its `flight` slides out along the ball's own up axis over that life;
+/// the ball is placed turned a quarter about its x, so up is where the staff points.
 class WizardBall : public Component {
  public:
   int _lifeTime = 1;  ///< Seconds.
+  Ref<Object> flight;
+  float travel = 20;  ///< Metres over its life.
 
   void Deactivate() { object().SetActive(false); }
 
  private:
   void OnEnable() override;
   Routine Expire();
+};
+
+/// The staff's swing, which is how the attack is made: while "Fire" is held its animator loops the cast, and each
+/// cast's cue sounds the shot, looses a fireball and sets off the blast. A paused game swings no staff.
+class StaffSwing : public Component {
+ public:
+  Ref<Animator> animator;
+  Ref<Shooting> shooting;
+  std::string cue = "Cast";
+  std::string parameter = "Fire";
+
+ private:
+  void OnStart() override;
+  void OnFrame() override;
+  void Cast();
 };
 
 /// Health on the ground, taken by walking into it.
