@@ -1,0 +1,101 @@
+#include "content/scenes/wizard_arena/arena_scenes.h"
+#include "platform/ui/group.h"
+#include "support/autoplay/autoplayer.h"
+#include "support/monkey.h"
+#include "support/test_game.h"
+#include "wizard_arena/enemies.h"
+#include "wizard_arena/player.h"
+#include "wizard_arena/spells.h"
+
+namespace tumble::wizard_arena {
+namespace {
+
+using support::DriverOptions;
+using support::TestGame;
+
+constexpr std::array kMaps{"ArenaStart", "ArenaMapOne", "ArenaMapTwo"};
+
+class Arena : public TestGame {
+ public:
+  explicit Arena(int map, DriverOptions options = {}) : TestGame(WithScenes(std::move(options))) {
+    Boot();
+    if (map != 0) LoadScene(map);
+  }
+
+  /// The living enemies that a look at the field finds.
+  static int EnemiesStanding() { return static_cast<int>(Scene::Active().FindAll<EnemyAI>().size()); }
+
+  static bool CardsShown() {
+    return Scene::Active().Find<AbilitySystem>(Search::IncludeInactive)->_canvasGroup->interactable;
+  }
+
+  /// Every copy that the scene's pools have made so far.
+  static int CopiesMade() {
+    int copies = 0;
+    for (const auto& pool : Scene::Active().FindAll<EnemyPool>(Search::IncludeInactive)) copies += Size(pool->pool);
+    copies += Size(Scene::Active().Find<DeathPool>(Search::IncludeInactive)->pool);
+    copies += Size(Scene::Active().Find<FireBallPool>(Search::IncludeInactive)->pool);
+    copies += Size(Scene::Active().Find<PickUpPool>(Search::IncludeInactive)->pool);
+    return copies;
+  }
+
+ private:
+  template <class Pool>
+  static int Size(const std::optional<Pool>& pool) {
+    return pool ? static_cast<int>(pool->pool().size()) : 0;
+  }
+
+  static DriverOptions WithScenes(DriverOptions options) {
+    options.scenes = scenes::ArenaScenes();
+    return options;
+  }
+};
+
+TEST(WizardArena, IsFoughtToASpellChoiceOnEachMapWithKeysAndWithThumbs) {
+  for (const bool mobile : {false, true}) {
+    for (int map = 0; map < std::ssize(kMaps); ++map) {
+      Arena game(map, {.mobile = mobile});
+      const support::AutoplayResult result = support::Autoplay(game, 180);
+      EXPECT_TRUE(result.finished) << kMaps[map] << ", mobile " << mobile;
+      EXPECT_EQ(Scene::Active().name(), kMaps[map]);
+      const auto& spells = *Scene::Active().Find<AbilitySystem>(Search::IncludeInactive);
+      ASSERT_EQ(spells.playerArsenal.size(), 1u) << kMaps[map];
+      // The chosen spell is in the scene, and play goes on.
+      const std::string chosen = spells.playerArsenal[0]->AbilityPrefab.name + "(Clone)";
+      EXPECT_TRUE(Scene::Active().FindNamed(chosen, Search::IncludeInactive)) << kMaps[map] << ": " << chosen;
+      EXPECT_EQ(Time::Scale(), 1) << kMaps[map];
+    }
+  }
+}
+
+TEST(WizardArena, TenMinutesOfPlayKeepTheCountTrueAndThePoolsBounded) {
+  Arena game(2);
+  const auto player = support::MakeArenaPlayer();
+  int mostCopies = 0, choices = 0;
+  const int64_t until = game.framesRun() + game.FramesIn(600);
+  while (game.framesRun() < until) {
+    const bool cards = Arena::CardsShown();
+    player->Play(game);
+    choices += cards && !Arena::CardsShown();
+    if (Time::Scale() == 0) continue;
+    ASSERT_EQ(*GlobalEventManager::countEnemy, Arena::EnemiesStanding()) << "after " << choices << " spells";
+    mostCopies = std::max(mostCopies, Arena::CopiesMade());
+  }
+  EXPECT_GE(choices, 3);
+  EXPECT_LE(Arena::EnemiesStanding(), 17);
+  // Thirty-five copies are made up front; a crowd of seventeen and a few blasts in flight need few more.
+  EXPECT_LT(mostCopies, 70);
+}
+
+TEST(WizardArena, SurvivesAMonkeyOnEachMap) {
+  for (int map = 0; map < std::ssize(kMaps); ++map) {
+    for (const uint64_t seed : {1, 2, 3}) {
+      Arena game(map, {.seed = seed});
+      support::Monkey(game, 120, seed);
+      EXPECT_EQ(game.faults(), 0) << kMaps[map] << ", seed " << seed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tumble::wizard_arena
