@@ -16,7 +16,10 @@ inline constexpr std::string_view kWizardLayer = "Wizard";
 
 /// What tells one map from another.
 struct MapLook {
+  enum class Theme { Meadow, Snowfield, Volcano };
+
   std::string name;
+  Theme theme;
   int level;             ///< The map's difficulty, which decides the kinds that spawn.
   int requirementLevel;  ///< From which the new-location notice shows.
   int requirementMana;
@@ -49,6 +52,8 @@ struct Site {
 void BuildArenaMap(Scene& scene, const MapLook& map);
 /// The floor, its walls and pillars, the light and the navigation mesh.
 void AddGround(Scene& scene, const MapLook& map);
+/// What stands around the walls and on the pillars, which tells the maps apart at a glance.
+void AddDressing(Scene& scene, const MapLook& map);
 /// The four kinds of enemy, each with its pool.
 void AddEnemies(const Site& site);
 /// The fourteen spells and their cards.
