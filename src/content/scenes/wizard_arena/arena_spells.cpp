@@ -4,6 +4,7 @@
 #include "content/scenes/wizard_arena/arena_site.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/tween.h"
 #include "shell/widgets/motion.h"
 
 namespace tumble::scenes::arena {
@@ -13,9 +14,44 @@ using namespace art;
 using namespace art::palette;
 using namespace wizard_arena;
 
-constexpr float kReachHeight = 3;  ///< Metres of every spell's trigger.
+constexpr float kReachHeight = 3;    ///< Metres of every spell's trigger.
+constexpr int kSpokes = 3;           ///< Of a turning spell, which cuts each enemy inside it six times a turn.
+constexpr float kSpokeWidth = 0.8f;  ///< Metres.
 
 enum class Form { PopUp, Shield, Knives, HealthAdd, SpeedBonus };
+
+/// A ring of bones that sweeps out from its middle to its full reach each time it shows, its trigger with it, so that
+/// it enters every enemy on the way.
+class BoneRing : public Component {
+ public:
+  float reach = 9;    ///< Metres at the end.
+  float seconds = 2;  ///< To reach it.
+  Ref<BoxCollider> trigger;
+  std::vector<Ref<Object>> bones;
+
+ private:
+  void OnEnable() override {
+    Spread(0);
+    Tween::Run(object(), seconds, [this](float t) { Spread(t); });
+  }
+  void Spread(float t) {
+    const float radius = std::max(0.5f, reach * t);
+    if (trigger) trigger->SetSize({2 * radius, kReachHeight, 2 * radius});
+    for (size_t i = 0; i < bones.size(); ++i) {
+      const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(bones.size());
+      if (bones[i]) bones[i]->transform().SetLocalPosition(Euler(0, angle, 0) * Vec3(0, 0, radius));
+    }
+  }
+};
+
+Model Bone(Color color) {
+  return Model()
+      .Cylinder(0.12f, 1.1f, {.at = {0, 0.7f, 0}, .color = color, .sides = 8})
+      .Sphere(0.2f, {.at = {-0.1f, 1.3f, 0}, .color = color, .sides = 8})
+      .Sphere(0.2f, {.at = {0.1f, 1.3f, 0}, .color = color, .sides = 8})
+      .Sphere(0.2f, {.at = {-0.1f, 0.15f, 0}, .color = color, .sides = 8})
+      .Sphere(0.2f, {.at = {0.1f, 0.15f, 0}, .color = color, .sides = 8});
+}
 
 struct Spell {
   const char* key;
@@ -82,6 +118,12 @@ Model Look(const Spell& spell) {
         .Cylinder(r, 0.06f, {.at = {0, 0.03f, 0}, .color = c, .sides = 24}, 0);
   } else if (key == "Ritual") {
     model.Ring(r, 0.25f, {.at = {0, 0.05f, 0}, .color = c}).Ring(r * 0.6f, 0.15f, {.at = {0, 0.05f, 0}, .color = c});
+    // The spokes of light that cut.
+    for (int i = 0; i < 3; ++i) {
+      model.Box({0.3f, 0.06f, 2 * r},
+                {.at = {0, 0.06f, 0}, .color = c.WithAlpha(0.8f), .turn = {0, 60.0f * static_cast<float>(i), 0}},
+                0.02f);
+    }
     for (int i = 0; i < 6; ++i) {
       const float angle = static_cast<float>(i) * 60;
       model.Box({0.5f, 0.1f, 0.5f},
@@ -113,8 +155,8 @@ Model Look(const Spell& spell) {
           .Cone(0.2f, 0.5f, {.at = Euler(0, angle, 0) * Vec3(0, 0.5f, r * 0.6f), .color = kLeaf});
     }
   } else if (key == "BoneWaves") {
-    for (int i = 1; i <= 6; ++i)
-      model.Box({0.5f, 0.9f, 0.3f}, {.at = {0, 0.45f, r * static_cast<float>(i) / 6}, .color = c}, 0.12f);
+    // A ghostly ring on the ground under the bones, drawn at full reach.
+    model.Ring(r, 0.12f, {.at = {0, 0.06f, 0}, .color = Color::Hex(0xB9A8FF).WithAlpha(0.7f), .sides = 32});
   }
   return model;
 }
@@ -124,17 +166,32 @@ Template PopUp(const Spell& spell, const Ref<AbilitiesInfo>& info) {
   return {spell.key, [spell, info](Object& root) {
             Object& shown = root.AddChild("Shown");
             shown.SetActive(false);
-            Object& reach = shown.AddChild("Reach");
-            reach.Add<BoxCollider>(Vec3(2 * spell.reach, kReachHeight, 2 * spell.reach), kUp * (kReachHeight / 2))
-                .SetTrigger(true);
-            reach.Add<SpellDamage>()._ability = info;
-            AddModel(shown, "Look", Look(spell), {}, materials::Glowing());
             const std::string_view key = spell.key;
+            Object& reach = shown.AddChild("Reach");
+            if (key == "Ritual" || key == "Wilds") {
+              // Turning spokes, each across the whole circle: a square would reach further at its corners.
+              for (int i = 0; i < kSpokes; ++i) {
+                Object& spoke = reach.AddChild("Spoke");
+                spoke.transform().SetLocalRotation(Euler(0, 180.0f * static_cast<float>(i) / kSpokes, 0));
+                spoke.Add<BoxCollider>(Vec3(kSpokeWidth, kReachHeight, 2 * spell.reach), kUp * (kReachHeight / 2))
+                    .SetTrigger(true);
+                spoke.Add<SpellDamage>()._ability = info;
+              }
+            } else if (key == "WhrilWind") {
+              // Round, since it circles: a box's corners would cut beyond its reach.
+              reach.Add<SphereCollider>(spell.reach, kUp * (kReachHeight / 2)).SetTrigger(true);
+              reach.Add<SpellDamage>()._ability = info;
+            } else {
+              reach.Add<BoxCollider>(Vec3(2 * spell.reach, kReachHeight, 2 * spell.reach), kUp * (kReachHeight / 2))
+                  .SetTrigger(true);
+              reach.Add<SpellDamage>()._ability = info;
+            }
+            AddModel(shown, "Look", Look(spell), {}, materials::Glowing());
             // Those that stay out move, for only an entry hurts.
-            if (key == "WhrilWind" || key == "BoneWaves" || key == "Ritual" || key == "Wilds") {
+            if (key == "WhrilWind" || key == "Ritual" || key == "Wilds") {
               auto& spin = shown.Add<shell::RotateObject>();
               spin.Y = 1;
-              spin.rotationSpeed = key == "BoneWaves" ? 360 : key == "WhrilWind" ? 240 : 60;
+              spin.rotationSpeed = key == "WhrilWind" ? 240 : 60;
             }
             if (key == "WhrilWind") {
               // It circles 3 m out.
@@ -142,9 +199,15 @@ Template PopUp(const Spell& spell, const Ref<AbilitiesInfo>& info) {
               shown.Find("Look")->transform().SetLocalPosition({0, 0, 3});
             }
             if (key == "BoneWaves") {
-              // A sweeping arm of bones: the trigger lies along it.
-              reach.transform().SetLocalPosition({0, 0, spell.reach / 2});
-              reach.Get<BoxCollider>()->SetSize({1.2f, kReachHeight, spell.reach});
+              auto& ring = shown.Add<BoneRing>();
+              ring.reach = spell.reach;
+              ring.seconds = spell.shown;
+              ring.trigger = reach.Get<BoxCollider>();
+              for (int i = 0; i < 14; ++i) {
+                Object& bone = AddModel(shown, "Bone", Bone(spell.color));
+                bone.transform().SetLocalRotation(Euler(0, 360.0f * static_cast<float>(i) / 14, 0));
+                ring.bones.push_back(bone);
+              }
             }
             auto& ability = [&]() -> EndlessAbilities& {
               if (key == "Blizzard") return root.Add<Blizzard>();
@@ -183,8 +246,11 @@ Template Circling(const Spell& spell, const Ref<AbilitiesInfo>& info, int count,
               piece.Add<SpellDamage>()._ability = info;
               Model look;
               if (spell.form == Form::Knives) {
-                look.Box({0.12f, 0.08f, 1.1f}, {.color = spell.color}, 0.02f)
-                    .Box({0.4f, 0.12f, 0.12f}, {.at = {0, 0, -0.5f}, .color = kWood}, 0.02f);
+                // A broad blade flying edge first, with a golden guard and grip.
+                look.Box({0.5f, 0.1f, 1.7f}, {.at = {0, 0, 0.35f}, .color = spell.color}, 0.04f)
+                    .Box({0.36f, 0.1f, 0.36f}, {.at = {0, 0, 1.2f}, .color = spell.color, .turn = {0, 45, 0}}, 0.03f)
+                    .Box({0.9f, 0.18f, 0.18f}, {.at = {0, 0, -0.55f}, .color = kCoin}, 0.05f)
+                    .Box({0.16f, 0.16f, 0.6f}, {.at = {0, 0, -0.9f}, .color = kWood}, 0.04f);
               } else {
                 look.Sphere(spell.reach, {.color = spell.color});
               }
