@@ -68,6 +68,23 @@ TEST(WizardArena, IsFoughtToASpellChoiceOnEachMapWithKeysAndWithThumbs) {
   }
 }
 
+TEST(WizardArena, TheWizardJumpsByTheTouchButtonOnEachMap) {
+  for (int map = 0; map < std::ssize(kMaps); ++map) {
+    Arena game(map, {.mobile = true});
+    game.Wait(3.5f);
+    const auto buttons = game.Buttons();
+    const auto jump = std::ranges::find(buttons, "Jump", &support::PressableButton::name);
+    ASSERT_NE(jump, buttons.end()) << kMaps[map];
+    Input::Post(TouchEvent{2, TouchPhase::Began, jump->point});
+    game.Frames(3);
+    Input::Post(TouchEvent{2, TouchPhase::Ended, jump->point});
+    float highest = 0;
+    game.WaitUntil([&] { return (highest = std::max(highest, game.Player()->transform().position().y)) > 1.5f; }, 1);
+    EXPECT_GT(highest, 1.5f) << kMaps[map];
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Player()->transform().position().y < 0.1f; }, 2)) << kMaps[map];
+  }
+}
+
 TEST(WizardArena, TenMinutesOfPlayKeepTheCountTrueAndThePoolsBounded) {
   Arena game(2);
   const auto player = support::MakeArenaPlayer();

@@ -13,6 +13,8 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/character_body.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/on_screen_controls.h"
 
 namespace tumble::scenes::arena {
 namespace {
@@ -146,7 +148,8 @@ Object& AddLobbyWalker(Scene& scene, Object& wizard, Rect& hud) {
   auto& walker = wizard.Add<course::ExampleCharacterController>();
   walker.MaxStableMoveSpeed = walker.StableMoveSpeed = walker.StandartSpeed = 6;
   walker.MaxAirMoveSpeed = 8;
-  walker.JumpUpSpeed = std::sqrt(2 * 1.7f * std::abs(Physics::Gravity().y));
+  // The walker falls by its own gravity, not the scene's.
+  walker.JumpUpSpeed = std::sqrt(2 * 1.7f * std::abs(walker.Gravity.y));
   walker.JumpScalableForwardSpeed = 2;
   walker.OrientationMethod = course::OrientationMethod::TowardsCamera;
   walker.MeshRoot = wizard.AddChild("MeshRoot");
@@ -200,13 +203,20 @@ void BuildArenaMap(Scene& scene, const MapLook& map) {
   // The on-screen controls, in one group that the settings show and hide.
   Rect& touch = AddRect(hud.object(), "TouchControls", Spot::Fill());
   touch.object().Add<Group>();
-  ui::AddJumpButton(touch);
+  Button& jump = ui::AddJumpButton(touch);
 
   Object& wizard = scene.Add("PlayerController");
   wizard.tag = "Player";
   auto& health = wizard.Add<wizard_arena::PlayerPosition>();
   health.Health = health.MaxHealth = 100;
   Object& view = map.ownController ? AddOwnWalker(wizard, touch) : AddLobbyWalker(scene, wizard, touch);
+  if (!map.ownController) {
+    // The lobby's walker takes its jump from the button's press and release, not from the "Jump" it would also feed.
+    auto& walker = *wizard.Get<course::ExampleCharacterController>();
+    jump.object().Get<ScreenButton>()->button.clear();
+    jump.onPress.Subscribe(walker, &course::ExampleCharacterController::OnSpintDown);
+    jump.onRelease.Subscribe(walker, &course::ExampleCharacterController::OnsprintUp);
+  }
   // The wizard's own body is out of view, but the shop's second camera sees it with what it wears.
   Object& body = AddModel(wizard, "Body", Wizard());
   body.SetLayer(Layer::Named(kWizardLayer));
