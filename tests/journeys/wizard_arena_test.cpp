@@ -1,9 +1,11 @@
 #include "content/scenes/wizard_arena/arena_scenes.h"
+#include "platform/graphics/camera.h"
 #include "platform/ui/group.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
 #include "support/test_game.h"
 #include "wizard_arena/enemies.h"
+#include "wizard_arena/menus.h"
 #include "wizard_arena/player.h"
 #include "wizard_arena/spells.h"
 
@@ -66,6 +68,68 @@ TEST(WizardArena, IsFoughtToASpellChoiceOnEachMapWithKeysAndWithThumbs) {
       EXPECT_EQ(Time::Scale(), 1) << kMaps[map];
     }
   }
+}
+
+TEST(WizardArena, AFallOpensTheMenuWhoseMapsOpenOneAfterTheOther) {
+  Arena game(0);
+  const auto fall = [&] {
+    // Standing still, the crowd gets him.
+    EXPECT_TRUE(game.WaitUntil([] { return Time::Scale() == 0 && !Arena::CardsShown(); }, 120));
+    game.Wait(0.3f);
+  };
+  const auto canTap = [&](std::string_view name) {
+    return std::ranges::count(game.Buttons(), name, &support::PressableButton::name) > 0;
+  };
+  fall();
+  EXPECT_TRUE(canTap("Snowfield"));
+  EXPECT_FALSE(canTap("Volcanic hall"));
+  game.Tap("Snowfield");
+  game.Wait(0.5f);
+  ASSERT_EQ(Scene::Active().name(), "ArenaMapOne");
+  EXPECT_EQ(Time::Scale(), 1);
+  fall();
+  game.Tap("Volcanic hall");
+  game.Wait(0.5f);
+  ASSERT_EQ(Scene::Active().name(), "ArenaMapTwo");
+  // The best map entered is kept.
+  game.Restart();
+  game.Boot();
+  fall();
+  EXPECT_TRUE(canTap("Volcanic hall"));
+  game.Tap("Play");
+  game.Wait(0.5f);
+  EXPECT_EQ(Scene::Active().name(), "ArenaStart");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(WizardArena, TheShopSellsAnAccessoryThatTheWizardWearsAgainAfterARestart) {
+  Arena game(0);
+  EXPECT_TRUE(game.WaitUntil([] { return Time::Scale() == 0 && !Arena::CardsShown(); }, 120));
+  game.Wait(0.3f);
+  game.Tap("Shop");
+  game.Wait(0.3f);
+  const auto& shop = *Scene::Active().Find<BuyAccs>(Search::IncludeInactive);
+  EXPECT_TRUE(shop._buyAccs->IsActive());
+  // The menu steps aside, and a second camera shows the wizard from behind.
+  EXPECT_FALSE(Scene::Active().Find<BackSettings>(Search::IncludeInactive)->_canvasMainMenu->IsActive());
+  EXPECT_EQ(Camera::Main()->object().name, "ShopCamera");
+  game.Tap("Buy Cape");
+  game.Wait(0.3f);
+  EXPECT_EQ(shop._money, 10'000'000 - 5'000);
+  ASSERT_TRUE(shop._currentAccessory);
+  EXPECT_EQ(shop._currentAccessory->parent(), shop._spine);
+  game.Tap("Close");
+  game.Wait(0.3f);
+  EXPECT_TRUE(Scene::Active().Find<BackSettings>(Search::IncludeInactive)->_canvasMainMenu->IsActive());
+  EXPECT_NE(Camera::Main()->object().name, "ShopCamera");
+
+  game.Restart();
+  game.Boot();
+  game.Frames(2);
+  const auto& again = *Scene::Active().Find<BuyAccs>(Search::IncludeInactive);
+  EXPECT_EQ(again._money, 10'000'000 - 5'000);
+  EXPECT_EQ(again._currentAccessoryIndex, 1);
+  EXPECT_TRUE(again._currentAccessory);
 }
 
 TEST(WizardArena, TheWizardJumpsByTheTouchButtonOnEachMap) {

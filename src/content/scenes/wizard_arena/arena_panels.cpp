@@ -35,9 +35,9 @@ struct Card {
 Card AddCard(Rect& parent, std::string name, Vec2 at) {
   Button& button = ui::AddTile(parent, std::move(name), Spot::At(anchor::kCenter, at, {520, 560}), kPanel);
   Rect& face = *button.face;
-  ui::AddIcon(face, "✨", Spot::At(anchor::kTop, {0, -30}, {150, 150}));
-  Label& title = ui::AddText(face, "", Spot::At(anchor::kTop, {0, -200}, {470, 80}), 54);
-  Label& text = ui::AddText(face, "", Spot::At(anchor::kTop, {0, -300}, {450, 200}), 38);
+  // Text only: a spell is told by its name and what it does.
+  Label& title = ui::AddText(face, "", Spot::At(anchor::kTop, {0, -70}, {470, 140}), 58);
+  Label& text = ui::AddText(face, "", Spot::At(anchor::kTop, {0, -250}, {450, 220}), 40);
   return {title, text, button};
 }
 
@@ -73,26 +73,38 @@ std::vector<Accessory> Accessories() {
 
 void AddShop(const Site& site, Rect& menu, BackSettings& back) {
   Scene& scene = site.scene;
-  const ui::Panel panel = ui::AddPanel(site.hud, "Wardrobe", {1200, 820}, {.band = kVip, .closesItself = false});
+  // At the left, and without dimming the rest, so that the wizard stands in view beside it.
+  constexpr Vec2 kShopSize{760, 900};
+  const ui::Panel panel =
+      ui::AddPanel(site.hud, "Wardrobe", kShopSize, {.band = kVip, .dims = false, .closesItself = false});
+  panel.root.Find("Sheet")->Get<Rect>()->Place(Spot::At(anchor::kLeft, {50, -16}, kShopSize));
   auto& shop = scene.Add("Shop").Add<BuyAccs>();
   shop._buyAccs = panel.root;
   shop._spine = site.spine;
   shop._rotationAccs = {0, 0, 0};
   // A second camera behind the wizard, on while the shop is open, so that what it wears is seen.
-  Object& lookBack = site.wizard.AddChild("ShopCamera", {0, 1.8f, -3});
-  lookBack.transform().SetLocalRotation(Euler(10, 0, 0));
+  // It stands to the wizard's left, so that he shows on the right of the screen, clear of the panel.
+  Object& lookBack = site.wizard.AddChild("ShopCamera", {-1.3f, 1.9f, -3});
+  lookBack.transform().SetLocalRotation(Euler(12, 0, 0));
   lookBack.Add<Camera>().nearPlane = 0.1f;
   lookBack.SetActive(false);
-  const auto toggle = [&shop, camera = Ref<Object>(lookBack)] {
+  // The end menu and the touch controls step aside while the shop is open, and come back when it closes.
+  const auto toggle = [&shop, camera = Ref<Object>(lookBack), menu = back._canvasMainMenu,
+                       controls = Ref<Object>(site.touch.object()), menuWasOpen = std::make_shared<bool>(false)] {
     shop.ToggleMenu();
-    camera->SetActive(shop._buyAccs->activeSelf());
+    const bool open = shop._buyAccs->activeSelf();
+    camera->SetActive(open);
+    controls->SetActive(!open);
+    if (!menu) return;
+    if (open) *menuWasOpen = menu->activeSelf();
+    menu->SetActive(!open && *menuWasOpen);
   };
   panel.close.Bind(toggle);
   ui::AddButton(menu, "Shop", Spot::At(anchor::kBottom, {300, 40}, ui::kButtonSize), ui::Role::Store).Bind(toggle);
 
   Rect& shelf = AddRect(panel.body.object(), "Shelf", Spot::Fill(20));
   shelf.object().Add<CellGrid>(
-      GridShape{.cell = {340, 300}, .spacing = {20, 20}, .lanes = 3, .align = anchor::kCenter});
+      GridShape{.cell = {320, 220}, .spacing = {20, 18}, .lanes = 2, .align = anchor::kCenter});
   std::vector<Accessory> stock = Accessories();
   for (size_t i = 0; i < stock.size(); ++i) {
     Accessory& each = stock[i];
@@ -113,7 +125,6 @@ void AddShop(const Site& site, Rect& menu, BackSettings& back) {
                                  .Price = each.price,
                                  .SpinePosition = place});
   }
-  (void)back;
 }
 
 /// While "Fire" is held the staff swings, twice a second, and each swing casts at its lowest point.
@@ -159,7 +170,7 @@ void AddSpells(const Site& site) {
   group.interactable = false;
   spells._canvasGroup = group;
   ui::AddBlocker(canvas, "Dim");
-  ui::AddHeadline(canvas, "Choose a spell!", Spot::At(anchor::kTop, {0, -40}, {1000, 110}), 90);
+  ui::AddHeadline(canvas, "Choose a spell!", Spot::At(anchor::kTop, {0, -130}, {1000, 110}), 90);
   const Card first = AddCard(canvas, "FirstCard", {-300, 0});
   const Card second = AddCard(canvas, "SecondCard", {300, 0});
   spells._firstCard = first.title;
@@ -233,7 +244,7 @@ void AddPanels(const Site& site) {
   settings._instructionText = ui::AddHeadline(group,
                                               "WASD or the stick walks, the mouse looks, hold the left button or 🔥 to "
                                               "cast. Space jumps, Tab frees the pointer.",
-                                              Spot::At(anchor::kTop, {0, -130}, {1300, 120}), 40)
+                                              Spot::At(anchor::kTop, {0, -190}, {1150, 140}), 40)
                                   .object();
 
   // The end menu.
@@ -261,8 +272,8 @@ void AddPanels(const Site& site) {
               36);
 
   // The notice of a new map, and the way there.
-  Button& newLocation = ui::AddButton(group, "New location!",
-                                      Spot::At(anchor::kTopRight, {-200, -200}, ui::kButtonSize), ui::Role::Coins);
+  Button& newLocation =
+      ui::AddButton(group, "New location!", Spot::At(anchor::kTopRight, {-40, -345}, ui::kButtonSize), ui::Role::Coins);
   newLocation.Bind(back, &BackSettings::CheckAccesMapInGame);
   newLocation.object().SetActive(false);
   difficulty._textNewLocation = newLocation.object();
