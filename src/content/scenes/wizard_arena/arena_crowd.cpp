@@ -87,7 +87,8 @@ Template Potion() {
             root.Add<SphereCollider>(1.2f).SetTrigger(true);
             root.Add<RandomPickup>();
             Model bottle;
-            bottle.Sphere(0.3f, {.at = {0, 0, 0}, .color = kHazard})
+            // Green, as every reward is: red that glows would read as danger.
+            bottle.Sphere(0.3f, {.at = {0, 0, 0}, .color = kGo})
                 .Cylinder(0.1f, 0.25f, {.at = {0, 0.35f, 0}, .color = kWhite})
                 .Box({0.3f, 0.06f, 0.3f}, {.at = {0, 0.02f, 0}, .color = kWhite}, 0.02f);
             AddModel(root, "Bottle", bottle, {}, materials::Glowing());

@@ -241,11 +241,13 @@ void AddPanels(const Site& site) {
     *digit = ui::AddHeadline(group, text, Spot::At(anchor::kCenter, {0, 120}, {400, 400}), 300).object();
     (*digit)->SetActive(false);
   }
-  settings._instructionText = ui::AddHeadline(group,
-                                              "WASD or the stick walks, the mouse looks, hold the left button or 🔥 to "
-                                              "cast. Space jumps, Tab frees the pointer.",
-                                              Spot::At(anchor::kTop, {0, -190}, {1150, 140}), 40)
-                                  .object();
+  // The hall's own walker has no key for the pointer; Escape frees it everywhere.
+  const std::string instructions = fmt::format(
+      "WASD or the stick walks, the mouse looks, hold the left button or 🔥 to cast. Space jumps, {} frees the "
+      "pointer.",
+      map.ownController ? "Escape" : "Tab");
+  settings._instructionText =
+      ui::AddHeadline(group, instructions, Spot::At(anchor::kTop, {0, -190}, {1150, 140}), 40).object();
 
   // The end menu.
   auto& back = scene.Add("BackSettings").Add<BackSettings>();
