@@ -1,12 +1,16 @@
 // The arena's three maps: one builder, three looks. Each is a walled floor with pillars, the wizard in the first
 // person, the crowd's four pools, the spells, and the panels around the fight.
+#include "content/art/player_sounds.h"
 #include "content/art/props.h"
 #include "content/art/scenery.h"
+#include "content/art/sounds.h"
 #include "content/kits/course/solids.h"
 #include "content/scenes/wizard_arena/arena_site.h"
 #include "course/player/lobby/lobby_controller.h"
 #include "course/player/lobby/lobby_input.h"
 #include "course/player/orbit_camera.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/environment.h"
@@ -179,6 +183,37 @@ Object& AddLobbyWalker(Scene& scene, Object& wizard, Rect& hud) {
   return eye;
 }
 
+/// The lobby's walker drives a bob of the wizard's body as it walks and a stretch as it leaves the ground, and its
+/// steps and jumps are heard.
+void AddLobbyAnimation(Object& wizard, course::ExampleCharacterController& walker) {
+  const auto bob = [](float lift, float squash) {
+    return BonePose{.offset = kUp * lift, .scale = {1 + squash, 1 - squash, 1 + squash}};
+  };
+  AnimationClip idle{.length = 2.4f,
+                     .loops = true,
+                     .tracks = {{"Body", Keyed({{0, bob(0, 0)}, {0.5f, bob(0.02f, -0.02f)}, {1, bob(0, 0)}})}}};
+  AnimationClip walk{.length = 0.45f,
+                     .loops = true,
+                     .tracks = {{"Body", Keyed({{0, bob(0, 0.03f)}, {0.5f, bob(0.12f, -0.03f)}, {1, bob(0, 0.03f)}})}}};
+  AnimationClip jump{.length = 0.3f, .tracks = {{"Body", Keyed({{0, bob(0, 0.1f)}, {1, bob(0.05f, -0.08f)}})}}};
+  auto& graph = Assets::Create<AnimationGraph>(
+      std::vector<AnimationLayer>{
+          {.states = {{.name = "Idle", .clip = idle}, {.name = "Walk", .clip = walk}, {.name = "Jump", .clip = jump}},
+           .transitions = {{.from = "Idle", .to = "Walk", .when = {When::Above("forward", 0.5f)}, .blendTime = 0.15f},
+                           {.from = "Walk", .to = "Idle", .when = {When::Below("forward", 0.5f)}, .blendTime = 0.2f},
+                           {.from = "", .to = "Jump", .when = {When::On("isJump")}, .blendTime = 0.05f},
+                           {.from = "Jump", .to = "Idle", .when = {When::Off("isJump")}, .blendTime = 0.15f}}}},
+      AnimationGraph::Parameters{{"forward", 0}, {"isJump", 0}});
+  walker._animator = wizard.Add<Animator>(graph);
+  auto& steps = wizard.AddChild("Steps").Add<AudioSource>();
+  steps.clip = sounds::Footsteps();
+  steps.loops = true;
+  walker.audioSteps = steps;
+  auto& hop = wizard.AddChild("JumpSound").Add<AudioSource>();
+  hop.clip = sounds::Jump();
+  walker.audioJump = hop;
+}
+
 /// In map 2 the arena's own controller walks it, with the camera on a pivot at the eyes.
 Object& AddOwnWalker(Object& wizard, Rect& hud) {
   auto& walker = wizard.Add<wizard_arena::PlayerController>();
@@ -219,6 +254,7 @@ void BuildArenaMap(Scene& scene, const MapLook& map) {
   }
   // The wizard's own body is out of view, but the shop's second camera sees it with what it wears.
   Object& body = AddModel(wizard, "Body", Wizard());
+  if (!map.ownController) AddLobbyAnimation(wizard, *wizard.Get<course::ExampleCharacterController>());
   body.SetLayer(Layer::Named(kWizardLayer));
   Object& spine = body.AddChild("Spine", {0, 1.25f, 0});
   // In the right hand, where the view always sees it.
