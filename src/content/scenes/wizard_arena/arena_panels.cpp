@@ -247,7 +247,7 @@ void AddPanels(const Site& site) {
       "pointer.",
       map.ownController ? "Escape" : "Tab");
   settings._instructionText =
-      ui::AddHeadline(group, instructions, Spot::At(anchor::kTop, {0, -190}, {1150, 140}), 40).object();
+      ui::AddHeadline(group, instructions, Spot::At(anchor::kTop, {0, -190}, {1150, 125}), 40).object();
 
   // The end menu.
   auto& back = scene.Add("BackSettings").Add<BackSettings>();
@@ -275,7 +275,7 @@ void AddPanels(const Site& site) {
 
   // The notice of a new map, and the way there.
   Button& newLocation =
-      ui::AddButton(group, "New location!", Spot::At(anchor::kTopRight, {-40, -345}, ui::kButtonSize), ui::Role::Coins);
+      ui::AddButton(group, "New location!", Spot::At(anchor::kTopRight, {-40, -325}, ui::kButtonSize), ui::Role::Coins);
   newLocation.Bind(back, &BackSettings::CheckAccesMapInGame);
   newLocation.object().SetActive(false);
   difficulty._textNewLocation = newLocation.object();
