@@ -82,13 +82,32 @@ Model Golem() {
 Model Wizard() {
   constexpr Color kRobe = Color::Hex(0x5B4BD6);
   constexpr Color kSkin = Color::Hex(0xFFD3A8);
+  constexpr Color kBoot = Color::Hex(0x4A3326);
   Model model;
-  model.Cone(0.5f, 1.3f, {.at = {0, 0.65f, 0}, .color = kRobe}, 0.25f)
-      .Sphere(0.26f, {.at = {0, 1.5f, 0}, .color = kSkin})
-      .Cone(0.34f, 0.7f, {.at = {0, 1.95f, 0}, .color = kRobe})
-      .Ring(0.34f, 0.06f, {.at = {0, 1.66f, 0}, .color = kCoin})
-      .Cone(0.18f, 0.4f, {.at = {0, 1.3f, 0.18f}, .color = kWhite, .turn = {180, 0, 0}});
-  return model;
+  // Boots under a long robe with a golden belt and stars.
+  for (const float side : {-1.0f, 1.0f}) {
+    model.Box({0.2f, 0.16f, 0.32f}, {.at = {side * 0.15f, 0.08f, 0.05f}, .color = kBoot}, 0.06f);
+  }
+  model.Cone(0.52f, 1.25f, {.at = {0, 0.72f, 0}, .color = kRobe}, 0.24f)
+      .Cylinder(0.33f, 0.1f, {.at = {0, 1.05f, 0}, .color = kCoin}, 0.03f);
+  for (const Vec3 star : {Vec3(0.25f, 0.5f, 0.38f), Vec3(-0.3f, 0.35f, 0.36f), Vec3(0.05f, 0.75f, -0.37f),
+                          Vec3(-0.28f, 0.55f, -0.33f), Vec3(0.32f, 0.3f, -0.38f)}) {
+    model.Sphere(0.05f, {.at = star, .color = kCoin, .sides = 6});
+  }
+  // Sleeves and hands.
+  for (const float side : {-1.0f, 1.0f}) {
+    model.Rod({side * 0.22f, 1.25f, 0}, {side * 0.42f, 0.85f, 0.12f}, 0.1f, kRobe)
+        .Sphere(0.09f, {.at = {side * 0.44f, 0.78f, 0.14f}, .color = kSkin});
+  }
+  // A big head with a face and a long white beard, under a wide hat.
+  model.Sphere(0.34f, {.at = {0, 1.58f, 0}, .color = kSkin})
+      .Sphere(0.06f, {.at = {0, 1.56f, 0.34f}, .color = Darker(kSkin, 0.1f)})
+      .Cone(0.24f, 0.5f, {.at = {0, 1.2f, 0.2f}, .color = kWhite, .turn = {195, 0, 0}})
+      .Cylinder(0.56f, 0.06f, {.at = {0, 1.86f, 0}, .color = kRobe, .sides = 20}, 0.02f)
+      .Cone(0.36f, 0.8f, {.at = {0, 2.28f, -0.04f}, .color = kRobe, .turn = {-8, 0, 0}})
+      .Ring(0.35f, 0.05f, {.at = {0, 1.93f, 0}, .color = kCoin})
+      .Sphere(0.07f, {.at = {0, 2.66f, -0.1f}, .color = kCoin});
+  return Eyes(model, {0, 1.66f, 0.3f}, 0.24f, 0.08f);
 }
 
 Model Staff() {

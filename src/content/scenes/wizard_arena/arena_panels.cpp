@@ -60,9 +60,17 @@ std::vector<Accessory> Accessories() {
   lantern.Box({0.2f, 0.28f, 0.2f}, {.color = kInk}, 0.03f)
       .Sphere(0.09f, {.color = kCoin})
       .Ring(0.06f, 0.02f, {.at = {0, 0.2f, 0}, .color = kInk});
-  for (const float side : {-1.0f, 1.0f})
-    wings.Box({0.7f, 0.5f, 0.04f},
-              {.at = {side * 0.42f, 0.1f, -0.1f}, .color = kWhite, .turn = {0, side * 20, side * 15}}, 0.02f);
+  // Three feathers a side, fanned out and up.
+  for (const float side : {-1.0f, 1.0f}) {
+    for (int i = 0; i < 3; ++i) {
+      const float fan = static_cast<float>(i);
+      wings.Sphere(0.32f - 0.05f * fan, {.at = {side * (0.3f + 0.16f * fan), 0.18f - 0.12f * fan, -0.1f},
+                                         .color = Lerp(kWhite, Color::Hex(0xCFE8FF), fan / 2),
+                                         .turn = {0, side * 20, side * (35 - 25 * fan)},
+                                         .scale = {1.6f, 0.55f, 0.15f},
+                                         .sides = 10});
+    }
+  }
   dragon.Sphere(0.2f, {.at = {0, 0.35f, 0}, .color = kLeaf})
       .Box({0.3f, 0.2f, 0.45f}, {.color = kLeaf}, 0.08f)
       .Cone(0.06f, 0.2f, {.at = {-0.1f, 0.55f, 0}, .color = kCoin})
