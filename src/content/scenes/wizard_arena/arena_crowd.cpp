@@ -1,6 +1,8 @@
 // The crowd: four kinds of enemy in their pools, the puffs that they leave, the wizard's fireballs and the potions.
 #include "content/art/scenery.h"
+#include "content/art/sounds.h"
 #include "content/scenes/wizard_arena/arena_site.h"
+#include "platform/audio/audio_source.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
@@ -52,6 +54,13 @@ Template EnemyTemplate(const Kind& kind) {
 Template Puff() {
   return {"Puff", [](Object& root) {
             root.Add<Disappearance>();
+            // A bright pop with each kill, for the mana that it brings.
+            auto& pop = root.Add<AudioSource>();
+            pop.clip = sounds::Reward();
+            pop.pitch = 1.6f;
+            pop.volume = 0.6f;
+            pop.playsWhenEnabled = true;
+            pop.positional = true;
             auto& burst = root.Add<ParticleEmitter>();
             burst.duration = 0.05f;
             burst.burst = 26;

@@ -1,7 +1,9 @@
 // The fourteen spells: their cards' texts, their looks and their reach. Most pop up around the wizard for a while;
 // those that last move, since only entering one hurts.
 #include "content/art/scenery.h"
+#include "content/art/sounds.h"
 #include "content/scenes/wizard_arena/arena_site.h"
+#include "platform/audio/audio_source.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/tween.h"
@@ -161,6 +163,65 @@ Model Look(const Spell& spell) {
   return model;
 }
 
+/// What is heard as a spell shows: each its own clip or pitch.
+void AddSound(Object& shown, std::string_view key) {
+  const auto [clip, pitch] = [key]() -> std::pair<AudioClip*, float> {
+    if (key == "Blizzard") return {&sounds::Whoosh(), 0.6f};
+    if (key == "CleaveVolcanic") return {&sounds::Boom(), 0.7f};
+    if (key == "Explosion") return {&sounds::Boom(), 1.1f};
+    if (key == "OrbitalDamage") return {&sounds::Checkpoint(), 1.4f};
+    if (key == "Ritual") return {&sounds::Reward(), 0.8f};
+    if (key == "SnowSpikes") return {&sounds::Slap(), 1.5f};
+    if (key == "ThunderLight") return {&sounds::CannonShot(), 1.3f};
+    if (key == "WhrilWind") return {&sounds::Whoosh(), 1.4f};
+    if (key == "Wilds") return {&sounds::Slap(), 0.7f};
+    return {&sounds::Whoosh(), 0.8f};
+  }();
+  auto& source = shown.Add<AudioSource>();
+  source.clip = *clip;
+  source.pitch = pitch;
+  source.playsWhenEnabled = true;
+  source.positional = true;
+}
+
+/// The particles that some spells throw as they show.
+void AddBurst(Object& shown, const Spell& spell) {
+  const std::string_view key = spell.key;
+  if (key != "Blizzard" && key != "Explosion" && key != "ThunderLight" && key != "SnowSpikes" &&
+      key != "CleaveVolcanic") {
+    return;
+  }
+  auto& burst = shown.AddChild("Burst").Add<ParticleEmitter>();
+  burst.playsOnEnable = true;
+  burst.colors = {spell.color, kWhite};
+  if (key == "Blizzard") {
+    // Snow that keeps falling over the whole storm.
+    burst.transform().SetLocalPosition(kUp * 3.5f);
+    burst.duration = spell.shown;
+    burst.rate = 90;
+    burst.area = {2 * spell.reach, 0.5f, 2 * spell.reach};
+    burst.lifetime = 1.6f;
+    burst.spread = 20;
+    burst.speed = 0.5f;
+    burst.gravity = 2.5f;
+    burst.size = 0.25f;
+    burst.flutters = true;
+    return;
+  }
+  burst.transform().SetLocalPosition(kUp * 0.8f);
+  burst.duration = 0.1f;
+  burst.burst = key == "Explosion" ? 60 : 36;
+  burst.area = Vec3(key == "CleaveVolcanic" ? spell.reach : 1.0f);
+  burst.lifetime = 0.9f;
+  burst.spread = key == "ThunderLight" ? 180 : 70;
+  burst.speed = key == "Explosion" ? 9 : 5;
+  burst.gravity = key == "CleaveVolcanic" ? 6 : 3;
+  burst.drag = 1;
+  burst.size = 0.35f;
+  burst.endScale = 0.2f;
+  burst.shape = key == "ThunderLight" ? ParticleShape::Star : ParticleShape::Dot;
+}
+
 /// A spell that pops up: its child is shown, a trigger of the spell's reach with its damage.
 Template PopUp(const Spell& spell, const Ref<AbilitiesInfo>& info) {
   return {spell.key, [spell, info](Object& root) {
@@ -187,6 +248,8 @@ Template PopUp(const Spell& spell, const Ref<AbilitiesInfo>& info) {
               reach.Add<SpellDamage>()._ability = info;
             }
             AddModel(shown, "Look", Look(spell), {}, materials::Glowing());
+            AddSound(shown, key);
+            AddBurst(shown, spell);
             // Those that stay out move, for only an entry hurts.
             if (key == "WhrilWind" || key == "Ritual" || key == "Wilds") {
               auto& spin = shown.Add<shell::RotateObject>();
