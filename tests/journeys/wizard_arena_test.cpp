@@ -70,6 +70,39 @@ TEST(WizardArena, IsFoughtToASpellChoiceOnEachMapWithKeysAndWithThumbs) {
   }
 }
 
+TEST(WizardArena, TheWizardWalksLooksAndCastsByKeysAndMouseOnEachMap) {
+  for (int map = 0; map < std::ssize(kMaps); ++map) {
+    Arena game(map);
+    game.Wait(3.2f);
+    const Vec3 start = game.Player()->transform().position();
+    Input::Post(KeyEvent{Key::W, true});
+    game.Wait(1);
+    Input::Post(KeyEvent{Key::W, false});
+    game.Frames(2);
+    const Vec3 walked = game.Player()->transform().position() - start;
+    EXPECT_GT(walked.z, 4) << kMaps[map];
+    EXPECT_LT(std::abs(walked.x), 0.3f) << kMaps[map];
+
+    // A drag of the mouse to the right turns the view that way.
+    for (int frame = 0; frame < 10; ++frame) {
+      Input::Post(MouseMoveEvent{{640 + 20.0f * static_cast<float>(frame), 360}, {20, 0}});
+      game.Frames();
+    }
+    const Vec3 facing = Camera::Main()->transform().forward();
+    EXPECT_GT(facing.x, 0.3f) << kMaps[map];
+
+    // Holding the button swings the staff, which looses fireballs where the view points.
+    const auto& balls = *Scene::Active().Find<FireBallPool>(Search::IncludeInactive);
+    Input::Post(MouseButtonEvent{MouseButton::Left, true});
+    bool flew = false;
+    for (int frame = 0; frame < 60 && !flew; ++frame, game.Frames()) {
+      for (const auto& ball : balls.pool->pool()) flew |= ball->object().IsActive();
+    }
+    Input::Post(MouseButtonEvent{MouseButton::Left, false});
+    EXPECT_TRUE(flew) << kMaps[map];
+  }
+}
+
 TEST(WizardArena, AFallOpensTheMenuWhoseMapsOpenOneAfterTheOther) {
   Arena game(0);
   const auto fall = [&] {
