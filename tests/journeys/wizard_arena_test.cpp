@@ -27,6 +27,9 @@ class Arena : public TestGame {
   /// The living enemies that a look at the field finds.
   static int EnemiesStanding() { return static_cast<int>(Scene::Active().FindAll<EnemyAI>().size()); }
 
+  bool CanTap(std::string_view name) {
+    return std::ranges::count(Buttons(), name, &support::PressableButton::name) > 0;
+  }
   static bool CardsShown() {
     return Scene::Active().Find<AbilitySystem>(Search::IncludeInactive)->_canvasGroup->interactable;
   }
@@ -132,6 +135,24 @@ TEST(WizardArena, AFallOpensTheMenuWhoseMapsOpenOneAfterTheOther) {
   game.Tap("Play");
   game.Wait(0.5f);
   EXPECT_EQ(Scene::Active().name(), "ArenaStart");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(WizardArena, NewLocationLeadsOnToTheFurthestOpenMap) {
+  Arena game(0);
+  const auto fightToTheNotice = [&] {
+    const auto player = support::MakeArenaPlayer();
+    for (int frame = 0; frame < game.FramesIn(120) && !game.CanTap("New location!"); ++frame) player->Play(game);
+    player->Stop(game);
+    ASSERT_TRUE(game.CanTap("New location!")) << Scene::Active().name();
+    game.Tap("New location!");
+    game.Wait(0.5f);
+  };
+  fightToTheNotice();
+  EXPECT_EQ(Scene::Active().name(), "ArenaMapOne");
+  // Entering the snowfield opened the hall too, and of the two loads the last wins.
+  fightToTheNotice();
+  EXPECT_EQ(Scene::Active().name(), "ArenaMapTwo");
   EXPECT_EQ(Time::Scale(), 1);
 }
 
