@@ -7,6 +7,8 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/group.h"
 
 namespace tumble::scenes::arena {
 namespace {
@@ -14,6 +16,27 @@ namespace {
 using namespace art;
 using namespace art::palette;
 using namespace wizard_arena;
+
+/// A red flash over the view and a thud when an enemy's blow lands, so that a hit from behind is felt.
+class HurtCue : public Component {
+ public:
+  static constexpr float kFlashSeconds = 0.35f;
+
+  Ref<Group> flash;
+  Ref<AudioSource> thud;
+
+ private:
+  void OnEnable() override { GlobalEventManager::OnPlayerAttacked->Subscribe(*this, &HurtCue::Hurt); }
+  void OnDisable() override { GlobalEventManager::OnPlayerAttacked->Unsubscribe(*this); }
+  void Hurt(int) {
+    if (thud) thud->Play();
+    if (!flash) return;
+    flash->SetAlpha(1);
+    Tween::Run(object(), kFlashSeconds, [group = flash](float t) {
+      if (group) group->SetAlpha(1 - t);
+    });
+  }
+};
 
 /// A bar whose inner image fills from the left, with an icon before it.
 Image& AddMeter(Rect& parent, std::string name, std::string_view icon, float height, Color color) {
@@ -203,6 +226,18 @@ void AddPanels(const Site& site) {
   difficulty._abilitySystem = site.bootstrap._abilitySystem;
   difficulty._spellsCanvas = site.bootstrap._abilitySystem->_canvasGroup;
 
+  // Beyond the screen's edges, so that its rim is never seen.
+  Image& redden = ui::AddCard(hud, "Hurt", Spot::Fill(-60), kHazard.WithAlpha(0.28f));
+  redden.takesHits = false;
+  // Under the bars and buttons, over the world.
+  redden.object().SetSiblingIndex(0);
+  auto& hurt = redden.object().Add<HurtCue>();
+  hurt.flash = redden.object().Add<Group>();
+  hurt.flash->SetAlpha(0);
+  hurt.flash->blocksInput = false;
+  hurt.thud = redden.object().Add<AudioSource>();
+  hurt.thud->clip = sounds::Slap();
+  hurt.thud->pitch = 0.7f;
   Rect& mana = AddRect(hud.object(), "Mana", Spot::At(anchor::kBottom, {0, 40}, {700, 70}));
   difficulty._image = AddMeter(mana, "ManaBar", "🔮", 70, kVip);
   difficulty._image->SetFill(0);
