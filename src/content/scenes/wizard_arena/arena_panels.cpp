@@ -318,7 +318,7 @@ void AddPanels(const Site& site) {
 
   // The notice of a new map, and the way there.
   Button& newLocation =
-      ui::AddButton(group, "New location!", Spot::At(anchor::kTopRight, {-40, -325}, ui::kButtonSize), ui::Role::Coins);
+      ui::AddButton(group, "New location!", Spot::At(anchor::kTopRight, {-200, -30}, ui::kButtonSize), ui::Role::Coins);
   newLocation.Bind(back, &BackSettings::CheckAccesMapInGame);
   newLocation.object().SetActive(false);
   difficulty._textNewLocation = newLocation.object();
