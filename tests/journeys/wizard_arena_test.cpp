@@ -116,7 +116,10 @@ TEST(WizardArena, AFallOpensTheMenuWhoseMapsOpenOneAfterTheOther) {
   const auto canTap = [&](std::string_view name) {
     return std::ranges::count(game.Buttons(), name, &support::PressableButton::name) > 0;
   };
+  // A mouse player, his pointer locked by the fight, gets it back with the menu.
+  Input::SetPointerLocked(true);
   fall();
+  EXPECT_FALSE(Input::IsPointerLocked());
   EXPECT_TRUE(canTap("Snowfield"));
   EXPECT_FALSE(canTap("Volcanic hall"));
   game.Tap("Snowfield");
