@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "content/scenes/scene_table.h"
+#include "content/scenes/wizard_arena/arena_scenes.h"
 #include "platform/core/text.h"
 #include "platform/graphics/quality.h"
 #include "support/benchmark.h"
@@ -77,7 +78,7 @@ int Bench(float seconds, std::string_view only) {
       "| *Budget* | 0.2 | 2 | 16.7 | 33 | 8 | 150 | 150000 | 600 | 500 | 200 | 0 |\n",
       kSceneChanges);
   bool measured = true;
-  for (const SceneTable& table : {scenes::ParkScenes(), SceneTable{ProvingGround()}}) {
+  for (const SceneTable& table : {scenes::ParkScenes(), SceneTable{ProvingGround()}, scenes::ArenaScenes()}) {
     for (int index = 0; index < std::ssize(table); ++index) {
       if (table[index].build && (only.empty() || only == table[index].name)) {
         measured &= PrintRowApart(table, index, seconds);

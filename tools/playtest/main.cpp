@@ -3,6 +3,7 @@
 
 #include "console.h"
 #include "content/scenes/scene_table.h"
+#include "content/scenes/wizard_arena/arena_scenes.h"
 #include "platform/core/wall_clock.h"
 #include "support/proving_ground.h"
 
@@ -48,7 +49,7 @@ support::DriverOptions ParseOptions(const std::vector<std::string>& arguments) {
     } else if (flag == "--proving-ground") {
       options.scenes = {support::ProvingGround()};
     } else if (flag == "--arena") {
-      throw std::invalid_argument("the wizard arena is not part of the game yet");
+      options.scenes = scenes::ArenaScenes();
     } else {
       throw std::invalid_argument("unknown option " + flag);
     }

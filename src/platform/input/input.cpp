@@ -60,6 +60,8 @@ void Input::BeginFrame() {
     return std::visit([this](const auto& each) { return Apply(each); }, event);
   });
   posted_.erase(posted_.begin(), waiting);
+  // Escape always gives the pointer back.
+  if (StateOf(Key::Escape).pressed) pointerLocked_ = false;
 }
 
 void Input::ReleaseAll() {

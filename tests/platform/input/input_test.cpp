@@ -49,5 +49,31 @@ TEST_F(Inputs, KeysFeedTheOnScreenLayerAndAreLetGoInTheBackground) {
   EXPECT_FALSE(OnScreenInput::Held("Jump"));
 }
 
+TEST_F(Inputs, EscapeFreesALockedPointerWhichOutlastsASceneLoad) {
+  Input::SetPointerLocked(true);
+  game.Frames();
+  Scene::Load(0);
+  game.Frames(2);
+  EXPECT_TRUE(Input::IsPointerLocked());
+  Input::Post(KeyEvent{Key::Escape, true});
+  game.Frames();
+  EXPECT_FALSE(Input::IsPointerLocked());
+  Input::Post(KeyEvent{Key::Escape, false});
+  game.Frames();
+  EXPECT_FALSE(Input::IsPointerLocked());
+}
+
+TEST(FireInput, IsTheLeftButtonOnADesktopButNotOnAPhone) {
+  for (const bool mobile : {false, true}) {
+    support::TestGame game([](Scene&) {}, {.mobile = mobile});
+    Input::Post(MouseButtonEvent{MouseButton::Left, true});
+    game.Frames();
+    EXPECT_EQ(OnScreenInput::Held("Fire"), !mobile);
+    Input::Post(MouseButtonEvent{MouseButton::Left, false});
+    game.Frames();
+    EXPECT_FALSE(OnScreenInput::Held("Fire"));
+  }
+}
+
 }  // namespace
 }  // namespace tumble

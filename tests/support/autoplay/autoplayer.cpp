@@ -5,6 +5,7 @@
 #include "course_modes/jump_towers.h"
 #include "course_modes/lobby/timed_levels.h"
 #include "plane_build/build_manager.h"
+#include "wizard_arena/spells.h"
 
 namespace tumble::support {
 namespace {
@@ -34,6 +35,7 @@ std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene) {
   if (scene.Find<kits::CourseRoute>()) return MakeCoursePlayer();
   if (scene.Find<plane_build::Build_Manager>()) return MakeWorkshopPlayer();
   if (scene.Find<collect_steal::HouseManager>()) return MakeCollectorPlayer();
+  if (scene.Find<wizard_arena::AbilitySystem>(Search::IncludeInactive)) return MakeArenaPlayer();
   if (scene.name() == "ProvingGround") return std::make_unique<Onlooker>();
   throw std::runtime_error("no autoplayer knows the scene " + scene.name());
 }

@@ -31,6 +31,7 @@ std::unique_ptr<Autoplayer> MakeTowerPlayer();
 std::unique_ptr<Autoplayer> MakeLobbyPlayer();
 std::unique_ptr<Autoplayer> MakeWorkshopPlayer();
 std::unique_ptr<Autoplayer> MakeCollectorPlayer();
+std::unique_ptr<Autoplayer> MakeArenaPlayer();
 
 /// Throws for a scene that has none.
 std::unique_ptr<Autoplayer> AutoplayerFor(const Scene& scene);
