@@ -134,8 +134,8 @@ Ref<StoragePoint> FirstEmptySlot() {
   return nullptr;
 }
 
-TEST(WaveDash, APlayerPlaysEveryPartOfTheModeAndFindsItAgainAfterARestart) {
-  ParkGame game;
+void PlayWhole(bool mobile) {
+  ParkGame game({.mobile = mobile});
   game.TapWhenThere("DUVUdodivi");
   game.Wait(0.5f);
   ASSERT_EQ(Scene::Active().name(), "Tsunami");
@@ -223,8 +223,24 @@ TEST(WaveDash, APlayerPlaysEveryPartOfTheModeAndFindsItAgainAfterARestart) {
   game.LoadScene(2);
   game.Wait(1);  // the slots show their finds once the pictures are in
   EXPECT_EQ(Progress::Now(), before);
+
+  // Left in its first frame, before the pictures are in and the slots and house have read their records.
+  game.Restart();
+  game.LoadScene(2);
+  game.Restart();
+  game.LoadScene(2);
+  game.Wait(1);
+  EXPECT_EQ(Progress::Now(), before) << "after leaving in the first frame";
   EXPECT_TRUE(VIPManager::Instance->IsVIP());
   EXPECT_EQ(game.faults(), 0);
+}
+
+TEST(WaveDash, APlayerPlaysEveryPartOfTheModeAndFindsItAgainAfterARestart) {
+  for (const bool mobile : {false, true}) {
+    SCOPED_TRACE(mobile ? "by touch" : "by keys and mouse");
+    PlayWhole(mobile);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace
