@@ -180,11 +180,13 @@ void PlayWhole(bool mobile) {
   ASSERT_TRUE(loot) << "the bots' houses hold something";
   ASSERT_TRUE(visitor.WalkTo(loot->transform().position()));
   ASSERT_TRUE(game.WaitUntil([&] { return hands.HasBrainrot(); }, 3)) << "stolen by standing in the slot";
+  EXPECT_FALSE(loot->HasBrainrot()) << "taken, not copied";
   const Ref<StoragePoint> home = FirstEmptySlot();
   ASSERT_TRUE(home);
   ASSERT_TRUE(visitor.WalkTo(home->transform().position()));
   ASSERT_TRUE(game.WaitUntil([&] { return home->HasBrainrot(); }, 3)) << "installed by standing in the slot";
   ASSERT_TRUE(visitor.WalkTo(home->transform().position() + Vec3(0, 0, 4)));
+  const int kinds = home->installedImageKey == fetched->installedImageKey ? 1 : 2;
 
   // The fetched find is sold for minutes of its income; the stolen one stays.
   const int beforeSale = wallet.Bucks;
@@ -215,7 +217,7 @@ void PlayWhole(bool mobile) {
 
   game.TapWhenThere("Album");
   const std::string count = fmt::format("{}/24", CollectionUIManager::Instance->CollectedCount());
-  EXPECT_GE(CollectionUIManager::Instance->CollectedCount(), 2) << "the fetched and the stolen kinds";
+  EXPECT_EQ(CollectionUIManager::Instance->CollectedCount(), kinds) << "the fetched and the stolen kinds";
   EXPECT_TRUE(game.Shows(count)) << count;
 
   const Progress before = Progress::Now();
