@@ -43,23 +43,27 @@ class Visitor {
     return std::nullopt;
   }
 
-  /// Turns the view towards `root` until its button can be pressed, lets the view settle, and taps it.
-  bool Tap(const Object& root, std::string_view name) {
+  /// Turns the view towards `root` until its button can be pressed, and lets the view settle.
+  std::optional<support::PressableButton> Aim(const Object& root, std::string_view name) {
     for (int frame = 0; frame < 600; ++frame) {
       if (Find(root, name)) {
         hands_.LetGo(game_);
         game_.Wait(0.5f);
-        if (const auto button = Find(root, name)) {
-          game_.Tap(button->point);
-          game_.Wait(0.3f);
-          return true;
-        }
+        if (auto button = Find(root, name)) return button;
       }
       hands_.Look(root.transform().position() - Camera::Main()->transform().position());
       game_.Frames();
     }
     hands_.LetGo(game_);
-    return false;
+    return std::nullopt;
+  }
+
+  bool Tap(const Object& root, std::string_view name) {
+    const auto button = Aim(root, name);
+    if (!button) return false;
+    game_.Tap(button->point);
+    game_.Wait(0.3f);
+    return true;
   }
 
   /// Runs there by the stick; false if it never arrives.
@@ -187,6 +191,19 @@ void PlayWhole(bool mobile) {
   ASSERT_TRUE(game.WaitUntil([&] { return home->HasBrainrot(); }, 3)) << "installed by standing in the slot";
   ASSERT_TRUE(visitor.WalkTo(home->transform().position() + Vec3(0, 0, 4)));
   const int kinds = home->installedImageKey == fetched->installedImageKey ? 1 : 2;
+
+  // A press on the open album, over the sell button, sells nothing.
+  const auto sell = visitor.Aim(fetched->object(), "Sell");
+  ASSERT_TRUE(sell);
+  game.TapWhenThere("Album");
+  if (!visitor.Find(fetched->object(), "Sell")) {
+    game.Tap(sell->point);
+    game.Wait(0.3f);
+    EXPECT_TRUE(fetched->HasBrainrot()) << "the press was the album's";
+  } else {
+    ADD_FAILURE() << "the album does not cover the sell button; move the probe";
+  }
+  game.TapWhenThere("Close");
 
   // The fetched find is sold for minutes of its income; the stolen one stays.
   const int beforeSale = wallet.Bucks;
