@@ -54,6 +54,10 @@ Runner AddRunner(Scene& scene, Rect& hud, const Base& base, const RunnerOptions&
   const PlayerRig player = AddPlayer(scene, hud, options.start);
   player.root.transform().SetRotation(Euler(0, 0, 0));
   player.controller.JumpSpeed = 13;
+  // There are no ladders here, and the camera keeps one view; these would only stand over the speed board.
+  for (const char* unused : {"Ladder", "CameraMode", "Zoom"}) {
+    if (const Ref<Object> button = hud.object().Find(unused)) button->SetActive(false);
+  }
   auto& hands = player.root.Add<collect_steal::HoldManager>();
   hands.enableLogging = false;
   hands.brainrotVisualPrefab = HandPicture();
