@@ -8,7 +8,7 @@
 #include "collect_steal/speed/speed_shop.h"
 #include "collect_steal/vip/vip.h"
 #include "platform/ui/controls/button.h"
-#include "platform/ui/controls/pointer_router.h"
+#include "platform/ui/label.h"
 #include "shell/wallet/money_manager.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/autoplay/hands.h"
@@ -146,8 +146,13 @@ TEST(LavaLooters, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterARestart)
   EXPECT_EQ(RebirthManager::Instance->RebirthCount(), 1);
   EXPECT_EQ(speed.SpeedPoints(), 0);
   if (rebirthShop.shopPanel->IsActive()) Press(game, rebirthShop.closePanelButton);
+  // The board starts its prices again with the rebirth, and charges what it shows.
+  const float fresh = speed.GetPriceForPoints(5);
+  EXPECT_EQ(board.card5.priceText->text(), SpeedPurchaseCardUI::PriceText(fresh));
+  const int beforeSpeed = wallet.Bucks;
   PressInWorld(game, hands, board.card5.purchaseButton, beforeBoard);
   EXPECT_EQ(speed.SpeedPoints(), 5);
+  EXPECT_EQ(beforeSpeed - wallet.Bucks, static_cast<int>(fresh));
 
   Press(game, ParkGame::The<VIPShopUI>().purchaseButton);
   EXPECT_TRUE(VIPManager::Instance->IsVIP());
@@ -159,19 +164,34 @@ TEST(LavaLooters, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterARestart)
   const int unlocked = house.totalUnlockedStorage;
   const int slotId = slot.StoragePointId();
 
+  const float multiplier = RebirthManager::Instance->CurrentMultiplier();
+
+  const auto asItWas = [&](std::string_view after) {
+    EXPECT_EQ(HouseManager::Instance->CurrentFloorCount(), floors) << after;
+    EXPECT_EQ(HouseManager::Instance->totalUnlockedStorage, unlocked) << after;
+    const auto again = HouseManager::Instance->GetStoragePointsOnFloor(1);
+    const auto same = std::ranges::find(again, slotId, &StoragePoint::StoragePointId);
+    ASSERT_NE(same, again.end()) << after;
+    EXPECT_EQ((*same)->installedBrainrotId, stolen) << after;
+    EXPECT_EQ(PlayerSpeedManager::Instance->SpeedPoints(), 5) << after;
+    EXPECT_EQ(RebirthManager::Instance->RebirthCount(), 1) << after;
+    EXPECT_EQ(RebirthManager::Instance->CurrentMultiplier(), multiplier) << after;
+    EXPECT_TRUE(VIPManager::Instance->IsVIP()) << after;
+    for (const auto& gate : VIPManager::Instance->objectsToDisableOnVIP) EXPECT_FALSE(gate->IsActive()) << after;
+    EXPECT_EQ(CollectionUIManager::Instance->CollectedCount(), 2) << after;
+  };
   game.Restart();
   game.LoadScene(12);
   game.Wait(1);  // the slots and the album fill once the pictures are in
-  EXPECT_EQ(HouseManager::Instance->CurrentFloorCount(), floors);
-  EXPECT_EQ(HouseManager::Instance->totalUnlockedStorage, unlocked);
-  const auto again = HouseManager::Instance->GetStoragePointsOnFloor(1);
-  const auto same = std::ranges::find(again, slotId, &StoragePoint::StoragePointId);
-  ASSERT_NE(same, again.end());
-  EXPECT_EQ((*same)->installedBrainrotId, stolen);
-  EXPECT_EQ(PlayerSpeedManager::Instance->SpeedPoints(), 5);
-  EXPECT_EQ(RebirthManager::Instance->RebirthCount(), 1);
-  EXPECT_TRUE(VIPManager::Instance->IsVIP());
-  EXPECT_EQ(CollectionUIManager::Instance->CollectedCount(), 2);
+  asItWas("a restart");
+
+  // Leaving in the scene's first frame, before anything has loaded, overwrites nothing.
+  game.Restart();
+  game.LoadScene(12);
+  game.Restart();
+  game.LoadScene(12);
+  game.Wait(1);
+  asItWas("leaving in the first frame");
 }
 
 }  // namespace
