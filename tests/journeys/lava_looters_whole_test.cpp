@@ -180,10 +180,16 @@ TEST(LavaLooters, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterARestart)
     for (const auto& gate : VIPManager::Instance->objectsToDisableOnVIP) EXPECT_FALSE(gate->IsActive()) << after;
     EXPECT_EQ(CollectionUIManager::Instance->CollectedCount(), 2) << after;
   };
+  // An hour away pays the slot up to its cap of five minutes' income.
   game.Restart();
+  game.clock().Advance(3600);
   game.LoadScene(12);
   game.Wait(1);  // the slots and the album fill once the pictures are in
   asItWas("a restart");
+  const auto restored = HouseManager::Instance->GetStoragePointsOnFloor(1);
+  const StoragePoint& home = **std::ranges::find(restored, slotId, &StoragePoint::StoragePointId);
+  EXPECT_GT(home.accumulatedMoney, 0);
+  EXPECT_NEAR(home.accumulatedMoney, home.MaxAccumulatedMoney(), home.CurrentIncomePerSecond() * 2);
 
   // Leaving in the scene's first frame, before anything has loaded, overwrites nothing.
   game.Restart();
