@@ -36,25 +36,30 @@ void Press(ParkGame& game, const Ref<Button>& button) {
   game.Wait(0.3f);
 }
 
-/// A button on a sign in the world: walks to a spot from which it shows, turns the view to it, and presses it.
-void PressInWorld(ParkGame& game, support::Hands& hands, const Ref<Button>& button, Vec3 stand) {
-  ASSERT_TRUE(button);
+/// A button on a sign in the world: walks to a spot from which it shows, and turns the view to it.
+std::optional<Vec2> BringIntoView(ParkGame& game, support::Hands& hands, const Button& button, Vec3 stand) {
   game.WaitUntil(
       [&] {
-        if (PointOf(game, *button)) return true;
+        if (PointOf(game, button)) return true;
         const Vec3 at = game.Player()->transform().position();
         const Vec3 way = Flat(stand - at);
         if (Length(way) > 0.5f) {
           hands.Run(game, Normalized(way));
         } else {
           hands.Run(game, {});
-          hands.Look(button->transform().position() - at);
+          hands.Look(button.transform().position() - at);
         }
         return false;
       },
       20);
   hands.LetGo(game);
   game.Wait(0.3f);
+  return PointOf(game, button);
+}
+
+void PressInWorld(ParkGame& game, support::Hands& hands, const Ref<Button>& button, Vec3 stand) {
+  ASSERT_TRUE(button);
+  BringIntoView(game, hands, *button, stand);
   Press(game, button);
 }
 
@@ -73,8 +78,10 @@ bool WalkTo(ParkGame& game, support::Hands& hands, Vec3 to, float stand = 0, flo
   return there;
 }
 
-TEST(LavaLooters, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterARestart) {
-  ParkGame game;
+class LavaLootersWhole : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterARestart) {
+  ParkGame game({.mobile = GetParam()});
   game.TapWhenThere("ESCLava");
   game.Wait(0.5f);
   ASSERT_EQ(Scene::Active().name(), "SurviveLava");
@@ -157,8 +164,15 @@ TEST(LavaLooters, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterARestart)
   Press(game, ParkGame::The<VIPShopUI>().purchaseButton);
   EXPECT_TRUE(VIPManager::Instance->IsVIP());
 
+  // The album opens over the slot's sign: a tap on the panel where the sign's sell button lies behind sells nothing.
+  const std::optional<Vec2> sell = BringIntoView(game, hands, *slot.sellButton, front);
+  ASSERT_TRUE(sell);
   game.TapWhenThere("Album");
   EXPECT_TRUE(game.Shows("2/24")) << "one fetched and one stolen kind";
+  ASSERT_FALSE(PointOf(game, *slot.sellButton)) << "the album covers the sign";
+  game.Tap(*sell);
+  game.Wait(0.3f);
+  EXPECT_EQ(slot.installedBrainrotId, stolen) << "the press landed on the album";
 
   const int floors = house.CurrentFloorCount();
   const int unlocked = house.totalUnlockedStorage;
@@ -199,6 +213,9 @@ TEST(LavaLooters, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterARestart)
   game.Wait(1);
   asItWas("leaving in the first frame");
 }
+
+INSTANTIATE_TEST_SUITE_P(LavaLooters, LavaLootersWhole, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Phone" : "Desktop"; });
 
 }  // namespace
 }  // namespace tumble::collect_steal
