@@ -6,7 +6,9 @@
 #include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/speed/player_speed_manager.h"
 #include "collect_steal/speed/speed_shop.h"
+#include "collect_steal/speed/speed_toggle.h"
 #include "collect_steal/vip/vip.h"
+#include "course/player/walking_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "shell/wallet/money_manager.h"
@@ -147,11 +149,22 @@ TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterAR
   const Vec3 beforeBoard{12, 0, -0.5f};
   for (int press = 0; press < 4; ++press) PressInWorld(game, hands, board.card10.purchaseButton, beforeBoard);
   EXPECT_EQ(speed.SpeedPoints(), 40);
+  // In Slow the walk stays at the base speed and the plain jump, through a rebirth and a purchase alike.
+  course::MyCharacterController& walker = *game.Player()->Get<course::MyCharacterController>();
+  game.TapWhenThere("SpeedMode");
+  game.Wait(1);
+  ASSERT_FALSE(SpeedToggleManager::Instance->IsMaxMode());
+  const auto walksSlow = [&](std::string_view after) {
+    EXPECT_FLOAT_EQ(walker.MaxStableMoveSpeed, speed.BaseSpeed()) << after;
+    EXPECT_FLOAT_EQ(walker.JumpSpeed, SpeedToggleManager::kSlowJumpSpeed) << after;
+  };
+  walksSlow("the switch");
   RebirthShopUI& rebirthShop = ParkGame::The<RebirthShopUI>();
   Press(game, rebirthShop.openPanelButton);
   Press(game, rebirthShop.standardRebirthButton);
   EXPECT_EQ(RebirthManager::Instance->RebirthCount(), 1);
   EXPECT_EQ(speed.SpeedPoints(), 0);
+  walksSlow("a rebirth");
   if (rebirthShop.shopPanel->IsActive()) Press(game, rebirthShop.closePanelButton);
   // The board starts its prices again with the rebirth, and charges what it shows.
   const float fresh = speed.GetPriceForPoints(5);
@@ -159,6 +172,7 @@ TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterAR
   const int beforeSpeed = wallet.Bucks;
   PressInWorld(game, hands, board.card5.purchaseButton, beforeBoard);
   EXPECT_EQ(speed.SpeedPoints(), 5);
+  walksSlow("a purchase");
   EXPECT_EQ(beforeSpeed - wallet.Bucks, static_cast<int>(fresh));
 
   Press(game, ParkGame::The<VIPShopUI>().purchaseButton);
@@ -188,6 +202,10 @@ TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterAR
     ASSERT_NE(same, again.end()) << after;
     EXPECT_EQ((*same)->installedBrainrotId, stolen) << after;
     EXPECT_EQ(PlayerSpeedManager::Instance->SpeedPoints(), 5) << after;
+    EXPECT_FALSE(SpeedToggleManager::Instance->IsMaxMode()) << after;
+    EXPECT_FLOAT_EQ(game.Player()->Get<course::MyCharacterController>()->MaxStableMoveSpeed,
+                    PlayerSpeedManager::Instance->BaseSpeed())
+        << after;
     EXPECT_EQ(RebirthManager::Instance->RebirthCount(), 1) << after;
     EXPECT_EQ(RebirthManager::Instance->CurrentMultiplier(), multiplier) << after;
     EXPECT_TRUE(VIPManager::Instance->IsVIP()) << after;
