@@ -97,8 +97,10 @@ TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterAR
   StoragePoint& slot = **filled;
   EXPECT_EQ(CollectionUIManager::Instance->CollectedCount(), 1) << "the install is in the album";
 
-  // Saving up for the rest would take hours of income: the coins come straight from the wallet.
-  wallet.AddCurrency(200'000);
+  // Saving up for the rest would take hours of income: the coins come straight from the wallet, as many as it holds.
+  constexpr int kCeiling = std::numeric_limits<int>::max();
+  wallet.AddCurrency(kCeiling);
+  EXPECT_EQ(wallet.Bucks, kCeiling);
   game.Wait(0.2f);
 
   // The slot's sign stands over it; the view takes it in from the house's open front.
@@ -107,9 +109,11 @@ TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterAR
   PressInWorld(game, hands, slot.upgradeButton, front);
   EXPECT_EQ(slot.currentLevel, 2);
   const int beforeSale = wallet.Bucks;
+  const auto pays = static_cast<int64_t>(slot.SellPrice());
+  ASSERT_GT(beforeSale + pays, kCeiling) << "the sale would go past the ceiling";
   PressInWorld(game, hands, slot.sellButton, front);
   EXPECT_FALSE(slot.HasBrainrot());
-  EXPECT_GT(wallet.Bucks, beforeSale);
+  EXPECT_EQ(wallet.Bucks, kCeiling) << "the sale fills the balance to its ceiling, and no further";
 
   // The house board: the rest of floor 1's slots, then floor 2 and its second slot.
   HouseManager& house = *HouseManager::Instance;
@@ -188,6 +192,7 @@ TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterAR
   game.Wait(0.3f);
   EXPECT_EQ(slot.installedBrainrotId, stolen) << "the press landed on the album";
 
+  const int coins = wallet.Bucks;
   const int floors = house.CurrentFloorCount();
   const int unlocked = house.totalUnlockedStorage;
   const int slotId = slot.StoragePointId();
@@ -196,6 +201,7 @@ TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterAR
 
   const auto asItWas = [&](std::string_view after) {
     EXPECT_EQ(HouseManager::Instance->CurrentFloorCount(), floors) << after;
+    EXPECT_EQ(HouseManager::Instance->moneyManager->Bucks, coins) << after;
     EXPECT_EQ(HouseManager::Instance->totalUnlockedStorage, unlocked) << after;
     const auto again = HouseManager::Instance->GetStoragePointsOnFloor(1);
     const auto same = std::ranges::find(again, slotId, &StoragePoint::StoragePointId);
