@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/core/screen.h"
+#include "platform/graphics/camera.h"
 #include "platform/ui/drawing/canvas_painter.h"
 #include "platform/ui/drawing/canvas_walk.h"
 #include "platform/ui/interface.h"
@@ -29,6 +30,17 @@ void Canvas::HandDown(Inherited& inherited) const {
   if (!order_) return;
   inherited.order = *order_;
   inherited.clip.reset();
+}
+
+Mat4 Canvas::Mirror() const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!IsInWorld() || !camera) return Mat4();
+  const Vec3 pivot = transform().position();
+  if (Dot(camera->transform().position() - pivot, transform().forward()) <= 0) return Mat4();
+  const Vec3 across = transform().right();
+  Mat4 reflection = Mat4(glm::mat3(1) - 2.0f * glm::outerProduct(across, across));
+  reflection[3] = Vec4(2.0f * Dot(pivot, across) * across, 1);
+  return reflection;
 }
 
 void Canvas::FitToScreen() {

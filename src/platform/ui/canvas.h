@@ -12,7 +12,8 @@ class GlyphAtlas;
 
 /// Shows the images and labels below it, in sibling order with the last on top. Disabled, it hides them.
 /// On the screen it is always `kHeight` units high and as wide as the screen's shape makes it. In the world it is
-/// two-sided, and reads the right way round with its forward axis pointing away from the viewer.
+/// two-sided, and reads the right way round with its forward axis pointing away from the viewer; seen from behind it is
+/// drawn and hit as its mirror image, so that a sign reads the right way round from either side.
 /// Inside another canvas it is part of that one, and serves to give its subtree an order of its own.
 class Canvas final : public CanvasElement {
  public:
@@ -26,6 +27,9 @@ class Canvas final : public CanvasElement {
   bool drawnOnTop = false;
 
   bool IsInWorld() const { return space_ == Space::World; }
+  /// In the world while the main camera sees its back: the reflection about its upright axis that it is drawn and hit
+  /// through. Otherwise the identity.
+  Mat4 Mirror() const;
   bool IsRoot() const { return RootCanvas().Get() == this; }
   /// A higher order is drawn later and hit first; of equal ones, the canvas authored last. Without one, a root has 0
   /// and a nested canvas that of its surroundings.

@@ -22,7 +22,9 @@ void AddHits(const Canvas& canvas, Vec2 screenPoint, std::vector<Hit>& hits) {
   const std::optional<Vec2> point = canvas.IsInWorld() ? canvas.rect().ToLocal(screenPoint) : screenPoint;
   if (!point) return;
   const float distance =
-      canvas.IsInWorld() ? Camera::Main()->ToScreen(canvas.transform().ToWorld(Vec3(*point, 0))).z : 0;
+      canvas.IsInWorld()
+          ? Camera::Main()->ToScreen(TransformPoint(canvas.Mirror(), canvas.transform().ToWorld(Vec3(*point, 0)))).z
+          : 0;
   for (const ShownGraphic& shown : CanvasWalk::Graphics(canvas)) {
     if (!shown.graphic->takesHits || !shown.blocksInput || (shown.clip && !shown.clip->Contains(*point))) continue;
     if (!shown.graphic->rect().Contains(screenPoint)) continue;
@@ -129,7 +131,7 @@ void Interface::FillOverlays() {
       for (const Canvas::Sheet& sheet : canvas->Sheets(parts_->screenAtlas)) onScreen.push_back(&sheet);
     } else if (CameraSees(*canvas)) {
       for (const Canvas::Sheet& sheet : canvas->Sheets(parts_->worldAtlas)) {
-        overlays_.inWorld.push_back({&sheet.mesh, canvas->transform().matrix(), canvas->drawnOnTop});
+        overlays_.inWorld.push_back({&sheet.mesh, canvas->Mirror() * canvas->transform().matrix(), canvas->drawnOnTop});
       }
     }
   }

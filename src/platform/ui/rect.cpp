@@ -55,7 +55,12 @@ bool Rect::Contains(Vec2 screenPoint) const {
 std::optional<Vec2> Rect::ToLocal(Vec2 screenPoint) const {
   const bool inWorld = StandsInWorld();
   if (inWorld && !Camera::Main()) return {};
-  const Ray ray = inWorld ? Camera::Main()->RayThrough(screenPoint) : Ray{Vec3(screenPoint, 0), kForward};
+  Ray ray = inWorld ? Camera::Main()->RayThrough(screenPoint) : Ray{Vec3(screenPoint, 0), kForward};
+  if (inWorld) {
+    // A canvas seen from behind shows its mirror image, so the ray is mirrored back onto the canvas as authored.
+    const Mat4 mirror = RootCanvas()->Mirror();
+    ray = {TransformPoint(mirror, ray.origin), TransformVector(mirror, ray.direction)};
+  }
 
   // Solved without the inverse matrix, which a z scale of 0 would leave undefined.
   const Mat4& matrix = transform().matrix();
@@ -70,7 +75,7 @@ std::optional<Vec2> Rect::ToScreen(Vec2 localPoint) const {
   const Vec3 point = transform().ToWorld(Vec3(localPoint, 0));
   if (!StandsInWorld()) return Vec2(point);
   if (!Camera::Main()) return {};
-  const Vec3 seen = Camera::Main()->ToScreen(point);
+  const Vec3 seen = Camera::Main()->ToScreen(TransformPoint(RootCanvas()->Mirror(), point));
   if (seen.z <= 0) return {};
   return Vec2(seen);
 }

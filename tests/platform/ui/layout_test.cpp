@@ -108,5 +108,20 @@ TEST_F(InterfaceHitOrder, PutsTheScreenBeforeTheWorldAndNearBeforeFar) {
   EXPECT_THAT(Under(Vec2(Camera::Main()->ToScreen({0.9f, 0, 5}))), ElementsAre("Near"));
 }
 
+TEST_F(InterfaceHitOrder, ShowsASignTheRightWayRoundFromBehind) {
+  Scene::Active().Add("Camera").Add<Camera>();
+  Canvas& sign = MakeWorldCanvas(Scene::Active().Add("Sign", {0, 0, 5}), {200, 100});
+  Box(sign.object(), "Start", Spot::Centered({-50, 0}, {100, 100}));
+  const Vec2 left = Vec2(Camera::Main()->ToScreen({-0.5f, 0, 5})), right = Vec2(Camera::Main()->ToScreen({0.5f, 0, 5}));
+  ASSERT_LT(left.x, right.x);
+  EXPECT_THAT(Under(left), ElementsAre("Start"));
+  EXPECT_EQ(sign.Mirror(), Mat4());
+
+  sign.transform().Rotate({0, 180, 0});
+  EXPECT_THAT(Under(left), ElementsAre("Start"));
+  EXPECT_THAT(Under(right), IsEmpty());
+  EXPECT_NE(sign.Mirror(), Mat4());
+}
+
 }  // namespace
 }  // namespace tumble::support
