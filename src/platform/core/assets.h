@@ -39,6 +39,18 @@ class Assets : public Current<Assets> {
     return dynamic_cast<T&>(Get().FindOrMake(key, [&]() -> Asset& { return make(); }));
   }
 
+  /// Every live asset of that type, lasting ones first, each in the order of its making.
+  template <class T>
+  static std::vector<Ref<T>> All() {
+    std::vector<Ref<T>> all;
+    for (const Owned* owned : {&Get().lasting_, &Get().ofScene_}) {
+      for (const std::unique_ptr<Asset>& asset : *owned) {
+        if (T* found = dynamic_cast<T*>(asset.get())) all.emplace_back(*found);
+      }
+    }
+    return all;
+  }
+
   /// References read as empty at once; the memory goes at the end of the frame.
   static void Destroy(Asset& asset);
 
