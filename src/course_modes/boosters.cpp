@@ -35,6 +35,8 @@ void BoosterPad::OnStart() {
 void BoosterPad::OnPlayerExit() { moneyManager->offAll(); }
 
 void BoosterPad::Switch(bool on) {
+  // Misconfigured, which the start has said: a wheel prize or a rent must not fault on it.
+  if (!MyCharacterController) return;
   if (on && SetsOutright()) {
     for (const Ref<BoosterPad>& other : Scene::Active().FindAll<BoosterPad>(Search::IncludeInactive)) {
       const bool sameKind = typeid(*other) == typeid(*this) && other->SetsOutright();
@@ -96,9 +98,21 @@ void SpringSpeedReward::Apply(bool on) {
 
 void SpringSpeedReward::Offer() { moneyManager->TrytoOpenPanelSpeed(); }
 
-bool KoverActivate::SpringActive() const { return KoverController->enabled(); }
+Ref<course::KoverController> KoverActivate::Carpet() const {
+  if (KoverController || !MyCharacterController) return KoverController;
+  return MyCharacterController->object().Get<course::KoverController>();
+}
 
-void KoverActivate::Apply(bool on) { on ? KoverController->Mount() : KoverController->EnablePlayerController(); }
+bool KoverActivate::SpringActive() const {
+  const Ref<course::KoverController> carpet = Carpet();
+  return carpet && carpet->enabled();
+}
+
+void KoverActivate::Apply(bool on) {
+  const Ref<course::KoverController> carpet = Carpet();
+  if (!carpet) return;
+  on ? carpet->Mount() : carpet->EnablePlayerController();
+}
 
 void KoverActivate::Offer() { moneyManager->TrytoOpenPanelKovrik(); }
 

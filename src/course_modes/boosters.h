@@ -112,7 +112,7 @@ class SpringSpeedReward : public BoosterPad {
 /// The magic carpet's pad. The player can also end a flight without it.
 class KoverActivate : public BoosterPad {
  public:
-  Ref<course::KoverController> KoverController;
+  Ref<course::KoverController> KoverController;  ///< The player's, when left empty.
 
   bool SpringActive() const override;
   void givekovrik() { GetSpring(); }
@@ -121,6 +121,7 @@ class KoverActivate : public BoosterPad {
  private:
   void Apply(bool on) override;
   void Offer() override;
+  Ref<course::KoverController> Carpet() const;
 };
 
 }  // namespace tumble::course_modes

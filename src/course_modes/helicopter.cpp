@@ -18,6 +18,7 @@ void Helicoptermanager::OnStart() {
   Require(_player && heicon && _helicopterModel && _viewHelicopter && BoxCollider, "the player or the helicopters");
   Require(StartPointHelicopter && StartPointPlayer && Palka, "StartPointHelicopter, StartPointPlayer or Palka");
   Require(helicoptermobilecontroller && mobileUiToHide, "helicoptermobilecontroller or mobileUiToHide");
+  if (_player && !_player->controller) Log::Info("Controller Is NULL");
 }
 
 bool Helicoptermanager::IsFlying() const { return !_player->object().activeSelf(); }

@@ -18,6 +18,8 @@ class VipManager : public Component {
   Ref<Object> canvas3d;  ///< The price sign.
 
   void DiactivateBoxColliderVIP();
+  /// Answers no ad: the VIP zone is only sold.
+  void Rewarded(int) {}
 };
 
 /// A zone that shows a panel, and may pay a gift on the first entry.

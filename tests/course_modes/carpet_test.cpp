@@ -45,6 +45,15 @@ TEST_F(Carpet, LavaEndsTheFlightAndTheDeadCannotMount) {
   EXPECT_FALSE(carpet().enabled());
 }
 
+TEST_F(Carpet, AFreePadLeftWithoutACarpetLendsThePlayersOwn) {
+  const std::vector<Ref<KoverActivate>> pads = Scene::Active().FindAll<KoverActivate>();
+  const auto free = std::ranges::find(pads, true, &KoverActivate::isgiver);
+  ASSERT_NE(free, pads.end());
+  (*free)->KoverController = nullptr;
+  game.PlacePlayer((*free)->transform().position());
+  EXPECT_TRUE(game.WaitUntil([&] { return carpet().enabled(); }, 1));
+}
+
 TEST_F(Carpet, TheCourseAppearsRoundAFlierWhoCanHopOff) {
   auto& checkpoints = game.The<course::CheckPoints_Manager>();
   carpet().Mount();

@@ -6,6 +6,7 @@
 #include "platform/ui/label.h"
 #include "shell/wallet/money_manager.h"
 #include "shell/widgets/motion.h"
+#include "shell/widgets/widgets.h"
 
 namespace tumble::kits {
 namespace {
@@ -21,7 +22,7 @@ Spot OverSlap(float row) { return Spot::At(anchor::kBottomRight, {-352, 290 + 15
 void AddSlapControls(Rect& hud, course_modes::SlapHandManager& hands, shell::MoneyManager& wallet) {
   Button& slap = ui::AddRoundButton(hud, "Slap", "🖐", Spot::At(anchor::kBottomRight, {-320, 60}, {190, 204}), kCoin);
   // A swing answers the finger at once, not when it lifts.
-  slap.clicksOnPress = true;
+  slap.object().Add<shell::ButtonClickHandler>();
   slap.SetInteractable(false);
   hands.UI1 = slap.object();
   for (const auto& swing : hands.object().GetAllBelow<course_modes::SlapHandController>(Search::IncludeInactive)) {

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
+#include "shell/wallet/goods.h"
 
 namespace tumble::scenes::workshop {
 namespace {
@@ -117,8 +118,8 @@ void AddCrashPanel(const Site& site, FlightController& flight) {
   collect.Bind(flight, &FlightController::ReturnToBuild);
   collect.Bind(site.wallet, &plane_build::MoneyManagerBP::hhh);
   // Only the ad: its reward banks twice and brings the plane back, so a failed ad loses nothing.
-  Button& twice = ui::AddButton(panel.body, "x2", Spot::At(anchor::kBottom, {170, 24}, {300, 110}), ui::Role::Coins);
-  twice.Bind(site.wallet, &plane_build::MoneyManagerBP::ShowReward, 9);
+  Button& twice = ui::AddButton(panel.body, "x2", Spot::At(anchor::kBottom, {170, 24}, {300, 110}), ui::Role::Ad);
+  twice.Bind(site.wallet, &plane_build::MoneyManagerBP::ShowReward, shell::reward::kDoubleFlightPay);
   site.Blocks(panel.root);
 }
 
