@@ -6,6 +6,7 @@
 #include "plane_build/ui_manager.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/part_markers.h"
+#include "plane_flight/plane/flight_props.h"
 #include "plane_flight/plane/plane_stats.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
@@ -346,6 +347,14 @@ void Build_Manager::MakePlaneCollidersSolid() {
   }
 }
 
+void Build_Manager::ForceOffCompensatorBalloons() {
+  if (!planeParent) return;
+  for (const Ref<plane_flight::BalloonController>& balloon :
+       planeParent->GetAllBelow<plane_flight::BalloonController>(Search::IncludeInactive)) {
+    balloon->Shutdown();
+  }
+}
+
 void Build_Manager::LLL() {
   if (gridAuthoring) {
     const Vec3 cellGap = gridAuthoring->cellSize - cellSize;
@@ -356,10 +365,12 @@ void Build_Manager::LLL() {
   if (saveManager) saveManager->Load();
   MakePlaneCollidersSolid();
   EnforceSingleSeatTotal();
+  ForceOffCompensatorBalloons();
 }
 
 void Build_Manager::StartBuildMode() {
   if (saveManager) saveManager->Load();
+  ForceOffCompensatorBalloons();
   EnforceSingleSeatTotal();
 }
 

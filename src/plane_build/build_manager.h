@@ -138,6 +138,8 @@ class Build_Manager : public Component {
   void EnforceSingleSeatTotal();
   void RemoveExtraPlaneSeats(int extrasToRemove);
   void MakePlaneCollidersSolid();
+  /// Hides every compensator balloon under the plane, put away or not.
+  void ForceOffCompensatorBalloons();
   /// Back to building after a flight.
   void LLL();
   void StartBuildMode();

@@ -1,10 +1,9 @@
 #include "plane_build/ui_manager.h"
 
-#include <fmt/format.h>
-
 #include "plane_build/build_manager.h"
 #include "plane_build/saving/save_slots.h"
 #include "plane_flight/flight_controller.h"
+#include "platform/core/text.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/slider.h"
@@ -80,8 +79,8 @@ Routine UIManager::EnableReturnButtonWithDelay() {
 void UIManager::UpdateFlightUI(float fuelNorm, float speed, float /*fall*/, float distance, float /*fuelCurrent*/,
                                float /*fuelMax*/) {
   fuelSlider->SetValue(fuelNorm);
-  if (speedText) speedText->SetText(fmt::format("{:.0f} km/h", speed));
-  if (distanceText) distanceText->SetText(fmt::format("{:.0f} m", distance));
+  if (speedText) speedText->SetText(FixedText(speed, 0) + " km/h");
+  if (distanceText) distanceText->SetText(FixedText(distance, 0) + " m");
   if (speedSlider) {
     const float full = speedSliderMax > 0 ? speedSliderMax : std::max(flightController->maxSpeed, 1.0f);
     speedSlider->SetValue(Clamp01(speed / full));
@@ -93,7 +92,7 @@ void UIManager::UpdateBoostButton() {
 }
 
 void UIManager::UpdateMoneyUI(float money) {
-  if (moneyText) moneyText->SetText(fmt::format("Money: {:.0f}", money));
+  if (moneyText) moneyText->SetText("Money: " + FixedText(money, 0));
 }
 
 void UIManager::ShowSlingshotSlider() {

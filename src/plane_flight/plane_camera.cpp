@@ -282,13 +282,14 @@ Routine CameraController::BackToFlight(float duration) {
 
 Routine CameraController::Glide(Pose goal, float duration, bool endSlingshot) {
   const Pose start{transform().position(), transform().rotation()};
+  // The same turn written the other way round would swing the long way about.
+  const Quat towards = glm::dot(start.rotation, goal.rotation) < 0 ? -goal.rotation : goal.rotation;
   float elapsed = 0;
   while (elapsed < duration) {
     co_await NextFrame();
     elapsed += Time::Delta();
     const float t = Clamp01(elapsed / duration);
-    transform().SetPose(Lerp(start.position, goal.position, t),
-                        glm::normalize(glm::lerp(start.rotation, goal.rotation, t)));
+    transform().SetPose(Lerp(start.position, goal.position, t), glm::normalize(glm::lerp(start.rotation, towards, t)));
   }
   transform().SetPose(goal.position, goal.rotation);
   if (isSlingshotActive) lockedSlingshot_ = goal;

@@ -58,6 +58,9 @@ TEST(UIManager, GaugesReadTheFlight) {
   panels.flight->maxSpeed = 30;
   panels.hud->UpdateFlightUI(0.3f, 15, -1, 0, 3, 10);
   EXPECT_FLOAT_EQ(panels.hud->speedSlider->value(), 0.5f);
+  panels.hud->UpdateFlightUI(0.3f, 2.5f, -1, 0.5f, 3, 10);
+  EXPECT_EQ(panels.hud->speedText->text(), "3 km/h") << "a half rounds up, as everywhere on screen";
+  EXPECT_EQ(panels.hud->distanceText->text(), "1 m");
 }
 
 TEST(UIManager, ALaterSwitchWinsAndTheReturnWaits) {

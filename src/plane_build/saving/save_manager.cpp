@@ -6,6 +6,7 @@
 #include "plane_build/inventory.h"
 #include "plane_build/plane_mesh_combiner.h"
 #include "plane_flight/flight_controller.h"
+#include "plane_flight/plane_camera.h"
 #include "platform/core/time.h"
 #include "platform/physics/body.h"
 #include "platform/storage/preferences.h"
@@ -269,6 +270,7 @@ void SaveManager::ResetSave() {
   buildManager->ClearGrid();
   buildManager->planeParent->transform().SetPose(buildManager->spawnZone->transform().position(), Quat());
   inventoryManager->InitializeStartingInventory();
+  if (flightController && flightController->cameraController) flightController->cameraController->ResetCamera();
 }
 
 }  // namespace tumble::plane_build

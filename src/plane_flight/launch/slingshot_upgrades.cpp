@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect.h"
+#include "shell/wallet/goods.h"
 
 namespace tumble::plane_flight {
 namespace {
@@ -92,11 +93,7 @@ bool SlingshotUpgradeSystem::HasAnyUpgradeableParameter() const {
   return false;
 }
 
-std::string SlingshotUpgradeSystem::PriceText(int cost) {
-  if (cost < 1000) return std::to_string(cost);
-  if (cost <= 999'999) return fmt::format("{:.2f}K", static_cast<float>(cost) / 1000);
-  return fmt::format("{:.2f}M", static_cast<float>(cost) / 1'000'000);
-}
+std::string SlingshotUpgradeSystem::PriceText(int cost) { return shell::CoinsText(cost); }
 
 void SlingshotUpgradeSystem::UpdateUI() {
   const int lit = currentLevel % kPips;

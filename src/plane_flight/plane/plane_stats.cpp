@@ -1,5 +1,7 @@
 #include "plane_flight/plane/plane_stats.h"
 
+#include "plane_flight/flight_parts.h"
+
 namespace tumble::plane_flight {
 namespace {
 
@@ -35,7 +37,7 @@ void PlaneManager::CalculateStats() {
   float fuel = 0;
   for (const Object* child : object().children()) {
     if (child->tag == plane_build::tags::kFlightCamera || !child->Get<plane_build::PlacedPart>()) continue;
-    const std::string itemType = plane_build::WithoutClone(child->name);
+    const std::string itemType = ItemTypeOf(*child);
     if (itemType == plane_build::parts::kKompensator) hasFuelCompensator = true;
     const Ref<plane_build::ItemConfig> entry = plane_build::FindConfig(itemConfigs, itemType);
     if (!entry) continue;

@@ -54,7 +54,8 @@ TEST_F(PlaneStats, ABarePlaneFliesOnTheTuningAlone) {
 }
 
 TEST_F(PlaneStats, PartsOnThePlaneAddUpWithinTheLimits) {
-  Place("Benzin 1", 2);
+  Place("Benzin 1");
+  plane_build::MarkAsPart(plane->object().AddChild("Benzin 1 (Clone)"), {}, "Benzin 1");  // blanks are trimmed
   Place("Kil 1", 3);
   Place("Rocket");
   Place("Kompensator");                  // in no catalogue entry
