@@ -27,7 +27,7 @@ class BotHouse : public Component {
   std::vector<Ref<Object>> floors;  ///< Floor 1 first.
   std::vector<Ref<BotStoragePoint>>
       allStoragePoints;        ///< Collected when it is created, with `autoCollectStoragePoints`.
-  Ref<Object> botReturnPoint;  ///< A place for its owner bot; nothing goes there yet.
+  Ref<Object> botReturnPoint;  ///< A place for its owner bot, offered to the scene; no bot is sent there.
   bool autoCollectStoragePoints = true;
   bool enableLogging = false;
 

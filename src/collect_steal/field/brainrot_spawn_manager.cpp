@@ -150,11 +150,12 @@ void BrainrotSpawnManager::OnSpawnerDespawned(BrainrotSpawner* spawner) {
   spawner->SetVisible(false);
   const auto listed = std::ranges::find_if(activeSpawners, [&](const auto& each) { return each.Get() == spawner; });
   // Only a live pickup joins the queue, so that no object waits in it twice.
-  if (listed == activeSpawners.end()) return;
-  activeSpawners.erase(listed);
-  int& count = activeSpawnersCountByRarity[static_cast<int>(spawner->GetRarity())];
-  count = std::max(0, count - 1);
-  if (spawner->respawnAfterDespawn) despawnedSpawners.emplace_back(*spawner);
+  if (listed != activeSpawners.end()) {
+    activeSpawners.erase(listed);
+    int& count = activeSpawnersCountByRarity[static_cast<int>(spawner->GetRarity())];
+    count = std::max(0, count - 1);
+    if (spawner->respawnAfterDespawn) despawnedSpawners.emplace_back(*spawner);
+  }
   if (enableLogging) Log::Info("[BrainrotSpawnManager] Spawner despawned: {}", RarityName(spawner->GetRarity()));
 }
 

@@ -81,7 +81,6 @@ class BrainrotSpawner : public Component {
   Ref<Object> playerTransform;
   Ref<HoldManager> holdManager;
   int spawnNumber_ = 0;
-  bool initializedForSpawn_ = false;
 };
 
 }  // namespace tumble::collect_steal

@@ -551,12 +551,13 @@ void SaveManagerEscape::ResetAll() {
 }
 
 void SaveManagerEscape::SaveAll() {
+  // These lines come at most once a minute and at pauses, so they stay whatever `enableLogging` says.
   Saving("all data", [&] {
-    if (enableLogging) Log::Info("[SaveManagerEscape] Saving all data...");
-    if (enableLogging) Log::Info("[SaveManagerEscape] Saving player data...");
+    Log::Info("[SaveManagerEscape] Saving all data...");
+    Log::Info("[SaveManagerEscape] Saving player data...");
     if (enableBackup) Log::Info("[SaveManagerEscape] Backup created (placeholder)");
     Preferences::Flush();
-    if (enableLogging) Log::Info("[SaveManagerEscape] All data saved successfully");
+    Log::Info("[SaveManagerEscape] All data saved successfully");
   });
 }
 

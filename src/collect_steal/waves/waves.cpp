@@ -30,7 +30,6 @@ void Wave::OnCreate() {
   }
   if (!killComponent) killComponent = object().Get<course::kill>();
   if (!killComponent) killComponent = object().Add<course::kill>();
-  killComponent->IsAbsoluteKiller = true;
 }
 
 void Wave::Initialize(Ref<Object> start, Ref<Object> end, float waveSpeed) {
