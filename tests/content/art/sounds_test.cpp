@@ -1,5 +1,8 @@
 #include "content/art/sounds.h"
 
+#include "content/art/player_sounds.h"
+#include "content/scenes/scene_table.h"
+#include "support/park_game.h"
 #include "support/test_game.h"
 
 namespace tumble::art::sounds {
@@ -48,6 +51,36 @@ TEST(Sounds, MusicIsSofterThanEffectsAndHasNoSeam) {
     }
     EXPECT_LT(sharpestBend, 0.015f) << music->name;
   }
+}
+
+// Every clip that the scenes make as they load and play, and all the shared ones, whether or not a scene asked.
+TEST(Sounds, EverySoundIsHeardUnclippedAndNoneIsFarLouderThanTheRest) {
+  support::ParkGame game;
+  for (int index = 0; index < std::ssize(scenes::ParkScenes()); ++index) {
+    game.LoadScene(index);
+    game.Wait(2);
+  }
+    for (const auto sound : {Click, Coin, Jump, Step, Checkpoint, Death,
+                           Reward, Refuse, Whoosh, Slap, Boom,
+                           CannonShot, Roar, Surf, Rumble, Music,
+                           FlightMusic, Footsteps, RopeGrip, MetalGrip}) {
+    sound();
+  }
+
+  const std::vector<Ref<AudioClip>> clips = Assets::All<AudioClip>();
+  ASSERT_GE(clips.size(), 25u);
+  std::vector<float> strengths;
+  for (const Ref<AudioClip>& clip : clips) {
+    SCOPED_TRACE(clip->name);
+    ASSERT_FALSE(clip->samples().empty());
+    const auto [low, high] = std::ranges::minmax(clip->samples());
+    EXPECT_LT(std::max(-low, high), 0.99f) << "clipped";
+    strengths.push_back(Strength(*clip));
+    EXPECT_GT(strengths.back(), 0.03f) << "too faint to hear over the music";
+  }
+  std::ranges::sort(strengths);
+  const float middle = strengths[strengths.size() / 2];
+  EXPECT_LT(strengths.back(), 2 * middle);
 }
 
 }  // namespace
