@@ -70,7 +70,8 @@ Ref<CourseBot> BotReactions::FindNearestBot() {
   lastNearestBotCheckTime_ = Time::Now();
   float nearest = bot_.botReactionRadius;
   for (const Ref<CourseBot>& other : bot_.botListManager->bots) {
-    if (other.Get() == &bot_ || !IsOnCourse(other)) continue;
+    // One that is busy slapping has no time for a chat.
+    if (other.Get() == &bot_ || !IsOnCourse(other) || other->isPerformingSlapAttack) continue;
     const float distance = Between(bot_.object(), other->object());
     if (distance >= nearest) continue;
     nearest = distance;
