@@ -28,15 +28,16 @@ bool BotReactions::TryMeeting() {
   bot_.walker_.Halt();
   isNearBot_ = true;
   waitAroundTimer_ = Random::Range(bot_.minWaitAroundTime, bot_.maxWaitAroundTime);
-  if (const auto holder = bot_.slapHandManager) {
-    holder->EnableHand();
-    // Choosing the hand also rests it.
-    holder->SwichHand(course_modes::kBoughtHand);
-    const auto hand = holder->botHandController;
-    if (bot_.enableSlapSystem && Random::Chance(bot_.slapReactionProbability) && hand && !hand->isOnCooldown) {
-      bot_.slaps_.Attack(other->object());
-      return true;
-    }
+  // A bot without hands only stands and waits.
+  const auto holder = bot_.slapHandManager;
+  if (!holder) return true;
+  holder->EnableHand();
+  // Choosing the hand also rests it.
+  holder->SwichHand(course_modes::kBoughtHand);
+  const auto hand = holder->botHandController;
+  if (bot_.enableSlapSystem && Random::Chance(bot_.slapReactionProbability) && hand && !hand->isOnCooldown) {
+    bot_.slaps_.Attack(other->object());
+    return true;
   }
   if (bot_.emojiController) bot_.emojiController->StartRandomBotAnimations(1);
   if (bot_.enableJumping && bot_.animator) bot_.animator->SetBool("isJump", true);
