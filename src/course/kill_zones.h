@@ -12,13 +12,15 @@ namespace tumble::course {
 class KillZone : public Component {
  protected:
   bool KillOnlyPlayer = false;  ///< Bots pass unharmed. Only some of the family offer it.
-  /// On, a touch kills from full health; off, it only hurts. Only some of the family offer it.
+  /// Adds the first of the two hits, which together kill from full health. Forced on at start, whatever the scene
+  /// says. Only some of the family offer it.
   bool IsAbsoluteKiller = true;
   /// Starts again from the bottom once a player's death has played out. Only some of the family offer it.
   Ref<course_modes::LavaController> lavaController;
 
  private:
   void OnEnable() override { busyUntil_ = 0; }
+  void OnStart() override { IsAbsoluteKiller = true; }
   void OnTriggerEnter(Collider& other) override;
   void RestartLava();
 

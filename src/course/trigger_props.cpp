@@ -59,11 +59,14 @@ void CapsuleButton3D::OnPlayerExit() {
 }
 
 Routine CapsuleButton3D::MoveTo(float y) {
-  for (float height = transform().position().y; height != y;) {
-    height = MoveTowards(height, y, pressSpeed * Time::Delta());
-    SetHeight(height);
+  // A whole travel's time, from wherever it is.
+  const float from = transform().position().y;
+  const float seconds = std::abs(initialY_ - targetY) / pressSpeed;
+  for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+    SetHeight(Lerp(from, y, elapsed / seconds));
     co_await NextFrame();
   }
+  SetHeight(y);
 }
 
 Routine CapsuleButton3D::Release(float afterSeconds) {

@@ -28,15 +28,16 @@ bool BotReactions::TryMeeting() {
   bot_.walker_.Halt();
   isNearBot_ = true;
   waitAroundTimer_ = Random::Range(bot_.minWaitAroundTime, bot_.maxWaitAroundTime);
-  if (const auto holder = bot_.slapHandManager) {
-    holder->EnableHand();
-    // Choosing the hand also rests it.
-    holder->SwichHand(course_modes::kBoughtHand);
-    const auto hand = holder->botHandController;
-    if (bot_.enableSlapSystem && Random::Chance(bot_.slapReactionProbability) && hand && !hand->isOnCooldown) {
-      bot_.slaps_.Attack(other->object());
-      return true;
-    }
+  // A bot without hands only stands and waits.
+  const auto holder = bot_.slapHandManager;
+  if (!holder) return true;
+  holder->EnableHand();
+  // Choosing the hand also rests it.
+  holder->SwichHand(course_modes::kBoughtHand);
+  const auto hand = holder->botHandController;
+  if (bot_.enableSlapSystem && Random::Chance(bot_.slapReactionProbability) && hand && !hand->isOnCooldown) {
+    bot_.slaps_.Attack(other->object());
+    return true;
   }
   if (bot_.emojiController) bot_.emojiController->StartRandomBotAnimations(1);
   if (bot_.enableJumping && bot_.animator) bot_.animator->SetBool("isJump", true);
@@ -70,7 +71,8 @@ Ref<CourseBot> BotReactions::FindNearestBot() {
   lastNearestBotCheckTime_ = Time::Now();
   float nearest = bot_.botReactionRadius;
   for (const Ref<CourseBot>& other : bot_.botListManager->bots) {
-    if (other.Get() == &bot_ || !IsOnCourse(other)) continue;
+    // One that is busy slapping has no time for a chat.
+    if (other.Get() == &bot_ || !IsOnCourse(other) || other->isPerformingSlapAttack) continue;
     const float distance = Between(bot_.object(), other->object());
     if (distance >= nearest) continue;
     nearest = distance;
@@ -90,13 +92,11 @@ void BotReactions::FreezeOrDie() {
 
 Routine BotReactions::Freeze() {
   co_await NextFrame();
-  if (!bot_.agent->enabled()) co_return;
-  bot_.walker_.Halt();
-  bot_.heldByDoll_ = true;
+  // Only the agent stops: its next decision may set it going again before the doll looks away.
+  if (bot_.agent->enabled()) bot_.walker_.Halt();
 }
 
 Routine BotReactions::Resume() {
-  bot_.heldByDoll_ = false;
   if (bot_.IsKilled) co_return;
   const float doubt = Random::Value() < 0.5f ? 0 : Random::Range(1, 4);
   co_await Seconds(doubt + Random::Range(0, bot_.startJitterMax));
