@@ -1,5 +1,3 @@
-#include <set>
-
 #include "content/scenes/toy_trials.h"
 #include "course/bots/bot_controller.h"
 #include "course/bots/bot_managers.h"
@@ -114,17 +112,13 @@ TEST(ToyTrials, BotsStopForTheDollAndTheCarelessAreCaught) {
   for (int look = 0; look < 6; ++look) {
     SCOPED_TRACE(look);
     ASSERT_TRUE(game.WaitUntil([&] { return doll.IsWatching(); }, 7));
-    // The look halts them, though their own next decision may set them going again before it ends.
-    std::set<const course::CourseBot*> halted;
-    game.WaitUntil(
-        [&] {
-          for (const auto& bot : ideal) {
-            if (bot->agent->stopped()) halted.insert(bot.Get());
-          }
-          return halted.size() == ideal.size();
-        },
-        0.1f);
-    EXPECT_EQ(halted.size(), ideal.size());
+    game.Wait(0.1f);
+    for (const auto& bot : ideal) {
+      SCOPED_TRACE(bot->object().Path() + (bot->object().IsActive() ? " active" : " inactive") +
+                   (bot->agent->enabled() ? " enabled" : " disabled"));
+      EXPECT_TRUE(bot->agent->stopped());
+      EXPECT_LT(Length(bot->agent->velocity()), 0.01f);
+    }
     game.WaitUntil([&] { return !doll.IsWatching(); }, 3);
     caught |= std::ranges::any_of(careless, [](const auto& bot) { return bot->IsKilled; });
     for (const auto& bot : ideal) EXPECT_FALSE(bot->IsKilled);

@@ -12,6 +12,7 @@ constexpr float kStartDelay = 2.5f;  // Seconds from its enabling to its first d
 }  // namespace
 
 void CourseBot::OnEnable() {
+  heldByDoll_ = false;  // The look that froze it may have ended while it was away.
   agent = object().Get<NavAgent>();
   CapsuleCollider = object().Get<tumble::CapsuleCollider>();
   if (!Require(agent && CapsuleCollider, "its agent or capsule")) return SetEnabled(false);
@@ -48,7 +49,8 @@ void CourseBot::VaryPace() {
 }
 
 void CourseBot::OnFrame() {
-  if (isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
+  if (heldByDoll_ && agent->enabled()) agent->SetStopped(true);
+  if (heldByDoll_ || isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
   if (Time::Now() < nextUpdateTime_) return;
   nextUpdateTime_ = Time::Now() + Cadence();
   BotUpdate();

@@ -197,6 +197,8 @@ class BotConntrollerMovingToPoints : public Component {
   float waitTimer_ = 0;
   bool isAtFinish_ = false;
   bool isFirstUpdate_ = true;
+  /// Frozen by the doll's look: neither arriving nor meeting another bot may set it going until the doll looks away.
+  bool heldByDoll_ = false;
 };
 
 }  // namespace tumble::course

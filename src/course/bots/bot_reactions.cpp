@@ -92,11 +92,13 @@ void BotReactions::FreezeOrDie() {
 
 Routine BotReactions::Freeze() {
   co_await NextFrame();
-  // Only the agent stops: its next decision may set it going again before the doll looks away.
-  if (bot_.agent->enabled()) bot_.walker_.Halt();
+  if (!bot_.agent->enabled()) co_return;
+  bot_.walker_.Halt();
+  bot_.heldByDoll_ = true;
 }
 
 Routine BotReactions::Resume() {
+  bot_.heldByDoll_ = false;
   if (bot_.IsKilled) co_return;
   const float doubt = Random::Value() < 0.5f ? 0 : Random::Range(1, 4);
   co_await Seconds(doubt + Random::Range(0, bot_.startJitterMax));
