@@ -60,10 +60,9 @@ TEST(Sounds, EverySoundIsHeardUnclippedAndNoneIsFarLouderThanTheRest) {
     game.LoadScene(index);
     game.Wait(2);
   }
-    for (const auto sound : {Click, Coin, Jump, Step, Checkpoint, Death,
-                           Reward, Refuse, Whoosh, Slap, Boom,
-                           CannonShot, Roar, Surf, Rumble, Music,
-                           FlightMusic, Footsteps, RopeGrip, MetalGrip}) {
+  for (const auto sound :
+       {Click, Coin,       Jump, Step, Checkpoint, Death, Reward,      Refuse,    Whoosh,   Slap,
+        Boom,  CannonShot, Roar, Surf, Rumble,     Music, FlightMusic, Footsteps, RopeGrip, MetalGrip}) {
     sound();
   }
 
