@@ -17,6 +17,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/controls/pointer_router.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/benchmark.h"
 #include "support/monkey.h"
@@ -90,6 +91,37 @@ struct Workshop {
 
   ParkGame game;
 };
+
+// The banner ad takes the top left corner from the scene's start, over whatever stands there.
+TEST(PlaneWorkshop, TheBannerAdCoversNoControlOfTheBuildOrTheGuide) {
+  Workshop workshop({}, false);
+  ParkGame& game = workshop.game;
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("Placeholder: no advertisement"); }, 5));
+  // Pressed anywhere near its middle, each control takes the press itself.
+  const auto clear = [&](std::string_view name) {
+    return game.WaitUntil(
+        [&] {
+          const std::vector<support::PressableButton> buttons = game.Buttons();
+          const auto found = std::ranges::find(buttons, name, &support::PressableButton::name);
+          if (found == buttons.end()) return false;
+          const Rect& rect = *found->object->Get<Rect>();
+          const Area area = rect.area();
+          return std::ranges::all_of(
+              std::array{Vec2(0.5f), Vec2(0.25f), Vec2(0.75f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.25f)}, [&](Vec2 at) {
+                const std::optional<Vec2> point = rect.ToScreen(area.min + area.Size() * at);
+                return point && PointerRouter::ReceiverAt(*point) == found->object;
+              });
+        },
+        3);
+  };
+  // The guide holds back all but its own controls; the first gift's coins fly past the way home.
+  EXPECT_TRUE(clear("Menu"));
+  EXPECT_TRUE(clear("Skip"));
+  game.TapWhenThere("Skip");
+  for (const char* control : {"Menu", "PartShop", "Slots", "OpenWheel", "Slingshot", "StartFlight"}) {
+    EXPECT_TRUE(clear(control)) << control;
+  }
+}
 
 TEST(PlaneWorkshop, BuildsThePlaneOfTheStartingStockAndABoughtCrateThenFliesItAndBanksTheCoins) {
   Workshop shop;

@@ -71,8 +71,9 @@ void AddFlightPanel(const Site& site, FlightController& flight) {
   view.object().SetActive(false);
   site.panels.flightUI = view.object();
 
-  // Narrow enough to sit between the way back and the purse on a 4:3 screen.
-  Image& top = ui::AddCard(view, "Gauges", Spot::At(anchor::kTop, {0, -20}, {600, 150}), kPanel.WithAlpha(0.85f));
+  // Narrow enough to sit between the way back and the purse on a 4:3 screen, and below the banner ad.
+  Image& top = ui::AddCard(view, "Gauges", Spot::At(anchor::kTop, {0, -kBannerCorner.y - 20}, {600, 150}),
+                           kPanel.WithAlpha(0.85f));
   top.takesHits = false;
   ui::AddIcon(top, "⛽", Spot::At(anchor::kTopLeft, {14, -14}, {60, 60}));
   site.panels.fuelSlider = ui::AddBar(top, "Fuel", Spot::At(anchor::kTopLeft, {84, -22}, {290, 44}), kGo);

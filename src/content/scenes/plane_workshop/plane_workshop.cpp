@@ -155,7 +155,8 @@ void BuildPlaneWorkshop(Scene& scene) {
   const Site site{scene, hud, wallet, builder, stock, counters, shop, slots, panels, walker};
   AddBuildPanel(site);
   const auto column = [](float row) { return Spot::At(anchor::kTopLeft, {0, -146 * row}, ui::kRoundSize); };
-  Button& home = ui::AddRoundButton(hud, "Menu", "🏠", column(0));
+  // The way home waits beside the banner ad; the column starts below it.
+  Button& home = ui::AddRoundButton(hud, "Menu", "🏠", Spot::At(anchor::kTopLeft, {kBannerCorner.x, 0}, ui::kRoundSize));
   home.Bind(wallet, &MoneyManagerBP::OpenMenu);
   site.Blocks(home);
   AddShopPanel(site, column(1));

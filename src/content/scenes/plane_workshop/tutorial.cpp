@@ -147,10 +147,11 @@ void AddTutorial(const Site& site) {
   Button& plus = AddPlusButton(site);
 
   // Near the top between the way home and the coins, clear of the panels and below the flight's gauges, which show
-  // while the last caption does; Skip beside the way home.
+  // while the last caption does; Skip below the way home.
   Rect& screen = ui::AddScreen(site.scene, "Guide", kits::order::kGuide);
-  Rect& captions = AddRect(screen.object(), "Captions", Spot::At(anchor::kTop, {-40, -184}, {520, 76}));
-  Button& skip = ui::AddButton(screen, "Skip", Spot::At(anchor::kTopLeft, {170, -24}, {200, 110}), ui::Role::Plain);
+  Rect& captions = AddRect(screen.object(), "Captions", Spot::At(anchor::kTop, {-40, -284}, {520, 76}));
+  Button& skip =
+      ui::AddButton(screen, "Skip", Spot::At(anchor::kTopLeft, {kBannerCorner.x, -170}, {200, 110}), ui::Role::Plain);
 
   // After the autosave, whose first run gives the plane and the coins that the guide spends.
   Object& guide = site.scene.Add("Tutorial");

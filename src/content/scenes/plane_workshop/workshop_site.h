@@ -26,6 +26,8 @@ inline constexpr Vec3 kGiftBoxAt{-14, kDeckY + 1, -14};
 /// The player's platform, in the middle of five; its top is the grid's floor.
 inline constexpr Vec3 kPlotAt{0, kDeckY + 0.3f, 0};
 inline constexpr float kPlotSize = 22;
+/// Canvas units at the screen's top left that the banner ad takes from the scene's start; no control sits there.
+inline constexpr Vec2 kBannerCorner{640, 100};
 
 struct Site {
   Scene& scene;

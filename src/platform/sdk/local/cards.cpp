@@ -74,8 +74,8 @@ void Card::Offer(std::vector<Choice> choices) {
 Object& OpenStrip(const std::string& label, Vec2 size, Vec2 anchor) {
   const Authoring authoring;
   Object& root = AddLastingCanvas("DeviceStrip", kBannerOrder);
+  // Like a real banner, it takes the presses that land on it: nothing of the game's may stand beneath.
   Image& strip = AddBox(root, "Strip", Spot::At(anchor, {}, size), kSheet, 0);
-  strip.takesHits = false;
   AddText(strip.object(), label, Spot::Fill(12), 30);
   return root;
 }
