@@ -63,6 +63,17 @@ TEST(Menu, ATileLoadsItsSceneBehindTheLoadingScreenAndTheServicesSurviveTheRetur
   EXPECT_EQ(game.script().Calls("update.check").size(), 1);
 }
 
+TEST(Menu, FOneLeadsBackToTheMenuFromEveryScene) {
+  ParkGame game;
+  for (int index = 1; index < std::ssize(scenes::ParkScenes()); ++index) {
+    game.LoadScene(index);
+    const std::string name = Scene::Active().name();
+    game.Press(Key::F1);
+    game.Wait(0.5f);
+    EXPECT_EQ(Scene::Active().name(), "Menu") << "from " << name;
+  }
+}
+
 TEST(Menu, TilesTakeTheRemoteOrder) {
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {" Rope , Plane", {"Rope", "Plane", "DUVUdodivi", "Slap"}},

@@ -18,6 +18,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/menu/scene_loader.h"
 
 namespace tumble::kits::collect_steal_mode {
 
@@ -29,6 +30,7 @@ Base AddBase(Scene& scene, const char* gameId) {
   store.enableLogging = false;  // it would log every income read
   shell::MoneyManager& wallet = AddWallet(scene);
   AddMusicAndClicks(scene);
+  scene.Add("Shortcuts").Add<shell::BuildManager>();
   AddBrainrotCatalogue(scene);
   return {store, wallet};
 }

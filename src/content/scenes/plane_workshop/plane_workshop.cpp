@@ -16,6 +16,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "services/ads/ad_break.h"
+#include "shell/menu/scene_loader.h"
 #include "shell/sound.h"
 
 namespace tumble::scenes {
@@ -97,6 +98,7 @@ void StockUp(InventoryManager& stock) {
 
 void BuildPlaneWorkshop(Scene& scene) {
   kits::AddMusicAndClicks(scene);
+  scene.Add("Shortcuts").Add<shell::BuildManager>();
   auto& sound = scene.Add("Sound").Add<shell::SoundManager>();
   Object& plot = AddAirfield(scene);
   Object& holder = AddPlaneHolder(scene, sound);
