@@ -1,5 +1,7 @@
 #include "content/kits/wallet_kit.h"
 #include "platform/graphics/quality.h"
+#include "platform/sdk/ads.h"
+#include "shell/menu/scene_loader.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
 #include "support/park_game.h"
@@ -65,12 +67,20 @@ TEST(Menu, ATileLoadsItsSceneBehindTheLoadingScreenAndTheServicesSurviveTheRetur
 
 TEST(Menu, FOneLeadsBackToTheMenuFromEveryScene) {
   ParkGame game;
+  game.Wait(0.5f);
   for (int index = 1; index < std::ssize(scenes::ParkScenes()); ++index) {
-    game.LoadScene(index);
+    // As a tile does.
+    game.The<shell::SceneLoader>().OnLoadScene(index);
+    game.Wait(1);
     const std::string name = Scene::Active().name();
+    ASSERT_NE(name, "Menu");
     game.Press(Key::F1);
     game.Wait(0.5f);
     EXPECT_EQ(Scene::Active().name(), "Menu") << "from " << name;
+    // The menu's banner stands at the bottom, clear of the gear, whatever the scene left had.
+    EXPECT_EQ(game.script().Calls("ads.createView").back().arguments.back(),
+              std::to_string(static_cast<int>(sdk::AdPosition::Bottom)))
+        << "from " << name;
   }
 }
 

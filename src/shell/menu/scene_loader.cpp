@@ -26,7 +26,10 @@ Routine SceneLoader::Load(int sceneIndex) {
 }
 
 void BuildManager::OnFrame() {
-  if (Input::Pressed(Key::F1)) Scene::Load(0);
+  if (!Input::Pressed(Key::F1)) return;
+  // Like every way out, it takes the banner down: the next scene puts up its own, where it wants it.
+  if (const auto ads = services::AdMobService::Instance) ads->DestroyBanner();
+  Scene::Load(0);
 }
 
 }  // namespace tumble::shell
