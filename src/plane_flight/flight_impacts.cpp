@@ -128,11 +128,16 @@ void PlaneCollisionRouter::OnCreate() {
   mapLayer = plane_build::layers::Map();
 }
 
-void PlaneCollisionRouter::Route(const Collision& collision) const {
-  if (!collision.other || !collision.own || collision.other->object().layer() != mapLayer) return;
+Object* PartTouchingTheCourse(const Collision& collision, Layer mapLayer) {
+  if (!collision.other || !collision.own || collision.other->object().layer() != mapLayer) return nullptr;
   Object& part = collision.own->object();
-  if (part.tag == plane_build::tags::kFlightCamera) return;
-  if (const auto handler = part.Get<PartCollisionHandler>())
+  return part.tag == plane_build::tags::kFlightCamera ? nullptr : &part;
+}
+
+void PlaneCollisionRouter::Route(const Collision& collision) const {
+  Object* part = PartTouchingTheCourse(collision, mapLayer);
+  if (!part) return;
+  if (const auto handler = part->Get<PartCollisionHandler>())
     handler->ProcessHit(collision.point, UnitNormal(collision.normal));
 }
 

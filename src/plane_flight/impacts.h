@@ -12,6 +12,10 @@ namespace tumble::plane_flight {
 
 class FlightController;
 
+/// The plane's part in a touch with the course ("Map"), or null when the touch is with anything else or is the flight
+/// camera's own probe. Both the player's plane and the rivals' route their touches by it.
+Object* PartTouchingTheCourse(const Collision& collision, Layer mapLayer);
+
 /// On the plane's root, from full flight on: passes each touch of a part with the course to that part's handler.
 class PlaneCollisionRouter : public Component {
  public:

@@ -83,7 +83,23 @@ struct Programs : ::testing::Test {
     for (const std::string& line : Split(Trim(output), '\n')) answers.push_back(nlohmann::json::parse(line));
     return answers;
   }
+
+  /// Plays `commands` in the background until the store holds a record under `key`, then kills the game.
+  void PlayUntilStoredAndKill(const std::string& commands, const std::string& key) {
+    std::ofstream(folder.path() / "play") << commands;
+    Background play(fmt::format("{0} --data {1} < {1}/play > /dev/null", PLAYTEST_PROGRAM, home));
+    const auto stored = [&] {
+      std::ofstream(folder.path() / "look") << "get " << key << "\n";
+      const Outcome look = Shell(fmt::format("{0} --data {1} < {1}/look", PLAYTEST_PROGRAM, home));
+      return look.output.find("\"value\":null") == std::string::npos && look.output.find('|') != std::string::npos;
+    };
+    ASSERT_TRUE(Eventually(stored));
+    play.Kill();
+  }
 };
+
+/// The id of the first slot of a house, which stands at (4, 0, -18): the hash of that spot.
+constexpr int kFirstSlotId = 506447 + 961 * 400 + 31 * 0 - 1800;
 
 TEST_F(Programs, TheGameAnswersAClickInARealWindowAndSavesWhenTerminated) {
   const Background server(
@@ -142,17 +158,8 @@ TEST_F(Programs, ThePlaytestAnswersEachLineAndItsFolderMakesARestart) {
 }
 
 TEST_F(Programs, AFindInstalledInWaveDashOutlastsAKill) {
-  // The first slot of the house, at (4, 0, -18), holds its save under the id of that spot.
-  const std::string key = fmt::format("RuvoriZozerer_StoragePointFull_{}", 506447 + 961 * 400 + 31 * 0 - 1800);
-  std::ofstream(folder.path() / "play") << "scene 2\nautoplay 120\nwait 600\n";
-  Background play(fmt::format("{0} --data {1} < {1}/play > /dev/null", PLAYTEST_PROGRAM, home));
-  const auto stored = [&] {
-    std::ofstream(folder.path() / "look") << "get " << key << "\n";
-    const Outcome look = Shell(fmt::format("{0} --data {1} < {1}/look", PLAYTEST_PROGRAM, home));
-    return look.output.find("\"value\":null") == std::string::npos && look.output.find('|') != std::string::npos;
-  };
-  ASSERT_TRUE(Eventually(stored));
-  play.Kill();
+  const std::string key = fmt::format("RuvoriZozerer_StoragePointFull_{}", kFirstSlotId);
+  ASSERT_NO_FATAL_FAILURE(PlayUntilStoredAndKill("scene 2\nautoplay 120\nwait 600\n", key));
   const auto after = Playtest(fmt::format("scene 2\nwait 2\nget {}\n", key), 0);
   ASSERT_EQ(after.size(), 3);
   EXPECT_THAT(after[2]["value"].get<std::string>(), ::testing::MatchesRegex("[A-Za-z]+_[a-z_]+\\|1\\|.*"));
@@ -160,19 +167,11 @@ TEST_F(Programs, AFindInstalledInWaveDashOutlastsAKill) {
 
 TEST_F(Programs, AFindInstalledInLavaLootersOutlastsAKillAndAVisitLeftInItsFirstFrame) {
   // The first slot of the house stands where Wave Dash's does, under the mode's own prefix.
-  const std::string key = fmt::format("SurviveLava_StoragePointFull_{}", 506447 + 961 * 400 + 31 * 0 - 1800);
-  std::ofstream(folder.path() / "play") << "scene 12\nautoplay 180\nwait 600\n";
-  Background play(fmt::format("{0} --data {1} < {1}/play > /dev/null", PLAYTEST_PROGRAM, home));
-  const auto stored = [&] {
-    std::ofstream(folder.path() / "look") << "get " << key << "\n";
-    const Outcome look = Shell(fmt::format("{0} --data {1} < {1}/look", PLAYTEST_PROGRAM, home));
-    return look.output.find("\"value\":null") == std::string::npos && look.output.find('|') != std::string::npos;
-  };
-  ASSERT_TRUE(Eventually(stored));
-  play.Kill();
+  const std::string key = fmt::format("SurviveLava_StoragePointFull_{}", kFirstSlotId);
+  ASSERT_NO_FATAL_FAILURE(PlayUntilStoredAndKill("scene 12\nautoplay 180\nwait 600\n", key));
   const auto after =
       Playtest(fmt::format("scene 12\nscene 0\nscene 12\nwait 2\nget {}\nget RuvoriZozerer_StoragePointFull_{}\n", key,
-                           506447 + 961 * 400 + 31 * 0 - 1800),
+                           kFirstSlotId),
                0);
   ASSERT_EQ(after.size(), 6);
   EXPECT_THAT(after[4]["value"].get<std::string>(), ::testing::MatchesRegex("[A-Za-z]+_[a-z_]+\\|1\\|.*"));

@@ -1,4 +1,4 @@
-#include "content/scenes/toy_trials.h"
+#include "content/scenes/toy_trials/toy_trials.h"
 #include "course/bots/bot_controller.h"
 #include "course/bots/bot_managers.h"
 #include "course/glass_bridge.h"

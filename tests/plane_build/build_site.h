@@ -7,6 +7,7 @@
 #include "plane_build/plane_mesh_combiner.h"
 #include "plane_build/saving/save_manager.h"
 #include "plane_build/saving/save_slots.h"
+#include "plane_build/test_parts.h"
 #include "plane_build/test_wallet.h"
 #include "plane_flight/flight_controller.h"
 #include "platform/audio/audio_source.h"
@@ -91,21 +92,7 @@ struct BuildSite {
   support::TestGame game;
 
  private:
-  static Ref<ItemConfig> Kind(std::string_view key, Vec3 size) {
-    auto& config = Assets::Create<ItemConfig>();
-    config.itemType = key;
-    config.size = size;
-    // This cancels the half cell by which a part's pivot stands off its cells; a wing stands off by its own offset.
-    const Vec3 centre = parts::IsWing(key) ? Vec3(0.5f, 0, 0) : Vec3(0.5f, size.y / 2, 0.5f);
-    config.prefab = {std::string(key), [size, centre](Object& root) {
-                       root.Add<BoxCollider>(size, centre);
-                       static const std::vector<Vertex> triangle{
-                           {.position = {0, 0, 0}}, {.position = {0, 1, 0}}, {.position = {1, 0, 0}}};
-                       auto& mesh = Assets::Create<Mesh>(MeshData{triangle, {{0, 1, 2}}});
-                       root.AddChild("Body", centre).Add<MeshRenderer>(mesh);
-                     }};
-    return config;
-  }
+  static Ref<ItemConfig> Kind(std::string_view key, Vec3 size) { return MakeTestKind(key, size); }
 
   void Build(Scene& scene) {
     if (!firstVisit_ && !Preferences::Has("FirstLaunchDone")) Preferences::SetInt("FirstLaunchDone", 1);
@@ -140,16 +127,7 @@ struct BuildSite {
         Kind(parts::kKompensator, {1, 1, 1}), Kind(parts::kKil2, {1, 2, 1}),
     };
     stockUp(*stock);
-    stock->saveManager = record;
-    shop->inventoryManager = stock;
-    shop->saveManager = record;
-    shop->moneyManager = wallet;
-    record->buildManager = builder;
-    record->inventoryManager = stock;
-    record->shopManager = shop;
-    record->flightController = flight;
-    record->moneyManagerBP = wallet;
-    record->planeParent = plane;
+    TieTheRecord(*record, *builder, *stock, *shop, *wallet, *flight, *plane);
     slots->buildManager = builder;
     slots->inventoryManager = stock;
     slots->moneyManager = wallet;

@@ -6,6 +6,7 @@
 #include "plane_build/inventory.h"
 #include "plane_build/plane_mesh_combiner.h"
 #include "plane_build/saving/save_manager.h"
+#include "plane_build/test_parts.h"
 #include "plane_build/test_wallet.h"
 #include "plane_build/ui_manager.h"
 #include "plane_flight/fall_guard.h"
@@ -123,20 +124,8 @@ struct Airfield {
   static Ref<plane_build::ItemConfig> Kind(std::string_view key, Vec3 size,
                                            std::function<void(plane_build::ItemConfig&)> tune = {},
                                            std::function<void(Object&)> dress = {}) {
-    auto& config = Assets::Create<plane_build::ItemConfig>();
-    config.itemType = key;
-    config.size = size;
-    const Vec3 centre = plane_build::parts::IsWing(key) ? Vec3(0.5f, 0, 0) : Vec3(0.5f, size.y / 2, 0.5f);
-    config.prefab = {std::string(key), [size, centre, dress](Object& root) {
-                       root.Add<BoxCollider>(size * 0.98f, centre);
-                       static const std::vector<Vertex> triangle{
-                           {.position = {0, 0, 0}}, {.position = {0, 1, 0}}, {.position = {1, 0, 0}}};
-                       auto& mesh = Assets::Create<Mesh>(MeshData{triangle, {{0, 1, 2}}});
-                       root.AddChild("Shell", centre).Add<MeshRenderer>(mesh);
-                       if (dress) dress(root);
-                     }};
-    if (tune) tune(config);
-    return config;
+    return plane_build::testing::MakeTestKind(
+        key, size, {.shellName = "Shell", .colliderScale = 0.98f, .tune = std::move(tune), .dress = std::move(dress)});
   }
 
   void Build(Scene& scene) {
@@ -215,16 +204,7 @@ struct Airfield {
     builder->uiManager = hud;
     builder->planeManager = stats;
     builder->itemConfigs = catalogue;
-    stock->saveManager = record;
-    shop->inventoryManager = stock;
-    shop->saveManager = record;
-    shop->moneyManager = wallet;
-    record->buildManager = builder;
-    record->inventoryManager = stock;
-    record->shopManager = shop;
-    record->flightController = flight;
-    record->moneyManagerBP = wallet;
-    record->planeParent = plane;
+    plane_build::testing::TieTheRecord(*record, *builder, *stock, *shop, *wallet, *flight, *plane);
     wallet->FlightController = flight;
     hud->flightController = flight;
     hud->buildManager = builder;

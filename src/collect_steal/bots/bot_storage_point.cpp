@@ -1,17 +1,14 @@
 #include "collect_steal/bots/bot_storage_point.h"
 
-#include <cmath>
-
 #include "collect_steal/bots/bot_hold_manager.h"
 #include "collect_steal/bots/bot_house.h"
 #include "collect_steal/carrying/hold_manager.h"
-#include "collect_steal/coins.h"
+#include "collect_steal/house/slot_shared.h"
 #include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/short_number.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
-#include "platform/core/time.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/canvas.h"
@@ -23,8 +20,6 @@
 namespace tumble::collect_steal {
 namespace {
 
-constexpr int kImageRetries = 3;
-constexpr int kFramesBetweenRetries = 60;
 constexpr int kHighestFillLevel = 5;
 
 void Show(const auto& part, bool shown) {
@@ -40,13 +35,11 @@ Ref<BrainrotConfig> ConfigOf(BrainrotRarity rarity) {
 std::string BotStoragePoint::NewBotSlotId() { return "bot_" + Random::Guid().substr(0, 8); }
 
 float BotStoragePoint::CurrentIncomePerSecond() const {
-  if (!HasBrainrot()) return 0;
-  const float rebirth = _saveManager ? _saveManager->LoadRebirthMultiplier() : 1;
-  return rebirth * baseIncomePerSecond * incomeMultiplier;
+  return HasBrainrot() ? slot::IncomePerSecond(_saveManager.Get(), baseIncomePerSecond, incomeMultiplier) : 0;
 }
 
 float BotStoragePoint::CurrentUpgradePrice() const {
-  return baseUpgradePrice * std::pow(upgradePriceMultiplier, static_cast<float>(currentLevel - 1));
+  return slot::UpgradePrice(baseUpgradePrice, upgradePriceMultiplier, currentLevel);
 }
 
 void BotStoragePoint::OnCreate() {
@@ -97,7 +90,7 @@ void BotStoragePoint::SetupWithBrainrot(BrainrotRarity rarity) {
   installedImageKey = config->GetRandomImageKey();
   baseIncomePerSecond = config->GetRandomIncome();
   currentLevel = Random::Int(1, kHighestFillLevel + 1);
-  incomeMultiplier = std::pow(incomeMultiplierPerLevel, static_cast<float>(currentLevel - 1));
+  incomeMultiplier = slot::LevelMultiplier(incomeMultiplierPerLevel, currentLevel);
   accumulatedMoney = 0;
   _imageRetryCount = 0;
   LoadBrainrotImage();
@@ -138,24 +131,13 @@ void BotStoragePoint::Clear() {
 
 void BotStoragePoint::OnFrame() {
   if (HasBrainrot()) {
-    incomeTimer += Time::Delta();
-    if (incomeTimer >= 1) {
-      incomeTimer = 0;
+    if (slot::SecondPassed(incomeTimer)) {
       const float income = CurrentIncomePerSecond();
-      const float cap = income * maxAccumulationMinutes * 60;
-      if (accumulatedMoney < cap) {
-        accumulatedMoney = std::min(accumulatedMoney + income, cap);
-        RefreshMoneyText();
-      }
+      if (slot::AddIncome(accumulatedMoney, income, income * maxAccumulationMinutes * 60)) RefreshMoneyText();
     }
-    if (brainrotImage && !installedImageKey.empty() && !brainrotImage->sprite().texture &&
-        _imageRetryCount < kImageRetries && Time::Frame() % kFramesBetweenRetries == 0) {
-      ++_imageRetryCount;
-      LoadBrainrotImage();
-    }
+    if (slot::RetryPictureNow(brainrotImage, installedImageKey, _imageRetryCount)) LoadBrainrotImage();
   }
-  const int interval = billboardUpdateInterval < 2 ? 1 : billboardUpdateInterval;
-  if (enableBillboard && Time::Frame() % interval == 0) OrderPanel();
+  if (slot::PanelDue(enableBillboard, billboardUpdateInterval)) OrderPanel();
 }
 
 // Visitors: a carrier bot delivers, the player steals.
@@ -201,18 +183,14 @@ void BotStoragePoint::Steal() {
 // Coins, which the panel offers no control for.
 
 void BotStoragePoint::CollectMoney() {
-  if (accumulatedMoney <= 0 || !moneyManager) return;
-  moneyManager->AddCurrency(RoundToInt(accumulatedMoney));
-  accumulatedMoney = 0;
+  if (!slot::PayOut(moneyManager.Get(), accumulatedMoney)) return;
   Play(collectMoneySound);
   RefreshMoneyText();
 }
 
 bool BotStoragePoint::TryUpgrade() {
   if (!HasBrainrot() || !moneyManager) return false;
-  const std::optional<int> price = PriceInCoins(CurrentUpgradePrice());
-  if (!price || moneyManager->Bucks < *price) return false;
-  moneyManager->RemoveCurrency(*price);
+  if (!slot::PayForUpgrade(*moneyManager, CurrentUpgradePrice())) return false;
   ++currentLevel;
   incomeMultiplier *= incomeMultiplierPerLevel;
   Play(upgradeSound);
@@ -222,8 +200,7 @@ bool BotStoragePoint::TryUpgrade() {
 
 bool BotStoragePoint::TrySell() {
   if (!HasBrainrot() || !moneyManager) return false;
-  moneyManager->AddCurrency(RoundToInt(SellPrice()));
-  if (accumulatedMoney > 0) moneyManager->AddCurrency(RoundToInt(accumulatedMoney));
+  slot::PaySale(*moneyManager, SellPrice(), accumulatedMoney);
   Clear();
   return true;
 }
@@ -234,56 +211,24 @@ void BotStoragePoint::Play(const Ref<AudioClip>& clip) {
 
 // The panel.
 
-void BotStoragePoint::LoadBrainrotImage() {
-  if (!brainrotImage || installedImageKey.empty() || !BrainrotAssetManager::Instance) return;
-  const std::string key = installedImageKey;
-  BrainrotAssetManager::Instance->LoadBrainrotSprite(key, WhileAlive(*this, [this, key](std::optional<Sprite> sprite) {
-                                                       // A picture that comes after the slot has changed hands is
-                                                       // dropped.
-                                                       if (sprite && brainrotImage && key == installedImageKey)
-                                                         brainrotImage->SetSprite(*sprite);
-                                                     }));
-}
+void BotStoragePoint::LoadBrainrotImage() { slot::LoadPicture(*this, brainrotImage, installedImageKey); }
 
 void BotStoragePoint::UpdateUI() {
   const bool full = HasBrainrot();
   Show(brainrotImage, full);
   Show(incomePerSecondText, full);
   Show(extractButton, false);
-  for (size_t i = 0; i < rarityIndicators.size(); ++i) {
-    if (rarityIndicators[i])
-      rarityIndicators[i]->SetActive(full && static_cast<int>(i) == static_cast<int>(installedRarity));
-  }
+  slot::ShowRarity(rarityIndicators, full, installedRarity);
   RefreshMoneyText();
-  if (currentLevelText) currentLevelText->SetText(std::to_string(currentLevel));
-  if (nextLevelText) nextLevelText->SetText(std::to_string(currentLevel + 1));
-  if (upgradePriceText) upgradePriceText->SetText("$" + ShortNumber(CurrentUpgradePrice()));
-  if (sellPriceText) sellPriceText->SetText("$" + ShortNumber(SellPrice()));
+  slot::WriteLevelAndPrices(currentLevelText, nextLevelText, upgradePriceText, sellPriceText, currentLevel,
+                            CurrentUpgradePrice(), SellPrice());
   if (incomePerSecondText) incomePerSecondText->SetText("$" + ShortNumber(CurrentIncomePerSecond()));
 }
 
-void BotStoragePoint::RefreshMoneyText() {
-  if (!moneyText) return;
-  const float larger = std::max(std::abs(accumulatedMoney), std::abs(_lastDisplayedMoney));
-  if (std::abs(accumulatedMoney - _lastDisplayedMoney) <
-      std::max(1e-6f * larger, 8 * std::numeric_limits<float>::denorm_min()))
-    return;
-  moneyText->SetText("$" + ShortNumber(accumulatedMoney));
-  _lastDisplayedMoney = accumulatedMoney;
-}
+void BotStoragePoint::RefreshMoneyText() { slot::RefreshMoneyText(moneyText, accumulatedMoney, _lastDisplayedMoney); }
 
 void BotStoragePoint::OrderPanel() {
-  if (!mainCamera) return;
-  if (extractButton && extractButton->object().IsActive()) {
-    extractButton->transform().SetRotation(mainCamera->transform().rotation());
-  }
-  if (!brainrotImage || !extractButton || !canvas) return;
-  Object& picture = brainrotImage->object();
-  if (picture.parent() != extractButton->object().parent()) return;
-  const Vec3 eye = mainCamera->transform().position();
-  const bool pictureFarther =
-      Distance(eye, picture.transform().position()) > Distance(eye, extractButton->transform().position());
-  picture.SetSiblingIndex(pictureFarther ? 0 : static_cast<int>(picture.parent()->children().size()) - 1);
+  if (mainCamera) slot::OrderPanel(*mainCamera, {extractButton}, canvas, brainrotImage, extractButton);
 }
 
 }  // namespace tumble::collect_steal

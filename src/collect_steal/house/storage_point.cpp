@@ -6,11 +6,11 @@
 #include "collect_steal/carrying/hold_manager.h"
 #include "collect_steal/coins.h"
 #include "collect_steal/house/house_manager.h"
+#include "collect_steal/house/slot_shared.h"
 #include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/short_number.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/time.h"
 #include "platform/core/wall_clock.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
@@ -23,9 +23,6 @@
 
 namespace tumble::collect_steal {
 namespace {
-
-constexpr int kImageRetries = 3;
-constexpr int kFramesBetweenRetries = 60;
 
 void Show(const auto& part, bool shown) {
   if (part) part->object().SetActive(shown);
@@ -60,13 +57,11 @@ int StoragePointIdAt(Vec3 position) {
 }
 
 float StoragePoint::CurrentIncomePerSecond() const {
-  if (!HasBrainrot()) return 0;
-  const float rebirth = _saveManager ? _saveManager->LoadRebirthMultiplier() : 1;
-  return rebirth * baseIncomePerSecond * incomeMultiplier;
+  return HasBrainrot() ? slot::IncomePerSecond(_saveManager.Get(), baseIncomePerSecond, incomeMultiplier) : 0;
 }
 
 float StoragePoint::CurrentUpgradePrice() const {
-  return baseUpgradePrice * std::pow(upgradePriceMultiplier, static_cast<float>(currentLevel - 1));
+  return slot::UpgradePrice(baseUpgradePrice, upgradePriceMultiplier, currentLevel);
 }
 
 void StoragePoint::OnCreate() {
@@ -117,7 +112,7 @@ void StoragePoint::LoadState() {
   installedImageKey = record.imageKey;
   installedRarity = static_cast<BrainrotRarity>(record.rarity);
   baseIncomePerSecond = record.baseIncome;
-  incomeMultiplier = std::pow(incomeMultiplierPerLevel, static_cast<float>(currentLevel - 1));
+  incomeMultiplier = slot::LevelMultiplier(incomeMultiplierPerLevel, currentLevel);
 
   accumulatedMoney = record.money;
   const int64_t away = WallClock::UnixSeconds() - record.saveTime;
@@ -138,23 +133,13 @@ void StoragePoint::SaveState() {
 
 void StoragePoint::OnFrame() {
   if (HasBrainrot()) {
-    incomeTimer += Time::Delta();
-    if (incomeTimer >= 1) {
-      incomeTimer = 0;  // the remainder is dropped
+    if (slot::SecondPassed(incomeTimer)) {
       const float cap = MaxAccumulatedMoney();
-      if (accumulatedMoney < cap) {
-        accumulatedMoney = std::min(accumulatedMoney + CurrentIncomePerSecond(), cap);
-        RefreshMoneyText();
-      }
+      if (slot::AddIncome(accumulatedMoney, CurrentIncomePerSecond(), cap)) RefreshMoneyText();
     }
-    if (brainrotImage && !installedImageKey.empty() && !brainrotImage->sprite().texture &&
-        _imageRetryCount < kImageRetries && Time::Frame() % kFramesBetweenRetries == 0) {
-      ++_imageRetryCount;
-      LoadBrainrotImage();
-    }
+    if (slot::RetryPictureNow(brainrotImage, installedImageKey, _imageRetryCount)) LoadBrainrotImage();
   }
-  const int interval = billboardUpdateInterval < 2 ? 1 : billboardUpdateInterval;
-  if (enableBillboard && Time::Frame() % interval == 0) OrderPanel();
+  if (slot::PanelDue(enableBillboard, billboardUpdateInterval)) OrderPanel();
 }
 
 void StoragePoint::InstallBrainrot(const std::string& brainrotId, BrainrotRarity rarity, const std::string& imageKey,
@@ -164,7 +149,7 @@ void StoragePoint::InstallBrainrot(const std::string& brainrotId, BrainrotRarity
   installedImageKey = imageKey;
   baseIncomePerSecond = baseIncome;
   currentLevel = level < 2 ? 1 : level;
-  incomeMultiplier = std::pow(incomeMultiplierPerLevel, static_cast<float>(currentLevel - 1));
+  incomeMultiplier = slot::LevelMultiplier(incomeMultiplierPerLevel, currentLevel);
   accumulatedMoney = 0;
   // Filed by rarity and picture, so that a stolen one joins the kind it is.
   if (CollectionUIManager::Instance) {
@@ -190,9 +175,7 @@ void StoragePoint::ClearBrainrot() {
 }
 
 void StoragePoint::CollectMoney() {
-  if (accumulatedMoney <= 0 || !moneyManager) return;
-  moneyManager->AddCurrency(RoundToInt(accumulatedMoney));  // saturates, as the wallet's sum does
-  accumulatedMoney = 0;
+  if (!slot::PayOut(moneyManager.Get(), accumulatedMoney)) return;
   Play(collectMoneySound);
   RefreshMoneyText();
   SaveState();
@@ -200,9 +183,7 @@ void StoragePoint::CollectMoney() {
 
 bool StoragePoint::TryUpgrade() {
   if (!HasBrainrot() || !moneyManager) return false;
-  const std::optional<int> price = PriceInCoins(CurrentUpgradePrice());
-  if (!price || moneyManager->Bucks < *price) return false;
-  moneyManager->RemoveCurrency(*price);
+  if (!slot::PayForUpgrade(*moneyManager, CurrentUpgradePrice())) return false;
   ++currentLevel;
   incomeMultiplier *= incomeMultiplierPerLevel;
   Play(upgradeSound);
@@ -213,8 +194,7 @@ bool StoragePoint::TryUpgrade() {
 
 bool StoragePoint::TrySell() {
   if (!HasBrainrot() || !moneyManager) return false;
-  moneyManager->AddCurrency(RoundToInt(SellPrice()));
-  if (accumulatedMoney > 0) moneyManager->AddCurrency(RoundToInt(accumulatedMoney));
+  slot::PaySale(*moneyManager, SellPrice(), accumulatedMoney);
   ClearBrainrot();
   return true;
 }
@@ -300,15 +280,7 @@ void StoragePoint::CompleteHold() {
 
 // The panel.
 
-void StoragePoint::LoadBrainrotImage() {
-  if (!brainrotImage || installedImageKey.empty() || !BrainrotAssetManager::Instance) return;
-  const std::string key = installedImageKey;
-  BrainrotAssetManager::Instance->LoadBrainrotSprite(key, WhileAlive(*this, [this, key](std::optional<Sprite> sprite) {
-                                                       // A late picture of what stood here before is not this one's.
-                                                       if (sprite && brainrotImage && key == installedImageKey)
-                                                         brainrotImage->SetSprite(*sprite);
-                                                     }));
-}
+void StoragePoint::LoadBrainrotImage() { slot::LoadPicture(*this, brainrotImage, installedImageKey); }
 
 void StoragePoint::UpdateUI() {
   const bool full = HasBrainrot();
@@ -322,40 +294,18 @@ void StoragePoint::UpdateUI() {
   Show(extractButton, false);
   Show(installProgressBarFill, false);
   Show(extractProgressBarFill, false);
-  for (size_t i = 0; i < rarityIndicators.size(); ++i) {
-    if (rarityIndicators[i])
-      rarityIndicators[i]->SetActive(full && static_cast<int>(i) == static_cast<int>(installedRarity));
-  }
+  slot::ShowRarity(rarityIndicators, full, installedRarity);
   RefreshMoneyText();
-  if (currentLevelText) currentLevelText->SetText(std::to_string(currentLevel));
-  if (nextLevelText) nextLevelText->SetText(std::to_string(currentLevel + 1));
-  if (upgradePriceText) upgradePriceText->SetText("$" + ShortNumber(CurrentUpgradePrice()));
-  if (sellPriceText) sellPriceText->SetText("$" + ShortNumber(SellPrice()));
+  slot::WriteLevelAndPrices(currentLevelText, nextLevelText, upgradePriceText, sellPriceText, currentLevel,
+                            CurrentUpgradePrice(), SellPrice());
   if (incomePerSecondText) incomePerSecondText->SetText("$" + ShortNumber(CurrentIncomePerSecond()) + "/s");
 }
 
-void StoragePoint::RefreshMoneyText() {
-  if (!moneyText) return;
-  const float larger = std::max(std::abs(accumulatedMoney), std::abs(_lastDisplayedMoney));
-  const float tolerance = std::max(1e-6f * larger, 8 * std::numeric_limits<float>::denorm_min());
-  if (std::abs(accumulatedMoney - _lastDisplayedMoney) < tolerance) return;
-  moneyText->SetText("$" + ShortNumber(accumulatedMoney));
-  _lastDisplayedMoney = accumulatedMoney;
-}
+void StoragePoint::RefreshMoneyText() { slot::RefreshMoneyText(moneyText, accumulatedMoney, _lastDisplayedMoney); }
 
 void StoragePoint::OrderPanel() {
-  if (!_cachedCamera) return;
-  const Quat facing = _cachedCamera->transform().rotation();
-  for (const Ref<Button>& each : {installButton, extractButton}) {
-    if (each && each->object().IsActive()) each->transform().SetRotation(facing);
-  }
-  if (!brainrotImage || !upgradeButton || !canvas) return;
-  Object& picture = brainrotImage->object();
-  if (picture.parent() != upgradeButton->object().parent()) return;
-  const Vec3 eye = _cachedCamera->transform().position();
-  const bool pictureFarther =
-      Distance(eye, picture.transform().position()) > Distance(eye, upgradeButton->transform().position());
-  picture.SetSiblingIndex(pictureFarther ? 0 : static_cast<int>(picture.parent()->children().size()) - 1);
+  if (_cachedCamera)
+    slot::OrderPanel(*_cachedCamera, {installButton, extractButton}, canvas, brainrotImage, upgradeButton);
 }
 
 void StoragePoint::SetupHoldButton(Button& button, std::function<void()> onPressed, std::function<void()> onReleased) {

@@ -12,7 +12,7 @@
 #include "content/scenes/speed_lane.h"
 #include "content/scenes/spiral_spire.h"
 #include "content/scenes/survive_lava/survive_lava.h"
-#include "content/scenes/toy_trials.h"
+#include "content/scenes/toy_trials/toy_trials.h"
 #include "content/scenes/tsunami/tsunami.h"
 
 namespace tumble::scenes {

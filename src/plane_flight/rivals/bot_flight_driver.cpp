@@ -7,6 +7,7 @@
 #include "plane_build/parts.h"
 #include "plane_build/plane_mesh_combiner.h"
 #include "plane_flight/flight_controller.h"
+#include "plane_flight/impacts.h"
 #include "plane_flight/plane/pilot_figure.h"
 #include "plane_flight/plane/plane_mover.h"
 #include "plane_flight/rivals/bot_block.h"
@@ -324,10 +325,9 @@ void BotFlightDriver::TriggerCrash() {
 void BotPlaneCollisionRouter::OnCreate() { mapLayer = plane_build::layers::Map(); }
 
 void BotPlaneCollisionRouter::Route(const Collision& collision) const {
-  if (!collision.other || collision.other->object().layer() != mapLayer || !collision.own) return;
-  const Object& part = collision.own->object();
-  if (part.tag == plane_build::tags::kFlightCamera) return;
-  if (const auto handler = part.Get<BotPartCollisionHandler>()) {
+  const Object* part = PartTouchingTheCourse(collision, mapLayer);
+  if (!part) return;
+  if (const auto handler = part->Get<BotPartCollisionHandler>()) {
     handler->NotifyExternalCollision(collision.point, UnitOr(collision.normal, Vec3()));
   }
 }

@@ -51,12 +51,6 @@ void Body::TurnTo(Quat rotation) { transform().SetRotation(rotation); }
 
 void Body::AddImpulse(Vec3 impulse) { velocity += impulse / mass; }
 
-void Body::AddImpulseAt(Vec3 impulse, Vec3 point) {
-  AddImpulse(impulse);
-  Space::Get().Sync();
-  if (Prepare()) AddAngularImpulse(Cross(point - FromBullet(rigid_->bullet.getCenterOfMassPosition()), impulse));
-}
-
 void Body::AddAngularImpulse(Vec3 impulse) {
   Space::Get().Sync();
   if (Prepare()) angularVelocity += FromBullet(rigid_->bullet.getInvInertiaTensorWorld() * ToBullet(impulse));

@@ -39,7 +39,6 @@ class Body : public Component {
   /// Newtons, for the next step.
   void AddForce(Vec3 force) { AddImpulse(force * Time::kPhysicsStep); }
   void AddImpulse(Vec3 impulse);
-  void AddImpulseAt(Vec3 impulse, Vec3 point);
   void AddAngularImpulse(Vec3 impulse);
 
   /// Also zeroes both velocities.

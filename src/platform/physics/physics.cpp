@@ -52,8 +52,6 @@ void Physics::SetIgnored(Layer first, Layer second, bool ignored) { Space::Get()
 
 Vec3 Physics::Gravity() { return FromBullet(Space::Get().world().getGravity()); }
 
-void Physics::SetGravity(Vec3 gravity) { Space::Get().world().setGravity(ToBullet(gravity)); }
-
 void Physics::BeginSteps() {
   for (const auto& smoothing : smoothed_) smoothing->Restore();
 }

@@ -65,7 +65,6 @@ class Physics : public Current<Physics> {
 
   /// Of bodies. It starts as 9.81 m/s² downward.
   static Vec3 Gravity();
-  static void SetGravity(Vec3 gravity);
 
   // For the frame loop, in this order.
   void BeginSteps();

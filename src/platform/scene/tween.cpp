@@ -55,14 +55,6 @@ Tween Tween::MoveLocalTo(Transform& transform, Vec3 localPosition, float seconds
               [=](Transform& it, Vec3 start, float t) { it.SetLocalPosition(glm::mix(start, localPosition, t)); });
 }
 
-Tween Tween::MoveLocalAxisTo(Transform& transform, int axis, float value, float seconds) {
-  return From(transform, &Transform::localPosition, seconds, [=](Transform& it, Vec3 start, float t) {
-    Vec3 position = it.localPosition();
-    position[axis] = glm::mix(start[axis], value, t);
-    it.SetLocalPosition(position);
-  });
-}
-
 Tween Tween::ScaleTo(Transform& transform, Vec3 scale, float seconds) {
   return From(transform, &Transform::localScale, seconds,
               [=](Transform& it, Vec3 start, float t) { it.SetLocalScale(glm::mix(start, scale, t)); });

@@ -18,8 +18,6 @@ class Tween {
 
   static Tween MoveTo(Transform& transform, Vec3 position, float seconds);
   static Tween MoveLocalTo(Transform& transform, Vec3 localPosition, float seconds);
-  /// Leaves the other two axes alone. `axis` is 0, 1 or 2.
-  static Tween MoveLocalAxisTo(Transform& transform, int axis, float value, float seconds);
   static Tween ScaleTo(Transform& transform, Vec3 scale, float seconds);
   /// Euler angles about its own axes; they may exceed a whole turn.
   static Tween RotateBy(Transform& transform, Vec3 degrees, float seconds);

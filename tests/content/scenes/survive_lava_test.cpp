@@ -1,20 +1,14 @@
 #include "content/scenes/survive_lava/survive_lava.h"
 
-#include "collect_steal/bots/bot_storage_point.h"
-#include "collect_steal/carrying/hold_manager.h"
-#include "collect_steal/field/brainrot_spawn_manager.h"
-#include "collect_steal/field/brainrot_spawner.h"
 #include "collect_steal/house/house_manager.h"
 #include "collect_steal/house/storage_point.h"
 #include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/vip/vip.h"
 #include "collect_steal/waves/waves.h"
+#include "content/scenes/collect_steal_scene.h"
 #include "course/player/player_check.h"
 #include "course_modes/lava/lava_cycle.h"
 #include "shell/wallet/money_manager.h"
-#include "support/test_game.h"
-
-#include <set>
 
 namespace tumble::scenes {
 namespace {
@@ -25,14 +19,7 @@ using Phase = LavaManager::LavaPhase;
 
 TEST(LavaLooters, AFindFetchedFromTheFieldEarnsWhenThePlayerStepsIntoItsSlot) {
   support::TestGame game(BuildSurviveLava, {.size = {1280, 720}});
-  game.Wait(3);
-  const std::vector<Ref<BrainrotSpawner>> live = BrainrotSpawnManager::Instance->GetActiveSpawners();
-  ASSERT_FALSE(live.empty());
-  const Ref<BrainrotSpawner> nearest = *std::ranges::min_element(
-      live, {}, [](const Ref<BrainrotSpawner>& each) { return each->transform().position().z; });
-  HoldManager& hands = *game.Player()->Get<HoldManager>();
-  game.PlacePlayer(nearest->transform().position());
-  game.Wait(1.5f);
+  HoldManager& hands = FetchTheNearestFind(game);
   ASSERT_TRUE(hands.HasBrainrot());
 
   StoragePoint& slot = *HouseManager::Instance->GetStoragePointsOnFloor(1).at(0);
@@ -117,22 +104,6 @@ TEST(LavaLooters, TheLastTowersAskForRebirthsAndTheWalkwayForVip) {
   const Vec3 along = walkAlong();
   EXPECT_GT(along.z, 10);
   EXPECT_NEAR(along.y, 8, 0.2f) << "high above the zones";
-}
-
-TEST(LavaLooters, BotsFetchFindsAndFillTheirHouses) {
-  support::TestGame game(BuildSurviveLava, {.size = {1280, 720}});
-  const auto held = [] {
-    std::set<std::string> ids;
-    for (const auto& slot : Scene::Active().FindNamed("Bot houses")->GetAllBelow<BotStoragePoint>()) {
-      if (slot->HasBrainrot()) ids.insert(slot->BrainrotId());
-    }
-    return ids;
-  };
-  const std::set<std::string> before = held();
-  game.Wait(120);
-  std::set<std::string> brought;
-  std::ranges::set_difference(held(), before, std::inserter(brought, brought.end()));
-  EXPECT_FALSE(brought.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "plane_flight/rivals/plane_variants.h"
 #include "plane_flight/rivals/rival_walker.h"
 #include "plane_flight/rivals/spawn_manager.h"
+#include "plane_flight/rivals/test_walker.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -97,20 +98,7 @@ struct RivalArena : RivalPlots, Airfield {
               Object& centre = root.AddChild("RotateTarget", {0, -1, 0});
 
               Object& bot = root.AddChild("Walker", start.transform().localPosition());
-              bot.tag = "Bot";
-              bot.Add<NavAgent>().speed = 4;
-              bot.Add<CapsuleCollider>(0.5f, 2, Vec3(0, 1, 0));
-              bot.Add<Body>().SetKinematic(true);
-              auto& walker = bot.Add<BotConntrollerMovingToPointsBP>();
-              walker.MeshBot = bot.AddChild("MeshBot", {0, 1, 0});
-              for (int skin = 0; skin < 4; ++skin) {
-                Object& look = walker.MeshBot->AddChild(fmt::format("Skin{}", skin));
-                look.Add<Animator>();
-                walker.meshes.push_back(look);
-              }
-              walker.Points = points;
-              walker.StartPos = start;
-              walker.RotateTarget = centre;
+              MakeTestWalker(bot, points, start, centre);
 
               block.assembler = assembler;
               block.flight = driver;

@@ -1,6 +1,7 @@
 #include "plane_flight/rivals/rival_walker.h"
 
 #include "course/checkpoints.h"
+#include "plane_flight/rivals/test_walker.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -47,22 +48,8 @@ struct Plot {
   /// A walker as the rival's template has it, still switched off.
   Walker& AddWalker() {
     Object& bot = Scene::Active().Add("Walker", kPlot + Vec3(20, 0, 20));
-    bot.tag = "Bot";
     bot.SetActive(false);
-    bot.Add<NavAgent>().speed = 4;
-    bot.Add<CapsuleCollider>(0.5f, 2, Vec3(0, 1, 0));
-    bot.Add<Body>().SetKinematic(true);
-    auto& walker = bot.Add<Walker>();
-    walker.MeshBot = bot.AddChild("MeshBot", {0, 1, 0});
-    for (int skin = 0; skin < 4; ++skin) {
-      Object& look = walker.MeshBot->AddChild(fmt::format("Skin{}", skin));
-      look.Add<Animator>();
-      walker.meshes.push_back(look);
-    }
-    walker.Points = points;
-    walker.StartPos = start;
-    walker.RotateTarget = plane;
-    return walker;
+    return testing::MakeTestWalker(bot, points, start, plane);
   }
 
   static Vec3 At(const Walker& walker) { return walker.transform().position(); }

@@ -19,8 +19,6 @@ inline constexpr float kZoneDepth = 18;
 inline constexpr float kZoneSpacing = 30;
 inline constexpr float kLength = 240;
 constexpr float ZoneStart(int rarity) { return kZoneSpacing * static_cast<float>(rarity); }
-/// The middle of the refuge strip after zone `rarity`.
-constexpr float RefugeCenter(int rarity) { return ZoneStart(rarity) + kZoneDepth + 6; }
 }  // namespace field
 
 /// A pickup: a sphere trigger and, above it, a panel of about 3 m with the picture, the seconds left, the income and

@@ -155,6 +155,11 @@ void CourseKit::DressPlaza() {
   }
 }
 
+void CourseKit::AddRunnersFinish() {
+  const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
+  AddZone(*course_, "RunnersFinish", at_, zone).Add<ResetBots>().checkpointsManager = checkpoints_;
+}
+
 void CourseKit::AddCheckpoint() {
   const auto index = static_cast<int>(checkpoints_->CheckPoints.size());
   const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
@@ -276,8 +281,7 @@ void CourseKit::AddRunners(int count, float speed) {
   SetUpBots(runners, speed);
   checkpoints_->BotsOnAMap = runners.object();
   runners_ = runners;
-  const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
-  AddZone(*course_, "RunnersFinish", at_, zone).Add<ResetBots>().checkpointsManager = checkpoints_;
+  AddRunnersFinish();
   for (const auto& button : kickButtons_) {
     auto& kick = button->Add<KickAllBots>();
     kick._botManagerInPoints = runners;

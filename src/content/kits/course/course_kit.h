@@ -114,6 +114,8 @@ class CourseKit {
   void AddPlayerAndHud();
   void AddPlaza();
   void AddCheckpoint();
+  /// Where a bot that reaches the latest pad is sent back to the start.
+  void AddRunnersFinish();
   void AddBonus(Object& summit);
   StageSite BeginStage(float length, float rise);
   void SetUpBots(const course::BotManagerInPoints& group, float speed) const;

@@ -25,7 +25,6 @@ using namespace art::palette;
 using namespace course;
 using enum RouteStep::Move;
 
-constexpr float kCheckpointHeight = 3;
 /// Of a paid run's rests and of its island.
 constexpr float kRestWidth = 4;
 constexpr Vec2 kIslandSize{12, 15};
@@ -113,8 +112,7 @@ void CourseKit::AddRunRoamers(int count, float speed) {
                                                           .roamPoints = roamingPoints_});
   SetUpBots(roamers, speed);
   roamers.object().SetActive(true);
-  const Vec3 zone{options_.padSize, kCheckpointHeight, options_.padSize};
-  AddZone(*course_, "RunnersFinish", at_, zone).Add<ResetBots>().checkpointsManager = checkpoints_;
+  AddRunnersFinish();
 }
 
 }  // namespace tumble::kits

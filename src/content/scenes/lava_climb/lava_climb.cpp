@@ -2,21 +2,16 @@
 
 #include "content/art/props.h"
 #include "content/art/scenery.h"
-#include "content/art/sounds.h"
-#include "content/art/ui_theme.h"
 #include "content/kits/climbing_kit.h"
 #include "content/kits/course/course_kit.h"
+#include "content/kits/lava_kit.h"
 #include "content/scenes/lava_climb/lava_doors.h"
 #include "course/kill_zones.h"
 #include "course/player/player_check.h"
 #include "course_modes/lava/lava_cycle.h"
 #include "course_modes/lava/rising_lava.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/graphics/environment.h"
-#include "platform/ui/label.h"
-#include "platform/ui/rect.h"
-#include "rendering/surface_textures.h"
 
 namespace tumble::scenes {
 namespace {
@@ -139,26 +134,10 @@ struct FloodingFlat {
   }
 
   Object& AddLava(StageSite& site, Vec3 center) const {
-    Object& zone = site.moving.AddChild("LavaZone", center);
-    auto& module = zone.Add<LavaModule>();
-    module.lavaManager = manager;
-    module.previewHeight = module.lavaHeight = 4;
     const Vec2 size{kCourtWidth, kCourtLength};
-
-    Object& preview = AddModel(zone, "Preview", Model().Box({size.x, 0.06f, size.y}, {.color = kCoin}, 0.01f),
-                               {0, -0.2f, 0}, materials::Glowing());
-    auto& look = *preview.Get<MeshRenderer>();
-    look.overrides.Set(kBaseColor, Color::Hex(0xFFB347).WithAlpha(0.35f));
-    look.castsShadow = false;
-    module.preview = preview;
-
-    Object& lava =
-        AddModel(zone, "Lava", Model().Box({size.x, 0.3f, size.y}, {.at = kDown * 0.15f, .color = kWhite}, 0.02f),
-                 {0, -0.2f, 0}, materials::Lava());
-    lava.Get<MeshRenderer>()->castsShadow = false;
-    module.lava = lava;
-    kits::AddZone(lava, "Burns", kDown * 5.0f, {size.x, 5, size.y}).Add<course::kill>();
-
+    LavaModule& module = kits::AddFloodingZone(site.moving, center, *manager, {.size = size, .warningAlpha = 0.35f});
+    kits::AddZone(*module.lava, "Burns", kDown * 5.0f, {size.x, 5, size.y}).Add<course::kill>();
+    Object& zone = module.object();
     kits::AddZone(zone, "Courtyard", {}, {size.x, kSunken, size.y}).Add<course_modes::LavaZoneTrigger>().lavaManager =
         manager;
     modules->push_back(module);
@@ -255,22 +234,6 @@ struct LavaShaft {
   }
 };
 
-/// The countdown while the warning rises, and a banner of the difficulty while the lava stands.
-void AddLavaHud(Rect& hud, LavaManager& manager) {
-  const Spot spot = Spot::At(anchor::kTop, {0, -300}, {620, 150});
-  Image& countdown = ui::AddCard(hud, "LavaCountdown", spot, kPanel);
-  ui::AddText(countdown, "🌋 Lava in", Spot::At(anchor::kLeft, {40, 0}, {340, 90}), 50, anchor::kLeft);
-  manager.previewCountdownText = ui::AddText(countdown, "10", Spot::At(anchor::kRight, {-60, 0}, {160, 110}), 84);
-  manager.previewCountdownUI = countdown.object();
-
-  Image& panel = ui::AddCard(hud, "LavaPanel", spot, kHazard);
-  manager.lavaUI = panel.object();
-  const auto banner = [&](std::string_view text) { return Ref<Object>(ui::AddHeadline(hud, text, spot, 60).object()); };
-  manager.lavaPhaseObjectEasy = banner("Low lava! 🔥");
-  manager.lavaPhaseObjectMedium = banner("Lava rising! 🔥🔥");
-  manager.lavaPhaseObjectHard = banner("Lava flood! 🔥🔥🔥");
-}
-
 void AddTempleSky(Scene& scene) {
   auto& sky = scene.Add("Afternoon").Add<Environment>();
   sky.sky = {.top = Color::Hex(0x4FB6E8), .horizon = Color::Hex(0xFFE6B8), .clouds = Color::Hex(0xFFF6E6)};
@@ -317,13 +280,8 @@ void BuildLavaClimb(Scene& scene) {
   course.Finish();
   course.AddRunners(5);
 
-  AddLavaHud(course.hud(), manager);
-  manager.defaultBackgroundMusic = scene.FindNamed("Music", Search::IncludeInactive)->Get<AudioSource>();
-  auto& danger = clock.Add<AudioSource>();
-  danger.clip = sounds::FlightMusic();
-  danger.pitch = 0.8f;
-  danger.volume = 0.8f;
-  manager.lavaZoneMusic = danger;
+  kits::AddLavaHud(course.hud(), manager);
+  kits::AddLavaMusic(scene, manager, 0.8f);
 
   Object& ground = AddExpanse(scene, "Jungle", {kFlats * kFlatLength / 2, -kSunken - 2, 0}, materials::Patterned(),
                               Darker(kLeaf, 0.1f));

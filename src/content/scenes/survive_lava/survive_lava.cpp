@@ -3,13 +3,12 @@
 #include "collect_steal/speed/player_speed_manager.h"
 #include "content/art/props.h"
 #include "content/art/scenery.h"
-#include "content/art/sounds.h"
 #include "content/kits/collect_steal/field_kit.h"
 #include "content/kits/collect_steal/mode_kit.h"
 #include "content/kits/course/solids.h"
+#include "content/kits/lava_kit.h"
 #include "course/kill_zones.h"
 #include "course_modes/lava/lava_cycle.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/graphics/environment.h"
 #include "platform/ui/image.h"
@@ -205,46 +204,16 @@ void AddZoneGround(Object& ground, int rarity) {
 /// One zone's flooding: the warning surface shows the height to come, then the lava leaps up to it.
 LavaModule& AddFlood(Object& floods, LavaManager& manager, int rarity) {
   const float length = field::kZoneSpacing;
-  Object& zone = floods.AddChild("LavaZone", {0, 0, field::ZoneStart(rarity) + length / 2});
-  auto& module = zone.Add<LavaModule>();
-  module.lavaManager = manager;
-  module.previewHeight = module.lavaHeight = LavaHeight(rarity);
-
-  Object& preview = AddModel(zone, "Preview", Model().Box({field::kWidth, 0.06f, length}, {.color = kCoin}, 0.01f),
-                             {0, -0.2f, 0}, materials::Glowing());
-  auto& look = *preview.Get<MeshRenderer>();
-  look.overrides.Set(kBaseColor, Color::Hex(0xFFB347).WithAlpha(0.3f));
-  look.castsShadow = false;
-  module.preview = preview;
-
-  Object& lava =
-      AddModel(zone, "Lava", Model().Box({field::kWidth, 0.3f, length}, {.at = kDown * 0.15f, .color = kWhite}, 0.02f),
-               {0, -0.2f, 0}, materials::Lava());
-  lava.Get<MeshRenderer>()->castsShadow = false;
+  LavaModule& module = kits::AddFloodingZone(floods, {0, 0, field::ZoneStart(rarity) + length / 2}, manager,
+                                             {.size = {field::kWidth, length}, .height = LavaHeight(rarity)});
+  Object& lava = *module.lava;
   auto& tuning = lava.Add<rendering::SeamlessTextureFixer>();
   tuning.triplanarTiling = 0.1f;
   tuning.emissionIntensity = 0.2f;
   lava.Add<rendering::TextureScroller>().scrollSpeed = {0.03f, 0.05f};
-  module.lava = lava;
   // Down from the surface, since it rises in one leap and must catch whoever it passes.
   kits::AddZone(lava, "Burns", kDown * 8.0f, {field::kWidth, 8, length}).Add<course::KillWave>();
   return module;
-}
-
-/// The countdown while the warning rises, and a banner of the difficulty while the lava stands.
-void AddLavaHud(Rect& hud, LavaManager& manager) {
-  const Spot spot = Spot::At(anchor::kTop, {0, -300}, {620, 150});
-  Image& countdown = ui::AddCard(hud, "LavaCountdown", spot, kPanel);
-  ui::AddText(countdown, "🌋 Lava in", Spot::At(anchor::kLeft, {40, 0}, {340, 90}), 50, anchor::kLeft);
-  manager.previewCountdownText = ui::AddText(countdown, "10", Spot::At(anchor::kRight, {-60, 0}, {160, 110}), 84);
-  manager.previewCountdownUI = countdown.object();
-
-  Image& panel = ui::AddCard(hud, "LavaPanel", spot, kHazard);
-  manager.lavaUI = panel.object();
-  const auto banner = [&](std::string_view text) { return Ref<Object>(ui::AddHeadline(hud, text, spot, 60).object()); };
-  manager.lavaPhaseObjectEasy = banner("Low lava! 🔥");
-  manager.lavaPhaseObjectMedium = banner("Lava rising! 🔥🔥");
-  manager.lavaPhaseObjectHard = banner("Lava flood! 🔥🔥🔥");
 }
 
 LavaManager& AddFloods(Scene& scene, Rect& hud, Object& player) {
@@ -260,13 +229,8 @@ LavaManager& AddFloods(Scene& scene, Rect& hud, Object& player) {
       .Add<course_modes::LavaZoneTrigger>()
       .lavaManager = manager;
 
-  AddLavaHud(hud, manager);
-  manager.defaultBackgroundMusic = scene.FindNamed("Music", Search::IncludeInactive)->Get<AudioSource>();
-  auto& danger = clock.Add<AudioSource>();
-  danger.clip = sounds::FlightMusic();
-  danger.pitch = 0.85f;
-  danger.volume = 0.8f;
-  manager.lavaZoneMusic = danger;
+  kits::AddLavaHud(hud, manager);
+  kits::AddLavaMusic(scene, manager, 0.85f);
   return manager;
 }
 

@@ -213,19 +213,16 @@ void AddSpells(const Site& site) {
   spells._randomSpell = ui::AddButton(canvas, "Surprise me", Spot::At(anchor::kBottom, {0, 30}, ui::kButtonSize));
 }
 
-void AddPanels(const Site& site) {
-  Scene& scene = site.scene;
+namespace {
+
+struct Meters {
+  Rect& mana;
+  Rect& health;
+};
+
+/// The hurt flash, and the bars of mana and health.
+Meters AddMeters(const Site& site, LevelOfDifficulty& difficulty) {
   Rect& hud = site.hud;
-  const MapLook& map = site.map;
-
-  auto& difficulty = scene.Add("Difficulty").Add<LevelOfDifficulty>();
-  site.bootstrap._levelOfDifficulty = difficulty;
-  difficulty.Level = map.level;
-  difficulty._requirementMana = map.requirementMana;
-  difficulty._requirementLevel = map.requirementLevel;
-  difficulty._abilitySystem = site.bootstrap._abilitySystem;
-  difficulty._spellsCanvas = site.bootstrap._abilitySystem->_canvasGroup;
-
   // Beyond the screen's edges, so that its rim is never seen.
   Image& redden = ui::AddCard(hud, "Hurt", Spot::Fill(-60), kHazard.WithAlpha(0.28f));
   redden.takesHits = false;
@@ -243,8 +240,11 @@ void AddPanels(const Site& site) {
   difficulty._image->SetFill(0);
   Rect& health = AddRect(hud.object(), "Health", Spot::At(anchor::kTopLeft, {30, -30}, {520, 70}));
   site.bootstrap._playerPosition->_image = AddMeter(health, "HealthBar", "❤️", 70, kHazard);
+  return {mana, health};
+}
 
-  // The staff: its swing looses the shot.
+/// The staff, whose swing looses the shot, and its fire button.
+void AddStaff(const Site& site) {
   auto& shooting = site.wizard.Add<Shooting>();
   shooting.isMobile = true;
   shooting._damage = 50;
@@ -257,8 +257,13 @@ void AddPanels(const Site& site) {
       .object()
       .Add<ScreenButton>()
       .button = "Fire";
+}
 
-  // The settings, behind the gear.
+/// The settings behind the gear, the countdown and the opening line. Returns the group of texts over the fight.
+Rect& AddSettings(const Site& site) {
+  Scene& scene = site.scene;
+  Rect& hud = site.hud;
+  const MapLook& map = site.map;
   auto& settings = scene.Add("Settings").Add<SettingsGame>();
   Rect& group = AddRect(hud.object(), "TextGroup", Spot::Fill());
   const ui::Panel gear = ui::AddPanel(hud, "Settings", {900, 700}, {.band = kBlue, .dims = false});
@@ -291,12 +296,17 @@ void AddPanels(const Site& site) {
       map.ownController ? "Escape" : "Tab");
   settings._instructionText =
       ui::AddHeadline(group, instructions, Spot::At(anchor::kTop, {0, -190}, {1150, 125}), 40).object();
+  return group;
+}
 
-  // The end menu.
+/// The menu after a fall, with the maps and the shop, and the notice of a new map.
+void AddEndMenu(const Site& site, LevelOfDifficulty& difficulty, const Meters& meters, Rect& group) {
+  Scene& scene = site.scene;
+  Rect& hud = site.hud;
   auto& back = scene.Add("BackSettings").Add<BackSettings>();
   site.bootstrap._backSettings = back;
-  back._canvasMana = mana.object();
-  back._canvasHealth = health.object();
+  back._canvasMana = meters.mana.object();
+  back._canvasHealth = meters.health.object();
   back._textGroup = group.object();
   back._reqiurementLevelForOneLevel = 1;
   back._reqiurementLevelForTwoLevel = 5;
@@ -324,6 +334,26 @@ void AddPanels(const Site& site) {
   difficulty._textNewLocation = newLocation.object();
 
   AddShop(site, menu.body, back);
+}
+
+}  // namespace
+
+void AddPanels(const Site& site) {
+  Scene& scene = site.scene;
+  const MapLook& map = site.map;
+
+  auto& difficulty = scene.Add("Difficulty").Add<LevelOfDifficulty>();
+  site.bootstrap._levelOfDifficulty = difficulty;
+  difficulty.Level = map.level;
+  difficulty._requirementMana = map.requirementMana;
+  difficulty._requirementLevel = map.requirementLevel;
+  difficulty._abilitySystem = site.bootstrap._abilitySystem;
+  difficulty._spellsCanvas = site.bootstrap._abilitySystem->_canvasGroup;
+
+  const Meters meters = AddMeters(site, difficulty);
+  AddStaff(site);
+  Rect& group = AddSettings(site);
+  AddEndMenu(site, difficulty, meters, group);
 }
 
 }  // namespace tumble::scenes::arena

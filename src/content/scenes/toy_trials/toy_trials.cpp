@@ -1,10 +1,8 @@
-#include "content/scenes/toy_trials.h"
+#include "content/scenes/toy_trials/toy_trials.h"
 
 #include "content/art/props.h"
 #include "content/art/scenery.h"
 #include "content/art/sounds.h"
-#include "content/art/synth.h"
-#include "content/art/ui_theme.h"
 #include "content/kits/bot_kit.h"
 #include "content/kits/course/course_props.h"
 #include "content/kits/course/route.h"
@@ -14,29 +12,18 @@
 #include "content/kits/sound_kit.h"
 #include "content/kits/wallet_kit.h"
 #include "course/glass_bridge.h"
-#include "course/trigger_props.h"
 #include "course_modes/lobby/lobby_pads.h"
 #include "course_modes/lobby/timed_levels.h"
 #include "course_modes/lobby/watching_doll.h"
 #include "course_modes/moving_props.h"
 #include "course_modes/shop_zones.h"
-#include "platform/audio/audio_source.h"
-#include "platform/core/assets.h"
-#include "platform/core/random.h"
-#include "platform/core/screen.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/effects/ribbons.h"
-#include "platform/graphics/camera.h"
-#include "platform/graphics/environment.h"
-#include "platform/graphics/mesh_renderer.h"
-#include "platform/navigation/nav_agent.h"
-#include "platform/navigation/nav_markers.h"
 #include "platform/navigation/navigation.h"
-#include "platform/scene/tween.h"
-#include "platform/ui/group.h"
-#include "platform/ui/label.h"
 #include "shell/menu/scene_loader.h"
-#include "shell/wallet/goods.h"
+
+#include "content/scenes/toy_trials/hud.h"
+#include "content/scenes/toy_trials/playroom.h"
 
 namespace tumble::scenes {
 namespace {
@@ -49,9 +36,6 @@ using course_modes::playerCheck;
 using kits::RouteStep;
 using enum RouteStep::Move;
 
-constexpr float kFloor = 50;   ///< Of every area: the glass's fall watch takes anything below 40 for a fall.
-constexpr float kRug = 30;     ///< The playroom's floorboards, under everything.
-constexpr float kWall = 5.5f;  ///< Above the highest jump, a jump pad's 15 m/s.
 constexpr int kFinishPay = 250;
 constexpr int kGift = 100;
 
@@ -79,294 +63,6 @@ constexpr float kStepTurn = 34;   ///< Degrees round the pole from one step to t
 constexpr float kStepRadius = 9;  ///< Metres from the pole.
 constexpr float kStepSize = 3.2f;
 constexpr float kTakeOff = 0.8f;  ///< Metres short of a floor's middle, towards the next one, where a jump begins.
-
-constexpr Color kFloorboards = Color::Hex(0xD9A066);
-constexpr Color kRugRed = Color::Hex(0xF25C54);
-constexpr Color kTeal = Color::Hex(0x2EC4B6);
-constexpr Color kButter = Color::Hex(0xFFE066);
-constexpr Color kLilac = Color::Hex(0xC3A6FF);
-constexpr Color kSkin = Color::Hex(0xFFD7B5);
-constexpr Color kHair = Color::Hex(0x8A4B2A);
-constexpr Color kPlastic = Color::Hex(0xBDEBFF);
-constexpr Color kMint = Color::Hex(0x9BF6C8);
-
-/// The playful colours that blocks and balls take in turn.
-Color Toy(int index) {
-  constexpr std::array kColours{kTeal, kButter, kBlue, kPink, kGo, kLilac, kMint};
-  return kColours[static_cast<size_t>(index) % kColours.size()];
-}
-
-AudioClip& DollTune() {
-  return Assets::Cached("sound/DollTune", []() -> AudioClip& {
-    // A music-box phrase that comes round every 2.4 s.
-    constexpr std::array kMelody{7, 4, 7, 4, 9, 7, 4, -1, 5, 7, 5, 2, 4, 0, -1, -1};
-    Recipe recipe{.loudness = 0.55f, .loopSeconds = 2.4f};
-    for (size_t note = 0; note < kMelody.size(); ++note) {
-      if (kMelody[note] < 0) continue;
-      recipe.notes.push_back({.at = 0.15f * static_cast<float>(note),
-                              .seconds = 0.5f,
-                              .hertz = Hertz(12 + kMelody[note]),
-                              .timbre = Timbre::Bell,
-                              .level = 0.7f});
-    }
-    return Synthesise(recipe);
-  });
-}
-
-AudioClip& DollTurn() {
-  return Assets::Cached("sound/DollTurn", []() -> AudioClip& {
-    return Synthesise({.notes = {{.seconds = 0.6f, .hertz = 180, .glideTo = 90, .timbre = Timbre::Reed, .level = 0.7f},
-                                 {.at = 0.05f, .seconds = 0.5f, .hertz = Hertz(-5), .timbre = Timbre::Bell}},
-                       .loudness = 0.9f});
-  });
-}
-
-AudioClip& TilePop() {
-  return Assets::Cached("sound/TilePop", []() -> AudioClip& {
-    return Synthesise({.notes = {{.seconds = 0.25f, .hertz = 900, .glideTo = 200, .timbre = Timbre::Noise},
-                                 {.seconds = 0.2f, .hertz = Hertz(2), .glideTo = Hertz(-10), .timbre = Timbre::Reed}},
-                       .loudness = 0.8f});
-  });
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Shapes
-
-/// Toy blocks round a floor, two high, each painted with a raised square; solid up to `kWall`.
-void AddFence(Object& area, Vec2 size, int firstColour, bool openFar = false) {
-  Model blocks;
-  constexpr float kBlock = 2.75f;
-  int index = firstColour;
-  const auto row = [&](Vec3 from, Vec3 along, int count) {
-    for (int i = 0; i < count; ++i) {
-      for (int level = 0; level < 2; ++level) {
-        const Vec3 at = from + along * (kBlock * (static_cast<float>(i) + 0.5f)) + kUp * (kBlock * (level + 0.5f));
-        const Color colour = Toy(index++);
-        blocks.Box(Vec3(kBlock - 0.05f), {.at = at, .color = colour}, 0.3f);
-        // A raised square on the face towards the floor: the outside is seen only from afar.
-        Vec3 in = Normalized(Cross(along, kUp)) * (kBlock / 2);
-        if (Dot(in, Flat(at)) > 0) in = -in;
-        blocks.Box({kBlock * 0.6f, kBlock * 0.6f, kBlock * 0.6f},
-                   {.at = at + in * 0.98f, .color = Lighter(colour, 0.35f), .scale = {1, 1, 0.12f}}, 0.1f);
-      }
-    }
-  };
-  const Vec2 half = size / 2.0f + Vec2(kBlock / 2);
-  const int across = static_cast<int>(std::ceil((size.x + 2 * kBlock) / kBlock));
-  const int along = static_cast<int>(std::ceil(size.y / kBlock));
-  row({-half.x - kBlock / 2, 0, -half.y}, kRight, across);
-  if (!openFar) row({-half.x - kBlock / 2, 0, half.y}, kRight, across);
-  row({-half.x, 0, -size.y / 2}, kForward, along);
-  row({half.x, 0, -size.y / 2}, kForward, along);
-  Object& fence = AddModel(area, "Fence", blocks, {}, materials::Patterned());
-  const float height = kWall + 1;
-  kits::AddSolidBox(fence, {kBlock, height, size.y + 2 * kBlock}, {-half.x, height / 2, 0});
-  kits::AddSolidBox(fence, {kBlock, height, size.y + 2 * kBlock}, {half.x, height / 2, 0});
-  kits::AddSolidBox(fence, {size.x + 2 * kBlock, height, kBlock}, {0, height / 2, -half.y});
-  if (!openFar) kits::AddSolidBox(fence, {size.x + 2 * kBlock, height, kBlock}, {0, height / 2, half.y});
-}
-
-/// A rug with a border and a ring of dots, just above a floor's top.
-Model Rug(Vec2 size, Color colour, Color border) {
-  Model rug;
-  rug.Box({size.x, 0.06f, size.y}, {.at = kUp * 0.03f, .color = border}, 0.02f);
-  rug.Box({size.x - 1.6f, 0.06f, size.y - 1.6f}, {.at = kUp * 0.05f, .color = colour}, 0.02f);
-  for (int dot = 0; dot < 12; ++dot) {
-    const Vec3 at = Euler(0, 30.0f * static_cast<float>(dot), 0) * kForward * (std::min(size.x, size.y) * 0.32f);
-    rug.Cylinder(0.6f, 0.04f, {.at = at + kUp * 0.08f, .color = Toy(dot), .sides = 12}, 0.01f);
-  }
-  return rug;
-}
-
-/// A giant toy box under a floor, from the floorboards up.
-Model ToyBox(Vec2 size, Color colour) {
-  const float height = kFloor - kRug - 1;
-  Model box;
-  box.Box({size.x + 1, height, size.y + 1}, {.at = kDown * (height / 2 + 1), .color = colour}, 0.6f);
-  for (const float side : {-1.0f, 1.0f}) {
-    box.Box({size.x + 1.4f, 1.2f, 0.6f}, {.at = {0, -2.5f, side * (size.y + 1) / 2}, .color = kCoin}, 0.2f);
-    box.Box({0.6f, 1.2f, size.y + 1.4f}, {.at = {side * (size.x + 1) / 2, -2.5f, 0}, .color = kCoin}, 0.2f);
-  }
-  return box;
-}
-
-/// Giant toys strewn over the floorboards round `middle`, out of the way of every jump.
-Model Toys(int seed, Vec2 clearHalf) {
-  RandomStream random(static_cast<uint64_t>(seed));
-  Model toys;
-  const float ground = kRug - kFloor;  ///< Below the area's floor.
-  for (int i = 0; i < 16; ++i) {
-    const float yaw = 22.5f * static_cast<float>(i) + random.Range(-8, 8);
-    const Vec3 dir = Euler(0, yaw, 0) * kForward;
-    const float reach = std::max(std::abs(dir.x) > 0.01f ? clearHalf.x / std::abs(dir.x) : 1e6f,
-                                 std::abs(dir.z) > 0.01f ? clearHalf.y / std::abs(dir.z) : 1e6f);
-    const Vec3 at = dir * (std::min(reach, 150.0f) + random.Range(18, 55)) + kUp * ground;
-    const Color colour = Toy(i + seed);
-    switch (i % 5) {
-      case 0: {  // A stack of blocks.
-        const float block = random.Range(7, 10);
-        for (int level = 0; level < 3; ++level) {
-          toys.Box(Vec3(block),
-                   {.at = at + kUp * (block * (level + 0.5f)),
-                    .color = Toy(i + level),
-                    .turn = {0, random.Range(-20, 20), 0}},
-                   1.2f);
-        }
-        break;
-      }
-      case 1:  // A ball.
-        toys.Sphere(random.Range(6, 9), {.at = at + kUp * 7.0f, .color = colour, .sides = 20}).Striped(kPanel, 3);
-        break;
-      case 2: {  // A crayon lying down.
-        const Vec3 turn{0, random.Range(0, 180), 90};
-        toys.Cylinder(2.2f, 22, {.at = at + kUp * 2.2f, .color = colour, .turn = turn, .sides = 8}, 0.3f);
-        toys.Cone(2.2f, 5,
-                  {.at = at + kUp * 2.2f + Euler(turn) * kUp * 13.5f,
-                   .color = Lighter(colour, 0.2f),
-                   .turn = turn,
-                   .sides = 8});
-        break;
-      }
-      case 3:  // Rings on a pole.
-        for (int ring = 0; ring < 5; ++ring) {
-          toys.Cylinder(9 - 1.4f * ring, 3.2f, {.at = at + kUp * (1.6f + 3.3f * ring), .color = Toy(ring), .sides = 20},
-                        1.4f);
-        }
-        toys.Cylinder(1.4f, 19, {.at = at + kUp * 9.5f, .color = kWood, .sides = 10});
-        break;
-      default:  // A spinning top.
-        toys.Cone(7, 8, {.at = at + kUp * 4.0f, .color = colour, .turn = {180, 0, 0}, .sides = 16});
-        toys.Cylinder(7.2f, 1.6f, {.at = at + kUp * 8.6f, .color = kPanel, .sides = 16}, 0.5f);
-        toys.Cylinder(1, 4, {.at = at + kUp * 11.0f, .color = kWood, .sides = 8});
-        break;
-    }
-  }
-  return toys;
-}
-
-/// An area's floor, its rug, the toy box below it, and giant toys round about.
-Object& AddArea(Object& levels, std::string name, Vec3 middle, Vec2 size, Color floor, int seed, bool fenced = true) {
-  Object& area = levels.AddChild(std::move(name), middle);
-  kits::AddPlatform(area, {}, size, floor, 1.2f);
-  AddModel(area, "Rug", Rug(size - Vec2(3), Toy(seed + 2), Toy(seed + 4)), {}, materials::Patterned())
-      .Get<MeshRenderer>()
-      ->castsShadow = false;
-  if (fenced) AddFence(area, size, seed);
-  return area;
-}
-
-/// The box under an area and the toys round about, shown with it: the other areas' toys are too far off to be seen.
-void AddSurroundings(Object& area, Vec3 middle, Vec2 size, int seed, bool box = true) {
-  Object& here = area.AddChild("Surroundings", middle - area.transform().position());
-  Model model = Toys(seed, size / 2.0f);
-  if (box) model.Add(ToyBox(size, Toy(seed + 1)));
-  Show(here, model, materials::Patterned()).castsShadow = false;
-}
-
-Object& AddPad(Object& area, std::string name, Vec3 at, Vec2 size, Color colour, std::string_view sign,
-               std::string_view caption) {
-  Object& pad = kits::AddZone(area, std::move(name), at, {size.x, 1.5f, size.y});
-  Model model;
-  model.Box({size.x, 0.22f, size.y}, {.at = kUp * 0.11f, .color = Darker(colour, 0.15f)}, 0.1f)
-      .Box({size.x - 0.5f, 0.1f, size.y - 0.5f}, {.at = kUp * 0.25f, .color = colour}, 0.04f);
-  AddModel(pad, "Plate", model, {}, materials::Glowing()).Get<MeshRenderer>()->castsShadow = false;
-  Rect& board = ui::AddSign(pad, "Sign", {0, 3.2f, size.y / 2}, {460, 160});
-  Image& card = ui::AddCard(board, "Card", Spot::Fill(), Darker(colour, 0.2f));
-  ui::AddHeadline(card, fmt::format("{} {}", sign, caption), Spot::Fill(10), 110);
-  return pad;
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// The interface
-
-struct Hud {
-  Rect& screen;
-  shell::MoneyManager& wallet;
-};
-
-void AddGoal(Rect& screen) {
-  Rect& lines = AddRect(screen.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1100, 130}));
-  ui::AddHeadline(lines, "Step on the green pad to start!", Spot::At(anchor::kTop, {}, {900, 70}), 54);
-  if (!Screen::IsMobile()) {
-    ui::AddHeadline(lines, "WASD runs, Space jumps, drag on the right to look",
-                    Spot::At(anchor::kBottom, {}, {1060, 56}), 38);
-  }
-  Object& object = lines.object();
-  Group& group = object.Add<Group>();
-  Tween::Pause(object, 7).Then(Tween::Run(object, 0.6f, [&object, &group](float t) {
-    group.SetAlpha(1 - t);
-    object.SetActive(t < 1);
-  }));
-}
-
-void AddTimer(GameManager& manager, Rect& screen) {
-  Image& card = ui::AddCard(screen, "Timer", Spot::At(anchor::kTop, {0, 0}, {300, 120}), kInk.WithAlpha(0.75f));
-  ui::AddIcon(card, "⏱", Spot::At(anchor::kLeft, {20, 0}, {84, 84}));
-  manager.TimerUI = card.object();
-  manager.timerText = ui::AddHeadline(card, "", Spot::At(anchor::kRight, {-20, 0}, {170, 100}), 76);
-  card.object().SetActive(false);
-}
-
-/// The doll's display: what a player should do now, in one line with a picture.
-void AddDollDisplay(course_modes::WatchingDoll& doll, playerCheck& check, Rect& screen) {
-  // Low on the screen, since the doll itself stands where the way ahead meets the top of the view.
-  Rect& display = AddRect(screen.object(), "DollDisplay", Spot::At(anchor::kBottom, {0, 175}, {540, 120}));
-  const auto line = [&](const char* name, Color colour, std::string_view icon, std::string_view text) -> Object& {
-    Image& card = ui::AddCard(display, name, Spot::Fill(), colour);
-    ui::AddIcon(card, icon, Spot::At(anchor::kLeft, {14, 0}, {86, 86}));
-    ui::AddHeadline(card, text, Spot::Fill(104, 4, 16, 4), 76);
-    return card.object();
-  };
-  doll.runSign = line("Run", kGo, "🎵", "Run now!");
-  doll.freezeSign = line("Freeze", kHazard, "👀", "Freeze!");
-  doll.freezeSign->SetActive(false);
-  check.KuklaUI = display.object();
-  display.object().SetActive(false);
-}
-
-void AddRevivePanel(playerCheck& check, Rect& screen) {
-  const ui::Panel panel =
-      ui::AddPanel(screen, "Caught by the doll!", {760, 560}, {.band = kHazard, .dims = false, .closesItself = false});
-  ui::AddText(panel.body, "You moved while it looked.", Spot::At(anchor::kTop, {0, -10}, {640, 70}));
-  ui::AddButton(panel.body, "Get up", Spot::At(anchor::kBottom, {0, 156}, ui::kButtonSize))
-      .Bind(check, &playerCheck::Reborn);
-  ui::AddButton(panel.body, "Give up", Spot::At(anchor::kBottom, {0, 6}, ui::kButtonSize), ui::Role::Plain)
-      .Bind(check, &playerCheck::Lose);
-  panel.close.Bind(check, &playerCheck::Lose);
-  check.RewardUi = panel.root;
-}
-
-void AddTimeUpPanel(GameManager& manager, Rect& screen) {
-  const ui::Panel panel = ui::AddPanel(screen, "Time's up!", {760, 480}, {.band = kCoin, .dims = false});
-  ui::AddText(panel.body, "Back to the start pad: step on it to try again.",
-              Spot::At(anchor::kTop, {0, -10}, {640, 140}));
-  Button& again = ui::AddButton(panel.body, "Try again", Spot::At(anchor::kBottom, {0, 6}, ui::kButtonSize));
-  again.Bind([root = Ref(panel.root)] { root->SetActive(false); });
-  manager.timeUpUI = panel.root;
-}
-
-void AddLoadingScreen(GameManager& manager, Scene& scene) {
-  Rect& screen = ui::AddScreen(scene, "Loading", kits::order::kLoading);
-  Image& cover = ui::AddBlocker(screen, "Cover");
-  cover.SetColor(Color::Hex(0xFFE3C2));
-  ui::AddIcon(cover, "🧸", Spot::Centered({0, 120}, {220, 220}));
-  ui::AddHeadline(cover, "Toy Trials", Spot::Centered({0, -50}, {900, 120}), 96);
-  ui::AddText(cover, "Getting the toys ready…", Spot::Centered({0, -150}, {900, 70}));
-  manager.loadingUI = cover.object();
-}
-
-/// Shown with the podium: the win, and more coins for an ad.
-void AddBonusBanner(GameManager& manager, const Hud& hud) {
-  Rect& banner = AddRect(hud.screen.object(), "LevelWon", Spot::At(anchor::kBottom, {0, 140}, {1000, 300}));
-  ui::AddHeadline(banner, fmt::format("Level won! +{} 🪙", kFinishPay), Spot::At(anchor::kTop, {}, {1000, 110}), 84);
-  ui::AddButton(banner, "+300", Spot::At(anchor::kBottom, {0, 0}, ui::kButtonSize), ui::Role::Ad)
-      .Bind(hud.wallet, &shell::MoneyManager::ShowReward, shell::reward::kCoins);
-  manager.UI_Reward_GetMore_Money = banner.object();
-  banner.object().SetActive(false);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Areas
 
 struct Run {
   GameManager& manager;
@@ -803,18 +499,6 @@ struct Run {
   }
 };
 
-void AddPlayroomLight(Scene& scene) {
-  auto& room = scene.Add("Playroom").Add<Environment>();
-  room.sky = {.top = Color::Hex(0x7CC8F8), .horizon = Color::Hex(0xFFE8D2), .clouds = kWhite.WithAlpha(0.8f)};
-  room.lighting.toSun = {0.4f, 0.8f, -0.45f};
-  room.lighting.sun = Color::Hex(0xFFE2B8);
-  room.lighting.fromSky = Color::Hex(0xA9B6F0);
-  room.lighting.fromGround = Color::Hex(0xE6B98E);
-  room.fog = {.start = 80, .end = 380};
-  Object& boards = AddExpanse(scene, "Floorboards", {0, kRug, 0}, materials::Patterned(), kFloorboards);
-  boards.Add<BoxCollider>(Vec3(2400, 4, 2400), kDown * 2.0f);
-}
-
 }  // namespace
 
 void BuildToyTrials(Scene& scene) {
@@ -852,7 +536,7 @@ void BuildToyTrials(Scene& scene) {
   AddTimer(manager, screen);
   AddRevivePanel(check, screen);
   AddTimeUpPanel(manager, screen);
-  AddBonusBanner(manager, run.hud);
+  AddBonusBanner(manager, run.hud, kFinishPay);
   AddGoal(screen);
   AddLoadingScreen(manager, scene);
   AddPlayroomLight(scene);

@@ -8,24 +8,39 @@ namespace {
 
 using support::ParkGame;
 
-TEST(WaveDash, IsReachedFromItsTileAndAutoplayFetchesInstallsAndCollects) {
+struct Mode {
+  const char* tile;
+  const char* scene;
+  int buildIndex;
+  float autoplaySeconds;
+};
+
+class CollectStealMode : public ::testing::TestWithParam<Mode> {};
+
+TEST_P(CollectStealMode, IsReachedFromItsTileAndAutoplayFetchesInstallsAndCollects) {
+  const Mode mode = GetParam();
   for (const bool mobile : {false, true}) {
     ParkGame game({.mobile = mobile});
-    game.TapWhenThere("DUVUdodivi");
+    game.TapWhenThere(mode.tile);
     game.Wait(0.5f);
-    ASSERT_EQ(Scene::Active().name(), "Tsunami");
-    const support::AutoplayResult result = support::Autoplay(game, 120);
+    ASSERT_EQ(Scene::Active().name(), mode.scene);
+    const support::AutoplayResult result = support::Autoplay(game, mode.autoplaySeconds);
     EXPECT_TRUE(result.finished) << "mobile " << mobile;
     EXPECT_GT(Preferences::GetInt("Bucks"), 0);
 
     game.Restart();
-    game.LoadScene(2);
+    game.LoadScene(mode.buildIndex);
     game.Wait(1);  // the slots show their finds once the pictures are in
     const auto& slots = HouseManager::Instance->GetStoragePointsOnFloor(1);
     EXPECT_TRUE(std::ranges::any_of(slots, [](const auto& slot) { return slot->HasBrainrot(); }))
         << "the find is still in the house after a restart";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, CollectStealMode,
+                         ::testing::Values(Mode{"DUVUdodivi", "Tsunami", 2, 120},
+                                           Mode{"ESCLava", "SurviveLava", 12, 180}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace tumble::collect_steal

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "collect_steal/catalogue/brainrot_catalogue.h"
+#include "platform/scene/object.h"
+
+namespace tumble {
+class Button;
+class Camera;
+class Canvas;
+class Image;
+class Label;
+}  // namespace tumble
+
+namespace tumble::shell {
+class MoneyManager;
+}
+
+namespace tumble::collect_steal {
+class SaveManagerEscape;
+}
+
+/// What the player's slots and the bots' slots have in common: how a collectible earns, what it costs to upgrade and
+/// pays to sell, and how a slot's panel shows it. Each slot keeps its own fields and calls these with them.
+namespace tumble::collect_steal::slot {
+
+/// The income multiplier of a level: `perLevel` once for each level above the first.
+float LevelMultiplier(float perLevel, int level);
+/// Coins from `level` to the next.
+float UpgradePrice(float basePrice, float priceMultiplier, int level);
+/// Coins a second, with the rebirth multiplier that `store` holds now (1 without a store).
+float IncomePerSecond(SaveManagerEscape* store, float baseIncome, float incomeMultiplier);
+
+/// Runs the income clock by a frame: true once a whole second has passed, and the clock starts again (the remainder
+/// is dropped).
+bool SecondPassed(float& timer);
+/// A second's `income` into the waiting coins, up to `cap`. True when they grew.
+bool AddIncome(float& accumulated, float income, float cap);
+
+/// Pays the waiting coins into the wallet and empties them. False when there is nothing to pay or no wallet.
+bool PayOut(shell::MoneyManager* wallet, float& accumulated);
+/// Takes an upgrade's price from the wallet. False when the price is out of range or cannot be afforded.
+bool PayForUpgrade(shell::MoneyManager& wallet, float price);
+/// Pays a sale, and the coins that were waiting, into the wallet.
+void PaySale(shell::MoneyManager& wallet, float salePrice, float accumulated);
+
+/// Asks for the picture that `installedKey` names, and shows it in `image` unless the slot holds another by the time
+/// it comes. Both are the owner's own fields, read again when the picture arrives.
+void LoadPicture(const Component& owner, const Ref<Image>& image, const std::string& installedKey);
+/// Whether a picture that has not come yet is due for another try this frame; counts the try.
+bool RetryPictureNow(const Ref<Image>& image, const std::string& key, int& retries);
+
+/// Shows the indicator of the slot's rarity alone, or none when it is empty.
+void ShowRarity(const std::vector<Ref<Object>>& indicators, bool full, BrainrotRarity rarity);
+/// The level and the next, an upgrade's price and a sale's.
+void WriteLevelAndPrices(const Ref<Label>& currentLevel, const Ref<Label>& nextLevel, const Ref<Label>& upgradePrice,
+                         const Ref<Label>& sellPrice, int level, float upgradeCoins, float saleCoins);
+/// Writes the waiting coins when they differ from those last shown, which it then remembers.
+void RefreshMoneyText(const Ref<Label>& text, float money, float& lastShown);
+
+/// Whether the panel is due to be turned and ordered on this frame.
+bool PanelDue(bool enabled, int interval);
+/// Turns the shown buttons of `faceCamera` to the camera's rotation and, on a slot with a canvas, draws the picture
+/// over `neighbour` when it is the nearer of the two (they must share a parent).
+void OrderPanel(const Camera& camera, std::initializer_list<Ref<Button>> faceCamera, const Ref<Canvas>& canvas,
+                const Ref<Image>& picture, const Ref<Button>& neighbour);
+
+}  // namespace tumble::collect_steal::slot
