@@ -116,8 +116,7 @@ SmoothingPass::SmoothingPass(Device& device) : device_(device) {
 void SmoothingPass::Draw(const ColorTarget& picture) {
   glBindVertexArray(layout_);
   for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
-  const Vec2 pixel = 1.0f / Vec2(picture.size());
-  glUniform4f(device_.Use({&kSmoothingShader}).tuning, pixel.x, pixel.y, 0, 0);
+  device_.Use({&kSmoothingShader});
   glBindTexture(GL_TEXTURE_2D, picture.texture());
   device_.DrawTriangles(0, 3);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -274,13 +274,32 @@ void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2
 )",
                                      R"(
 uniform sampler2D map;
-uniform vec4 tuning;  // The size of a pixel.
 out vec4 pixel;
 
-vec3 At(vec2 offset) { return textureLod(map, (gl_FragCoord.xy + offset) * tuning.xy, 0.0).rgb; }
+// The pixel and its eight neighbours, fetched once each: a software rasteriser pays four fetches for every filtered
+// one, so the blends below are worked out here instead.
+vec3 n[9];
+
+vec3 At(int x, int y) { return n[4 + x + 3 * y]; }
+
+// Between the middle and the neighbours towards `offset`, which is at most a pixel each way.
+vec3 Blend(vec2 offset) {
+  bool right = offset.x > 0.0, up = offset.y > 0.0;
+  vec3 side = right ? At(1, 0) : At(-1, 0), level = up ? At(0, 1) : At(0, -1);
+  vec3 corner = right ? (up ? At(1, 1) : At(1, -1)) : (up ? At(-1, 1) : At(-1, -1));
+  vec2 w = abs(offset);
+  return mix(mix(At(0, 0), side, w.x), mix(level, corner, w.x), w.y);
+}
 
 void main() {
-  vec3 a = At(vec2(0.5, 0.5)), b = At(vec2(-0.5, -0.5)), c = At(vec2(0.5, -0.5)), d = At(vec2(-0.5, 0.5));
+  ivec2 here = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(map, 0) - 1;
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) n[4 + x + 3 * y] = texelFetch(map, clamp(here + ivec2(x, y), ivec2(0), last), 0).rgb;
+  }
+  // The four corners of the pixel, each the mean of the four pixels that meet there.
+  vec3 a = 0.25 * (At(0, 0) + At(1, 0) + At(0, 1) + At(1, 1)), b = 0.25 * (At(-1, -1) + At(0, -1) + At(-1, 0) + At(0, 0));
+  vec3 c = 0.25 * (At(0, -1) + At(1, -1) + At(0, 0) + At(1, 0)), d = 0.25 * (At(-1, 0) + At(0, 0) + At(-1, 1) + At(0, 1));
   // All three channels count: pink on green is an edge, though both are equally bright.
   vec3 across = a - b + c - d;
   vec3 upward = a - b - c + d;
@@ -288,10 +307,11 @@ void main() {
   vec2 along = vec2(lean.x, dot(across, upward) > 0.0 ? -lean.y : lean.y);
   float strongest = max(lean.x, lean.y);
   float edge = clamp01(strongest * 14.0 - 0.5);
-  // The shallower an edge, the longer its steps, and the further the blur must reach along it.
+  // The shallower an edge, the longer its steps, and the further the blur must reach along it, as far as the
+  // neighbours go.
   float reach = min(0.3 + 0.2 * strongest / (min(lean.x, lean.y) + 0.002), 1.5) * edge;
-  along *= reach / (strongest + 1e-5);
-  pixel = vec4(mix(0.5 * (At(along) + At(-along)), 0.25 * (a + b + c + d), 0.3 * edge), 1.0);
+  along = clamp(along * (reach / (strongest + 1e-5)), -1.0, 1.0);
+  pixel = vec4(mix(0.5 * (Blend(along) + Blend(-along)), 0.25 * (a + b + c + d), 0.3 * edge), 1.0);
 }
 )"};
 
