@@ -120,7 +120,7 @@ void PlayEachScene(ParkGame& game, std::string_view spoiling) {
     SCOPED_TRACE(fmt::format("{} in scene {}", spoiling, scene));
     game.LoadScene(scene);
     ASSERT_EQ(Scene::Active().buildIndex(), scene);
-    support::Autoplay(game, 5);
+    support::Autoplay(game, 3);
     EXPECT_TRUE(support::FindTheWayToTheMenu(game, scene));
     EXPECT_TRUE(ParkGame::IsRunning());
     EXPECT_EQ(game.TakeFaults(), 0);

@@ -134,8 +134,8 @@ void HouseManager::LoadState() {
   const Ref<SaveManagerEscape> store = GetSaveManager();
   if (!store) return;
   currentFloorCount = store->LoadHouseFloors();
-  if (currentFloorCount > MostFloors()) {
-    Log::Error("[HouseManager] The saved house has {} floors, more than can be bought; it starts again with one",
+  if (currentFloorCount < 1 || currentFloorCount > MostFloors()) {
+    Log::Error("[HouseManager] The saved house has {} floors, which cannot be bought; it starts again with one",
                currentFloorCount);
     currentFloorCount = 1;
   }

@@ -40,7 +40,8 @@ void SlingshotUpgradeSystem::OnStart() {
   maxLevel = ropeMaterials.empty() ? 25 : kLevelsPerRope * static_cast<int>(ropeMaterials.size());
   if (upgradeButton) buttonOriginalScale = upgradeButton->transform().localScale();
   if (buttonImage) flashResting_ = buttonImage->color();
-  currentLevel = Preferences::GetInt(kLevelKey, 0);
+  // A level beyond the ladder can only come from a damaged store.
+  currentLevel = Clamp(Preferences::GetInt(kLevelKey, 0), 0, maxLevel);
   ApplyUpgrades();
   UpdateUI();
   if (upgradeButton) upgradeButton->onClick.Subscribe(*this, &SlingshotUpgradeSystem::OnUpgradeButtonClicked);
