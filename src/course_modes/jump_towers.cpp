@@ -48,7 +48,7 @@ void PlusToJumpManager::TryAddJumpPoint() {
 }
 
 void PlusToJumpManager::AddJumpPoint() {
-  ++jumpPoints;
+  jumpPoints = SaturatedSum(jumpPoints, 1);
   ApplyJumpSpeed();
   LaunchMarker();
   UpdateJumpPointsCounter();

@@ -167,6 +167,8 @@ TEST(BootQuest, SurvivesAMonkey) {
   for (const uint64_t seed : {1, 2, 3}) {
     BootQuest game({.seed = seed});
     support::Monkey(game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
+    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "collect_steal/house/house_manager.h"
 #include "collect_steal/house/storage_point.h"
 #include "support/autoplay/autoplayer.h"
+#include "support/monkey.h"
 #include "support/park_game.h"
 
 namespace tumble::collect_steal {
@@ -34,6 +35,16 @@ TEST_P(CollectStealMode, IsReachedFromItsTileAndAutoplayFetchesInstallsAndCollec
     const auto& slots = HouseManager::Instance->GetStoragePointsOnFloor(1);
     EXPECT_TRUE(std::ranges::any_of(slots, [](const auto& slot) { return slot->HasBrainrot(); }))
         << "the find is still in the house after a restart";
+  }
+}
+
+TEST_P(CollectStealMode, SurvivesAMonkey) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    ParkGame game({.seed = seed, .mobile = seed == 2});
+    game.TapWhenThere(GetParam().tile);
+    support::Monkey(game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
+    EXPECT_TRUE(ParkGame::IsRunning()) << "seed " << seed;
   }
 }
 

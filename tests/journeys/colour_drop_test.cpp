@@ -113,6 +113,8 @@ TEST(ColourDrop, SurvivesAMonkey) {
     ParkGame game({.seed = seed});
     game.TapWhenThere("Color");
     support::Monkey(game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
+    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
   }
 }
 

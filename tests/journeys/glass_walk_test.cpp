@@ -66,6 +66,8 @@ TEST(GlassWalk, SurvivesAMonkey) {
     ParkGame game({.seed = seed});
     game.TapWhenThere("Bridge");
     support::Monkey(game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
+    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
   }
 }
 

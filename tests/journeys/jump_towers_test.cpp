@@ -52,6 +52,8 @@ TEST(JumpTowers, SurvivesAMonkey) {
     Preferences::SetInt("PlusToJump_JumpPoints", static_cast<int>(seed) * 40 - 40);
     game.TapWhenThere("Enter");
     support::Monkey(game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
+    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
   }
 }
 

@@ -110,6 +110,8 @@ TEST(LavaClimb, SurvivesAMonkey) {
   for (const uint64_t seed : {1, 2, 3}) {
     Temple game(static_cast<int>(seed) * 2 - 2, {.seed = seed});
     support::Monkey(game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
+    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
   }
 }
 

@@ -610,6 +610,8 @@ TEST(PlaneWorkshop, SurvivesAMonkeyOnAFreshStore) {
   for (const uint64_t seed : {1, 2, 3}) {
     Workshop shop({.seed = seed}, false);
     support::Monkey(shop.game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(shop.game, seed)) << "seed " << seed;
+    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
     EXPECT_EQ(shop.game.faults(), 0) << seed;
   }
 }

@@ -29,6 +29,8 @@ TEST(SpeedLane, SurvivesAMonkey) {
     Preferences::SetInt("Fastlevel", static_cast<int>(seed) * 9 - 9);
     game.TapWhenThere("Fast");
     support::Monkey(game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
+    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
   }
 }
 

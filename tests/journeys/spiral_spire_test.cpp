@@ -253,6 +253,8 @@ TEST(SpiralSpire, SurvivesAMonkey) {
   for (const int seed : {1, 2, 3}) {
     Spire game(seed * 6 - 4, {.seed = static_cast<uint64_t>(seed), .mobile = seed == 2});
     support::Monkey(game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
+    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
   }
 }
 

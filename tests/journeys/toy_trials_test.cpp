@@ -191,6 +191,8 @@ TEST(ToyTrials, SurvivesAMonkey) {
     ParkGame game({.seed = seed});
     game.TapWhenThere("Lobby");
     support::Monkey(game, 120, seed);
+    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
+    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
   }
 }
 

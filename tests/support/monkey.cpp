@@ -8,6 +8,9 @@ namespace tumble::support {
 namespace {
 
 constexpr int kFingers = 3;
+constexpr int kMenu = 0;
+/// Buttons that put away a panel, a prompt, an ad or the testers' console, in the order a player would try them.
+constexpr std::array<std::string_view, 6> kClosers{"Close", "QA", "Done", "No", "Skip", "Claim"};
 constexpr std::array kPlayKeys{Key::W, Key::W, Key::A, Key::S, Key::D, Key::Space, Key::Space, Key::E, Key::C};
 
 class Mischief {
@@ -67,6 +70,31 @@ void Monkey(Driver& game, float seconds, uint64_t seed) {
   }
   Input::Get().ReleaseAll();
   game.Frames();
+}
+
+bool FindTheWayToTheMenu(Driver& game, uint64_t seed) {
+  constexpr int kMostTaps = 40;
+  RandomStream random(seed);
+  const auto home = [] { return Scene::Active().buildIndex() == kMenu && !Application::IsCovered(); };
+  for (int tap = 0; tap < kMostTaps && !home(); ++tap) {
+    // A pointer held for looking round ignores the interface until Escape gives it back.
+    if (Input::IsPointerLocked()) game.Press(Key::Escape);
+    std::vector<PressableButton> buttons = game.Buttons();
+    const auto named = [&](std::string_view name) { return std::ranges::find(buttons, name, &PressableButton::name); };
+    // The testers' toggle is always there: it is pressed only to put their console away.
+    if (named("Check update") == buttons.end())
+      std::erase_if(buttons, [](const auto& each) { return each.name == "QA"; });
+    auto chosen = named("Menu");
+    for (size_t closer = 0; chosen == buttons.end() && closer < kClosers.size(); ++closer) {
+      chosen = named(kClosers[closer]);
+    }
+    if (chosen == buttons.end() && !buttons.empty()) {
+      chosen = buttons.begin() + random.Int(0, static_cast<int>(buttons.size()));
+    }
+    if (chosen != buttons.end()) game.Tap(chosen->point);
+    game.Wait(1);
+  }
+  return home();
 }
 
 }  // namespace tumble::support

@@ -1,6 +1,8 @@
 #include "console.h"
 
+#include "platform/audio/audio.h"
 #include "platform/core/screen.h"
+#include "platform/game/application.h"
 #include "platform/storage/preferences.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/benchmark.h"
@@ -27,13 +29,27 @@ Json ToJson(const support::Timing& timing) { return {{"mean", timing.mean}, {"p5
 
 std::string Console::Run(std::string_view line) {
   static const std::map<std::string, Json (Console::*)(Words&)> kCommands{
-      {"set", &Console::Set},           {"get", &Console::Get},       {"scene", &Console::LoadScene},
-      {"wait", &Console::Wait},         {"tap", &Console::Tap},       {"touch", &Console::Touch},
-      {"key", &Console::PressKey},      {"stick", &Console::Stick},   {"place", &Console::Place},
-      {"autoplay", &Console::Autoplay}, {"monkey", &Console::Monkey}, {"background", &Console::Background},
-      {"state", &Console::State},       {"texts", &Console::Texts},   {"buttons", &Console::Buttons},
-      {"objects", &Console::Objects},   {"log", &Console::LogLines},  {"events", &Console::Events},
-      {"shot", &Console::Shot},         {"bench", &Console::Bench},
+      {"set", &Console::Set},
+      {"get", &Console::Get},
+      {"scene", &Console::LoadScene},
+      {"wait", &Console::Wait},
+      {"tap", &Console::Tap},
+      {"touch", &Console::Touch},
+      {"key", &Console::PressKey},
+      {"stick", &Console::Stick},
+      {"place", &Console::Place},
+      {"autoplay", &Console::Autoplay},
+      {"monkey", &Console::Monkey},
+      {"home", &Console::Home},
+      {"background", &Console::Background},
+      {"state", &Console::State},
+      {"texts", &Console::Texts},
+      {"buttons", &Console::Buttons},
+      {"objects", &Console::Objects},
+      {"log", &Console::LogLines},
+      {"events", &Console::Events},
+      {"shot", &Console::Shot},
+      {"bench", &Console::Bench},
   };
 
   Json answer{{"ok", true}};
@@ -133,6 +149,11 @@ Json Console::Monkey(Words& words) {
   return {};
 }
 
+Json Console::Home(Words&) {
+  if (!support::FindTheWayToTheMenu(game_, monkeySeed_++)) throw std::runtime_error("no way back to the menu");
+  return {};
+}
+
 Json Console::Background(Words& words) {
   game_.Background(words.Seconds());
   return {};
@@ -143,6 +164,8 @@ Json Console::State(Words&) {
   return {{"scene", Scene::Active().buildIndex()},
           {"name", Scene::Active().name()},
           {"timeScale", ToJson(Time::Scale())},
+          {"volume", ToJson(Audio::Volume())},
+          {"paused", Application::IsPaused()},
           {"player", player ? ToJson(player->transform().position()) : Json()},
           {"faults", game_.faults()},
           {"checksum", fmt::format("{:016x}", support::Checksum())}};

@@ -31,6 +31,7 @@ class Console {
   Json Place(Words& words);
   Json Autoplay(Words& words);
   Json Monkey(Words& words);
+  Json Home(Words& words);
   Json Background(Words& words);
   Json State(Words& words);
   Json Texts(Words& words);

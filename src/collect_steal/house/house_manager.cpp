@@ -1,6 +1,7 @@
 #include "collect_steal/house/house_manager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "collect_steal/album/collection.h"
 #include "collect_steal/catalogue/brainrot_catalogue.h"
@@ -31,6 +32,18 @@ Ref<SaveManagerEscape> HouseManager::GetSaveManager() const {
 
 float HouseManager::NextFloorPrice() const {
   return baseFloorPrice * std::pow(floorPriceMultiplier, static_cast<float>(currentFloorCount - 1));
+}
+
+int HouseManager::MostFloors() const {
+  // A price that never grows would allow any count: the limit keeps it one that can be built.
+  constexpr int kFloorsAtMost = 1000;
+  int floors = 1;
+  while (floors < kFloorsAtMost &&
+         CanPay(baseFloorPrice * std::pow(floorPriceMultiplier, static_cast<float>(floors - 1)),
+                std::numeric_limits<int>::max())) {
+    ++floors;
+  }
+  return floors;
 }
 
 float HouseManager::NextStorageUnlockPrice() const {
@@ -121,6 +134,11 @@ void HouseManager::LoadState() {
   const Ref<SaveManagerEscape> store = GetSaveManager();
   if (!store) return;
   currentFloorCount = store->LoadHouseFloors();
+  if (currentFloorCount < 1 || currentFloorCount > MostFloors()) {
+    Log::Error("[HouseManager] The saved house has {} floors, which cannot be bought; it starts again with one",
+               currentFloorCount);
+    currentFloorCount = 1;
+  }
   HouseUnlocks unlocks = store->LoadHouseUnlockedStorage();
   unlockedStoragePerFloor = std::move(unlocks.perFloor);
   totalUnlockedStorage = unlocks.total;

@@ -75,6 +75,8 @@ class HouseManager : public Component {
   int CurrentFloorCount() const { return currentFloorCount; }
   int GetCurrentUpgradeFloor() const { return currentUpgradeFloor; }
   float NextFloorPrice() const;
+  /// The most floors that any balance can have paid for. A stored count above it is damage.
+  int MostFloors() const;
   float NextStorageUnlockPrice() const;
   bool CanPurchaseNewFloor() const;
   float CurrentUpgradePrice() const;

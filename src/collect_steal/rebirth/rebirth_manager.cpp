@@ -126,12 +126,12 @@ void RebirthManager::PerformRebirth(bool keepSpeed) {
   // Both forms start the prices again, and the speed manager tells the board once the counter is reset.
   if (speedManager) speedManager->ResetForRebirth(keepSpeed);
   currentMultiplier *= rebirthIncomeMultiplier;
-  ++rebirthCount;
+  rebirthCount = NextRebirthCount();
   if (enableJumpPoints) {
-    jumpPoints += jumpPointsPerRebirth;
+    jumpPoints = SaturatedSum(jumpPoints, jumpPointsPerRebirth);
     ApplyJumpSpeed();
   }
-  requiredSpeedForRebirth += requiredSpeedIncrement;
+  requiredSpeedForRebirth = SaturatedSum(requiredSpeedForRebirth, requiredSpeedIncrement);
   SaveState();
   ShowTexts();
   OnRebirthCompleted.Raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/event.h"
+#include "platform/core/math.h"
 #include "platform/scene/object.h"
 
 namespace tumble {
@@ -57,7 +58,7 @@ class RebirthManager : public Component {
   int JumpPoints() const { return jumpPoints; }
   float RebirthIncomeMultiplier() const { return rebirthIncomeMultiplier; }
   float NextMultiplier() const { return currentMultiplier * rebirthIncomeMultiplier; }
-  int NextRebirthCount() const { return rebirthCount + 1; }
+  int NextRebirthCount() const { return SaturatedSum(rebirthCount, 1); }
   /// The speed manager's points; 0 without one.
   int CurrentSpeed() const;
   bool CanRebirth() const { return CurrentSpeed() >= requiredSpeedForRebirth; }

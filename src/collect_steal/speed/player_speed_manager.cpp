@@ -93,7 +93,7 @@ float PlayerSpeedManager::GetPriceForPoints(int points) const {
 }
 
 float PlayerSpeedManager::GetSpeedAfterPurchase(int points) const {
-  return baseSpeed + speedPerPoint * static_cast<float>(currentSpeedPoints + points);
+  return baseSpeed + speedPerPoint * static_cast<float>(SaturatedSum(currentSpeedPoints, points));
 }
 
 bool PlayerSpeedManager::TryPurchaseSpeed(int points) {
@@ -139,7 +139,7 @@ bool PlayerSpeedManager::PurchaseSpeedIAP(int points) {
 
 void PlayerSpeedManager::AddSpeedPoints(int points) {
   if (points <= 0) return;
-  currentSpeedPoints += points;
+  currentSpeedPoints = SaturatedSum(currentSpeedPoints, points);
   ApplySpeed();
   RaiseChanges();
 }

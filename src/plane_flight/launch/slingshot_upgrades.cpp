@@ -1,6 +1,5 @@
 #include "plane_flight/launch/slingshot_upgrades.h"
 
-#include <cfenv>
 #include <cmath>
 #include <numbers>
 
@@ -40,7 +39,8 @@ void SlingshotUpgradeSystem::OnStart() {
   maxLevel = ropeMaterials.empty() ? 25 : kLevelsPerRope * static_cast<int>(ropeMaterials.size());
   if (upgradeButton) buttonOriginalScale = upgradeButton->transform().localScale();
   if (buttonImage) flashResting_ = buttonImage->color();
-  currentLevel = Preferences::GetInt(kLevelKey, 0);
+  // A level above the ladder keeps its values, each held at its most; one below it is never written.
+  currentLevel = std::max(Preferences::GetInt(kLevelKey, 0), 0);
   ApplyUpgrades();
   UpdateUI();
   if (upgradeButton) upgradeButton->onClick.Subscribe(*this, &SlingshotUpgradeSystem::OnUpgradeButtonClicked);
@@ -76,8 +76,7 @@ void SlingshotUpgradeSystem::ApplyUpgrades() {
 int SlingshotUpgradeSystem::GetUpgradeCost() const {
   const float cost = static_cast<float>(baseUpgradeCost) * std::pow(costMultiplier, static_cast<float>(currentLevel));
   // To the nearest coin, a half to the even one: 337.5 costs 338.
-  std::fesetround(FE_TONEAREST);
-  return static_cast<int>(std::nearbyint(cost));
+  return RoundToInt(cost);
 }
 
 bool SlingshotUpgradeSystem::CanAffordUpgrade() const {
@@ -85,7 +84,7 @@ bool SlingshotUpgradeSystem::CanAffordUpgrade() const {
 }
 
 bool SlingshotUpgradeSystem::HasAnyUpgradeableParameter() const {
-  const int next = currentLevel + 1;
+  const int next = SaturatedSum(currentLevel, 1);
   for (const UpgradeParameter* parameter : {&maxPullBackDistanceParam, &launchForceMultiplierParam, &springForceParam,
                                             &boostDurationMinParam, &boostDurationMaxParam, &ropeWidthParam}) {
     if (parameter->enableUpgrade && !parameter->IsAtMax(next)) return true;
@@ -101,7 +100,7 @@ void SlingshotUpgradeSystem::UpdateUI() {
     if (upgradeImages[i]) upgradeImages[i]->SetColor(static_cast<int>(i) < lit ? activeColor : inactiveColor);
   }
   // The top level reads as the last one, not one past it.
-  if (levelText) levelText->SetText(fmt::format("{}/{}", std::min(currentLevel + 1, maxLevel), maxLevel));
+  if (levelText) levelText->SetText(fmt::format("{}/{}", std::min(SaturatedSum(currentLevel, 1), maxLevel), maxLevel));
   if (priceText) priceText->SetText(PriceText(GetUpgradeCost()));
   if (upgradeButton)
     upgradeButton->SetInteractable(CanAffordUpgrade() && currentLevel < maxLevel && HasAnyUpgradeableParameter());
