@@ -25,10 +25,11 @@ TEST(ParkSounds, EverySoundIsHeardUnclippedAndNoneIsFarLouderThanTheRest) {
     game.Wait(2);
   }
   namespace sounds = art::sounds;
-  for (const auto sound : {sounds::Click, sounds::Coin, sounds::Jump, sounds::Step, sounds::Checkpoint, sounds::Death,
-                           sounds::Reward, sounds::Refuse, sounds::Whoosh, sounds::Slap, sounds::Boom,
-                           sounds::CannonShot, sounds::Roar, sounds::Surf, sounds::Rumble, sounds::Music,
-                           sounds::FlightMusic, sounds::Footsteps, sounds::RopeGrip, sounds::MetalGrip}) {
+  for (const auto sound :
+       {sounds::Click, sounds::Coin,        sounds::Jump,      sounds::Step,     sounds::Checkpoint,
+        sounds::Death, sounds::Reward,      sounds::Refuse,    sounds::Whoosh,   sounds::Slap,
+        sounds::Boom,  sounds::CannonShot,  sounds::Roar,      sounds::Surf,     sounds::Rumble,
+        sounds::Music, sounds::FlightMusic, sounds::Footsteps, sounds::RopeGrip, sounds::MetalGrip}) {
     sound();
   }
 
