@@ -16,7 +16,8 @@ add_compile_options(
   -Wno-range-loop-construct
   # GCC 12 reports these falsely inside std::string and std::vector.
   -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
-  # Fused multiply-add rounds differently, and one seed must give one game on every processor.
+  # Fused multiply-add rounds differently, so the game's own arithmetic gives the same result on every processor.
+  # Debian's arm64 builds of Bullet, Recast and Detour do fuse, so there a seed's game can part from the amd64 one.
   -ffp-contract=off)
 
 find_program(CCACHE ccache)

@@ -101,7 +101,10 @@ struct Programs : ::testing::Test {
 /// The id of the first slot of a house, which stands at (4, 0, -18): the hash of that spot.
 constexpr int kFirstSlotId = 506447 + 961 * 400 + 31 * 0 - 1800;
 
-TEST_F(Programs, TheGameAnswersAClickInARealWindowAndSavesWhenTerminated) {
+/// Those that show the game, and so need OpenGL ES.
+using ProgramsDrawing = Programs;
+
+TEST_F(ProgramsDrawing, TheGameAnswersAClickInARealWindowAndSavesWhenTerminated) {
   const Background server(
       fmt::format("Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir {0} 3>{0}/display 2>/dev/null", home));
   int number = -1;
@@ -129,18 +132,23 @@ TEST_F(Programs, TheGameAnswersAClickInARealWindowAndSavesWhenTerminated) {
   EXPECT_EQ(Preferences::GetString("age_group"), "age_under13") << "nothing but the quit flushes this answer";
 }
 
+/// Runs the game in that environment, and expects it to fail at once with one line that holds the advice.
+void ExpectOneLineOfAdvice(const std::string& game, const char* environment, const char* advice) {
+  SCOPED_TRACE(environment);
+  const auto [status, output] = Shell(fmt::format("timeout 60 env {} {} 2>&1", environment, game));
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(output, HasSubstr(advice));
+  EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+}
+
 TEST_F(Programs, TheGameSaysInOneLineWhatItLacks) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "set DISPLAY"},
-      {"SDL_VIDEODRIVER=dummy", "install libgles2"},
-      {"SDL_VIDEODRIVER=offscreen TUMBLEPARK_FONTS=/nowhere", "fonts-comfortaa"},
-  };
-  for (const auto& [environment, advice] : cases) {
-    const auto [status, output] = Shell(fmt::format("timeout 60 env {} {} 2>&1", environment, game));
-    EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, HasSubstr(advice));
-    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
-  }
+  ExpectOneLineOfAdvice(game, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "set DISPLAY");
+  ExpectOneLineOfAdvice(game, "SDL_VIDEODRIVER=dummy", "install libgles2");
+}
+
+TEST_F(ProgramsDrawing, TheGameSaysInOneLineThatItLacksItsFonts) {
+  // The fonts are looked for once the window has opened with OpenGL ES.
+  ExpectOneLineOfAdvice(game, "SDL_VIDEODRIVER=offscreen TUMBLEPARK_FONTS=/nowhere", "fonts-comfortaa");
 }
 
 TEST_F(Programs, ThePlaytestAnswersEachLineAndItsFolderMakesARestart) {

@@ -23,21 +23,31 @@ struct Blocking : InterfaceTest {
   }
 };
 
-TEST_F(Blocking, DimsBehindTheInterfaceAndLetsTouchesThrough) {
+TEST_F(Blocking, LetsTouchesThroughToAllButTheHeldElements) {
   Button& free = AddButton(screen, "Free", {300, 0});
   Button& held = AddButton(screen, "Held", {-300, 0});
-  const Color32 before = game.Capture().At(960, 100);
   blocker.BlockSpecificElements({held.object()}, kBlack.WithAlpha(0.5f), canvas);
   game.Frames();
   ASSERT_TRUE(blocker.blockingPanel);
   EXPECT_EQ(blocker.blockingPanel->SiblingIndex(), 0);
-  EXPECT_LT(game.Capture().At(960, 100).r + 20, before.r) << "the screen is dimmed";
   EXPECT_TRUE(Pressable(free));
   EXPECT_FALSE(Pressable(held));
   blocker.UnblockAll();
   game.Frames();
   EXPECT_FALSE(blocker.blockingPanel);
   EXPECT_TRUE(Pressable(held));
+}
+
+using BlockingDrawing = Blocking;
+
+TEST_F(BlockingDrawing, DimsBehindTheInterfaceUntilUnblocked) {
+  const Color32 before = game.Capture().At(960, 100);
+  blocker.BlockSpecificElements({}, kBlack.WithAlpha(0.5f), canvas);
+  game.Frames();
+  EXPECT_LT(game.Capture().At(960, 100).r + 20, before.r) << "the screen is dimmed";
+  blocker.UnblockAll();
+  game.Frames();
+  EXPECT_EQ(game.Capture().At(960, 100).r, before.r);
 }
 
 TEST_F(Blocking, GivesBackEveryGraphicOfABlockedPanelAsItWas) {

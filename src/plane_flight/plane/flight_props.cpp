@@ -110,6 +110,13 @@ void FuelBalloon::Spawn(Ref<Object> anchorObject) {
       }
     }
   }
+  // The ball starts at the rod's lower end, inside it. Joined by the spring, the two pass through each other, or the
+  // ball would hang wherever the push between them left it.
+  for (const Ref<Collider>& own : ballObject.GetAllBelow<Collider>(Search::IncludeInactive)) {
+    for (const Ref<Collider>& other : rodObject.GetAllBelow<Collider>(Search::IncludeInactive)) {
+      Physics::SetIgnored(*own, *other);
+    }
+  }
 }
 
 void FuelBalloon::Despawn() {

@@ -194,8 +194,9 @@ TEST(FuelBalloon, HangsABallOnARodFromItsAnchorAndTakesThemAway) {
   balloon->Spawn(anchor);
   EXPECT_EQ(balloon->ball, ball) << "one at a time";
   game.Wait(2);
-  EXPECT_LT(ball->transform().position().y, 100.5f) << "it hangs";
-  EXPECT_GT(ball->transform().position().y, 98) << "on its rod";
+  // The rod's lower end is 0.6 × 0.6 m below the anchor; the spring lets the ball down by its reach and its stretch.
+  constexpr float kHangs = 101 - 0.36f - 0.24f - 0.6f * 9.81f / 150;
+  EXPECT_NEAR(ball->transform().position().y, kHangs, 0.05f) << "it hangs from the rod's end, clear of the rod";
   balloon->Despawn();
   game.Frames(1);
   EXPECT_FALSE(balloon->IsActive());

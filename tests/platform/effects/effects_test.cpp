@@ -94,7 +94,9 @@ TEST_F(EffectStage, ATrailFollowsShrinksAwayAndDoesNotSpanATeleport) {
   EXPECT_TRUE(Drawn().IsEmpty());
 }
 
-TEST_F(EffectStage, LinesAndParticlesFaceTheCameraInThePicture) {
+using EffectDrawing = EffectStage;
+
+TEST_F(EffectDrawing, LinesAndParticlesFaceTheCameraInThePicture) {
   auto& line = Add<TaperedLine>();
   line.points = {{-4, 3, 0}, {4, 3, 0}};
   line.startWidth = 2;

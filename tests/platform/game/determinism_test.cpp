@@ -17,17 +17,29 @@ uint64_t ChecksumAfterPlay(const SceneTable& scenes, int buildIndex, uint64_t se
   return support::Checksum();
 }
 
-TEST(Determinism, OneSeedGivesOneGameWithAndWithoutDrawing) {
+/// Calls `check` for each scene that is built, in the park and on the proving ground.
+void ForEachScene(const std::function<void(const SceneTable&, int)>& check) {
   for (const SceneTable& scenes : {SceneTable{support::ProvingGround()}, scenes::ParkScenes()}) {
     for (int index = 0; index < std::ssize(scenes); ++index) {
       if (!scenes[index].build) continue;
       SCOPED_TRACE(scenes[index].name);
-      const uint64_t first = ChecksumAfterPlay(scenes, index, 5, false);
-      EXPECT_EQ(ChecksumAfterPlay(scenes, index, 5, false), first);
-      EXPECT_EQ(ChecksumAfterPlay(scenes, index, 5, true), first);
-      EXPECT_NE(ChecksumAfterPlay(scenes, index, 6, false), first);
+      check(scenes, index);
     }
   }
+}
+
+TEST(Determinism, OneSeedGivesOneGame) {
+  ForEachScene([](const SceneTable& scenes, int index) {
+    const uint64_t first = ChecksumAfterPlay(scenes, index, 5, false);
+    EXPECT_EQ(ChecksumAfterPlay(scenes, index, 5, false), first);
+    EXPECT_NE(ChecksumAfterPlay(scenes, index, 6, false), first);
+  });
+}
+
+TEST(DeterminismDrawing, DrawingChangesNothingInTheGame) {
+  ForEachScene([](const SceneTable& scenes, int index) {
+    EXPECT_EQ(ChecksumAfterPlay(scenes, index, 5, true), ChecksumAfterPlay(scenes, index, 5, false));
+  });
 }
 
 }  // namespace
