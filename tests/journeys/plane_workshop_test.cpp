@@ -582,6 +582,11 @@ TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
     auto& wallet = Workshop::Wallet();
     const int before = wallet.Bucks, earned = wallet.GetPendingTotal();
     ASSERT_GT(earned, 0);
+    // The offer names what it banks.
+    const std::vector<support::PressableButton> buttons = flights.game.Buttons();
+    const auto offer = std::ranges::find(buttons, "x2", &support::PressableButton::name);
+    ASSERT_NE(offer, buttons.end());
+    EXPECT_THAT(offer->text, testing::HasSubstr(fmt::format("+{} ", 2 * earned)));
     flights.game.TapWhenThere("x2");
     flights.game.Wait(4);
     if (adShows) {
