@@ -537,6 +537,10 @@ TEST(PlaneWorkshop, ATurboSpeedsTheFlightUpInFlamesAndARocketFliesAheadAndBursts
   EXPECT_TRUE(rocket->IsLaunched());
   EXPECT_EQ(rocket->object().parent(), nullptr) << "it has left the plane";
   EXPECT_GT(rocket->transform().position().z, flight.planeParent->transform().position().z + 20);
+  EXPECT_FALSE(flight.planeParent->GetBelow<ParticleEmitter>()) << "its smoke went with it";
+  const Ref<ParticleEmitter> smoke = rocket->object().GetBelow<ParticleEmitter>();
+  ASSERT_TRUE(smoke) << "it draws smoke behind it";
+  EXPECT_GT(smoke->ParticleCount(), 0);
   EXPECT_FALSE(flights.game.CanTap("Rocket")) << "the only rocket is gone";
 
   const float cruising = flight.currentBoostMultiplier;
@@ -582,6 +586,11 @@ TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
     auto& wallet = Workshop::Wallet();
     const int before = wallet.Bucks, earned = wallet.GetPendingTotal();
     ASSERT_GT(earned, 0);
+    // The offer names what it banks.
+    const std::vector<support::PressableButton> buttons = flights.game.Buttons();
+    const auto offer = std::ranges::find(buttons, "x2", &support::PressableButton::name);
+    ASSERT_NE(offer, buttons.end());
+    EXPECT_THAT(offer->text, testing::HasSubstr(fmt::format("+{} ", 2 * earned)));
     flights.game.TapWhenThere("x2");
     flights.game.Wait(4);
     if (adShows) {

@@ -109,8 +109,10 @@ void MoneyManagerBP::StopEarning() {
 
 int MoneyManagerBP::GetPendingTotal() const { return static_cast<int>(currentMoney + static_cast<float>(pending_)); }
 
+int MoneyManagerBP::PayOf(int times) const { return Saturated(int64_t{GetPendingTotal()} * times); }
+
 void MoneyManagerBP::Bank(int times) {
-  const int paid = Saturated(int64_t{GetPendingTotal()} * times);
+  const int paid = PayOf(times);
   AddCurrency(paid);
   last_cash = paid;
   currentMoney = 0;

@@ -74,6 +74,8 @@ class MoneyManagerBP : public shell::Wallet {
   void StopEarning();
   /// The flight's coins, ticked or waiting: what the result panel offers.
   int GetPendingTotal() const;
+  /// What banking the flight's coins this many times over would pay.
+  int PayOf(int times) const;
   void AddMoney() { Bank(1); }
   /// The flight's coins twice over, for an ad.
   void AddMoneyX2() { Bank(2); }

@@ -12,6 +12,7 @@
 #include "plane_flight/plane/propeller_spinner.h"
 #include "plane_flight/plane/rocket.h"
 #include "platform/effects/particle_emitter.h"
+#include "platform/effects/ribbons.h"
 #include "platform/physics/collider.h"
 #include "shell/sound.h"
 
@@ -74,6 +75,54 @@ Model Pilot() {
       .Box({0.5f, 0.06f, 0.08f}, {.at = {0, 0.32f, 0.02f}, .color = kHazard}, 0.02f);
 }
 
+/// The smoke that a fired rocket draws across the sky: a band that fades from its flame, and puffs that swell and thin
+/// behind it. Unlit while the rocket rides on the plane; at the burst it stays where it is and thins away, while the
+/// hidden wreck flies on.
+class RocketSmoke : public Component {
+ public:
+  static constexpr float kThinsAway = 1.5f;  ///< Seconds, longer than any puff lasts.
+
+  Ref<plane_flight::RocketController> rocket;
+  Ref<Object> smoke;
+
+ private:
+  void OnFrame() override {
+    if (!smoke || !rocket->IsLaunched()) return;
+    if (!smoke->activeSelf()) smoke->SetActive(true);
+    if (!rocket->exploded) return;
+    smoke->SetParent(nullptr, Keep::WorldPose);
+    smoke->Get<ParticleEmitter>()->Stop();
+    smoke->Destroy(kThinsAway);
+    smoke = nullptr;
+  }
+};
+
+/// Behind a rocket's tail, pointing back, with its band and its puffs: about 70 of them at once in the air.
+Object& AddRocketSmoke(Object& root, Vec3 tail) {
+  Object& smoke = root.AddChild("Smoke", tail);
+  smoke.transform().SetLocalRotation(Euler(-90, 0, 0));
+  auto& band = smoke.Add<RibbonTrail>();
+  band.lifetime = 0.45f;
+  band.startWidth = 0.7f;
+  band.endWidth = 1.6f;
+  band.spacing = 2;
+  // A short flame at the head, then smoke.
+  band.colors = {kCoin, kWhite.WithAlpha(0.9f), kWhite.WithAlpha(0.75f), kWhite.WithAlpha(0.45f), kWhite.WithAlpha(0)};
+  auto& puffs = smoke.Add<ParticleEmitter>();
+  puffs.loops = true;
+  puffs.rate = 80;
+  puffs.lifetime = 0.9f;
+  puffs.spread = 25;
+  puffs.speed = 4;
+  puffs.drag = 2;
+  puffs.size = 0.9f;
+  puffs.endScale = 3;
+  puffs.fadeOut = 0.7f;
+  puffs.colors = {kWhite, kWhite, Color::Hex(0xD9D4E6)};
+  smoke.SetActive(false);
+  return smoke;
+}
+
 /// A part's root: one box over its cells, the marker that the course's coins look for, and its looks in a child
 /// centred on the cells, which cancels the half cell by which the pivot stands off them.
 Template PartTemplate(const Kind& kind, shell::SoundManager* sound) {
@@ -116,6 +165,9 @@ Template PartTemplate(const Kind& kind, shell::SoundManager* sound) {
               rocket.explosionFx = Blast("RocketBlast", 2);
               rocket.explosionSfx = sounds::Boom();
               if (sound) rocket.soundManager = *sound;
+              auto& smoke = root.Add<RocketSmoke>();
+              smoke.rocket = rocket;
+              smoke.smoke = AddRocketSmoke(root, centre + Vec3(0, 0, -kind.size.z / 2 - 0.1f));
             } else if (kind.key == keys::kKompensator) {
               root.Add<plane_flight::CompensatorPivot>().balloonLocalOffset = centre + Vec3(0, 0.5f, 0);
             }

@@ -96,6 +96,16 @@ void AddFlightPanel(const Site& site, FlightController& flight) {
   site.panels.ReturnBtn = back;
 }
 
+/// Shows on the doubling ad's button what it banks, each time the crash panel opens on a flight's coins.
+class DoublePayOffer : public Component {
+ public:
+  Ref<plane_build::MoneyManagerBP> wallet;
+  Ref<Label> label;
+
+ private:
+  void OnEnable() override { label->SetText(fmt::format("+{} 🪙", wallet->PayOf(2))); }
+};
+
 /// What the flight came to, and the coins: banked as they are, or twice over for an ad.
 void AddCrashPanel(const Site& site, FlightController& flight) {
   const ui::Panel panel = ui::AddPanel(site.hud, "Crash", {760, 620}, {.band = kCoin, .closesItself = false});
@@ -120,6 +130,9 @@ void AddCrashPanel(const Site& site, FlightController& flight) {
   collect.Bind(site.wallet, &plane_build::MoneyManagerBP::hhh);
   // Only the ad: its reward banks twice and brings the plane back, so a failed ad loses nothing.
   Button& twice = ui::AddButton(panel.body, "x2", Spot::At(anchor::kBottom, {170, 24}, {300, 110}), ui::Role::Ad);
+  auto& offer = twice.object().Add<DoublePayOffer>();
+  offer.wallet = site.wallet;
+  offer.label = ui::LabelOf(twice);
   twice.Bind(site.wallet, &plane_build::MoneyManagerBP::ShowReward, shell::reward::kDoubleFlightPay);
   site.Blocks(panel.root);
 }

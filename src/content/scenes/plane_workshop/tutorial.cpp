@@ -3,6 +3,7 @@
 #include "content/art/sounds.h"
 #include "content/kits/screen_order.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
+#include "platform/core/screen.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/layer.h"
 #include "shell/widgets/button_3d_clicker.h"
@@ -20,7 +21,7 @@ using namespace tutorial;
 /// Box 8 x 3 x 4, 6 m before the plot's middle: the walker starts 14 m short of it.
 constexpr Vec3 kZoneAt{0, kDeckY + 1.5f, kPlotAt.z - 6};
 constexpr Vec3 kZoneSize{8, 3, 4};
-constexpr float kPlusSize = 90;  ///< Units, at 100 a metre.
+constexpr float kPlusSize = 90;  ///< Units, at 100 a metre, when seen from close by.
 constexpr Color kDim = kInk.WithAlpha(0.45f);
 constexpr Color kCue = kCoin.WithAlpha(0.6f);
 
@@ -100,6 +101,41 @@ Object& AddCaption(Rect& captions, int index, std::string_view text) {
   return card.object();
 }
 
+/// Grows a sign in the world, never below its authored scale, so that it stands at least `least` canvas units across on
+/// the screen: from the walk up to the plot a button on it stays the size of a fingertip.
+class KeepsTouchSize : public Component {
+ public:
+  float least = ui::kRoundSize.x;
+
+ private:
+  void OnCreate() override { authored_ = transform().localScale(); }
+
+  void OnLateFrame() override {
+    const Ref<Rect> rect = object().Get<Rect>();
+    const std::optional<float> across = AcrossOnScreen(*rect);
+    if (!across || *across <= 0) return;
+    const float grown = std::max(1.0f, transform().localScale().x / authored_.x * least / *across);
+    transform().SetLocalScale(authored_ * grown);
+  }
+
+  /// Canvas units of the wider of the sign's two middle lines as the camera sees them.
+  static std::optional<float> AcrossOnScreen(const Rect& rect) {
+    const Area area = rect.area();
+    const Vec2 middle = (area.min + area.max) * 0.5f;
+    const auto length = [&](Vec2 from, Vec2 to) -> std::optional<float> {
+      const std::optional<Vec2> a = rect.ToScreen(from), b = rect.ToScreen(to);
+      if (!a || !b) return std::nullopt;
+      return Distance(*a, *b);
+    };
+    const std::optional<float> wide = length({area.min.x, middle.y}, {area.max.x, middle.y});
+    const std::optional<float> high = length({middle.x, area.min.y}, {middle.x, area.max.y});
+    if (!wide || !high) return std::nullopt;
+    return std::max(*wide, *high) * Canvas::kHeight / static_cast<float>(Screen::Size().y);
+  }
+
+  Vec3 authored_{1};
+};
+
 /// The "+" in the plot's first cell, just behind the fuel can: a tap on it shows the chosen part there.
 Button& AddPlusButton(const Site& site) {
   Object& plot = *site.builder.spawnZone;
@@ -107,6 +143,7 @@ Button& AddPlusButton(const Site& site) {
   Rect& sign = ui::AddSign(plot, "PlusSign", middle, Vec2(kPlusSize));
   // Seen through the plane's parts, which would otherwise hide it from the walker.
   sign.object().Get<Canvas>()->drawnOnTop = true;
+  sign.object().Add<KeepsTouchSize>();
   Button& plus = ui::AddRoundButton(sign, "PlusButton", "➕", Spot::Fill(), kGo);
   plus.object().Add<shell::Button3DClicker>();
   plus.Bind(site.builder, &plane_build::Build_Manager::SpawnPreviewFromCanvasButton);

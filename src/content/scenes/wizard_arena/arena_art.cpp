@@ -52,7 +52,7 @@ Model Imp() {
       .Cone(0.1f, 0.35f, {.at = {-0.2f, 1.35f, 0}, .color = kCoin, .turn = {0, 0, 20}})
       .Cone(0.1f, 0.35f, {.at = {0.2f, 1.35f, 0}, .color = kCoin, .turn = {0, 0, -20}});
   for (const float side : {-1.0f, 1.0f}) {
-    // Bat wings, and a little flame in each hand for the throw that it never makes.
+    // Bat wings, and a little flame in each hand, like those that it throws.
     model
         .Box({0.5f, 0.35f, 0.04f},
              {.at = {side * 0.6f, 1.05f, -0.2f}, .color = Darker(kSkin, 0.3f), .turn = {0, side * 25, side * 20}},

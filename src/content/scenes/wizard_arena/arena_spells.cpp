@@ -184,43 +184,221 @@ void AddSound(Object& shown, std::string_view key) {
   source.positional = true;
 }
 
-/// The particles that some spells throw as they show.
-void AddBurst(Object& shown, const Spell& spell) {
+/// The particles that a spell throws while it shows, so that each reads at a glance by its colour and its motion: snow
+/// falls, lava spits, fire bursts, starlight pours down, runes rise, ice shatters, sparks fly, dust whirls, petals
+/// drift and ghosts sweep out. None keeps more than about ninety in the air.
+struct Sparks {
+  float height = 0.8f;  ///< Metres above the spell's middle.
+  bool falls = false;   ///< Thrown downwards, not upwards.
+  bool lasts = false;   ///< Thrown for as long as the spell shows, not in one burst.
+  int burst = 0;
+  float rate = 0;
+  Vec3 area{1};
+  float lifetime = 0.9f;
+  float spread = 70;
+  float speed = 5;
+  float gravity = 3;
+  float drag = 1;
+  float size = 0.5f;
+  float endScale = 0.4f;
+  float spin = 0;
+  bool flutters = false;
+  ParticleShape shape = ParticleShape::Dot;
+  std::vector<Color> colors;
+};
+
+std::optional<Sparks> SparksOf(const Spell& spell) {
   const std::string_view key = spell.key;
-  if (key != "Blizzard" && key != "Explosion" && key != "ThunderLight" && key != "SnowSpikes" &&
-      key != "CleaveVolcanic") {
-    return;
-  }
-  auto& burst = shown.AddChild("Burst").Add<ParticleEmitter>();
-  burst.playsOnEnable = true;
-  burst.colors = {spell.color, kWhite};
+  const float r = spell.reach;
+  const Color c = spell.color;
   if (key == "Blizzard") {
-    // Snow that keeps falling over the whole storm.
-    burst.transform().SetLocalPosition(kUp * 3.5f);
-    burst.duration = spell.shown;
-    burst.rate = 90;
-    burst.area = {2 * spell.reach, 0.5f, 2 * spell.reach};
-    burst.lifetime = 1.6f;
-    burst.spread = 20;
-    burst.speed = 0.5f;
-    burst.gravity = 2.5f;
-    burst.size = 0.25f;
-    burst.flutters = true;
-    return;
+    return Sparks{.height = 3.3f,
+                  .lasts = true,
+                  .rate = 60,
+                  .area = {1.6f * r, 0.5f, 1.6f * r},
+                  .lifetime = 1.4f,
+                  .spread = 20,
+                  .speed = 0.5f,
+                  .gravity = 3,
+                  .drag = 0,
+                  .size = 0.65f,
+                  .endScale = 1,
+                  .flutters = true,
+                  .colors = {kWhite, kWhite, c}};
   }
-  burst.transform().SetLocalPosition(kUp * 0.8f);
-  burst.duration = 0.1f;
-  burst.burst = key == "Explosion" ? 60 : 36;
-  burst.area = Vec3(key == "CleaveVolcanic" ? spell.reach : 1.0f);
-  burst.lifetime = 0.9f;
-  burst.spread = key == "ThunderLight" ? 180 : 70;
-  burst.speed = key == "Explosion" ? 9 : 5;
-  burst.gravity = key == "CleaveVolcanic" ? 6 : 3;
-  burst.drag = 1;
-  burst.size = 0.35f;
-  burst.endScale = 0.2f;
-  burst.shape = key == "ThunderLight" ? ParticleShape::Star : ParticleShape::Dot;
+  if (key == "CleaveVolcanic") {
+    return Sparks{.height = 0.4f,
+                  .lasts = true,
+                  .burst = 30,
+                  .rate = 28,
+                  .area = {2, 0.2f, 2 * r},
+                  .spread = 25,
+                  .speed = 8,
+                  .gravity = 12,
+                  .drag = 0.5f,
+                  .size = 0.7f,
+                  .endScale = 0.8f,
+                  .colors = {kHazard, kCoin, c}};
+  }
+  if (key == "Explosion") {
+    return Sparks{.height = 1,
+                  .burst = 50,
+                  .area = Vec3(1.5f),
+                  .lifetime = 0.9f,
+                  .spread = 180,
+                  .speed = 20,
+                  .gravity = 1,
+                  .drag = 2,
+                  .size = 1.1f,
+                  .endScale = 1.8f,
+                  .colors = {kCoin, kHazard, kWhite, c}};
+  }
+  if (key == "OrbitalDamage") {
+    return Sparks{.height = 6,
+                  .falls = true,
+                  .lasts = true,
+                  .rate = 40,
+                  .area = {2.2f * r, 0.2f, 2.2f * r},
+                  .lifetime = 0.9f,
+                  .spread = 8,
+                  .speed = 8,
+                  .gravity = 0,
+                  .drag = 0,
+                  .size = 0.7f,
+                  .endScale = 0.7f,
+                  .shape = ParticleShape::Star,
+                  .colors = {c, kWhite}};
+  }
+  if (key == "Ritual") {
+    return Sparks{.height = 0.1f,
+                  .lasts = true,
+                  .rate = 40,
+                  .area = {1.8f * r, 0.1f, 1.8f * r},
+                  .lifetime = 1.2f,
+                  .spread = 10,
+                  .speed = 2.5f,
+                  .gravity = -1,
+                  .drag = 0,
+                  .size = 0.7f,
+                  .endScale = 0.5f,
+                  .spin = 180,
+                  .shape = ParticleShape::Star,
+                  .colors = {c, kWhite}};
+  }
+  if (key == "SnowSpikes") {
+    return Sparks{.height = 0.5f,
+                  .burst = 36,
+                  .area = {1.2f * r, 0.2f, 1.2f * r},
+                  .spread = 60,
+                  .speed = 8,
+                  .gravity = 10,
+                  .size = 0.6f,
+                  .endScale = 0.7f,
+                  .spin = 400,
+                  .shape = ParticleShape::Square,
+                  .colors = {c, kWhite}};
+  }
+  if (key == "ThunderLight") {
+    return Sparks{.height = 0.5f,
+                  .burst = 40,
+                  .lifetime = 0.6f,
+                  .spread = 180,
+                  .speed = 10,
+                  .gravity = 4,
+                  .drag = 2,
+                  .size = 0.9f,
+                  .endScale = 0.5f,
+                  .shape = ParticleShape::Star,
+                  .colors = {c, kWhite}};
+  }
+  if (key == "WhrilWind") {
+    return Sparks{.height = 1.2f,
+                  .lasts = true,
+                  .rate = 30,
+                  .area = {1.5f, 2.4f, 1.5f},
+                  .lifetime = 0.8f,
+                  .spread = 90,
+                  .speed = 2,
+                  .gravity = -1,
+                  .size = 0.55f,
+                  .endScale = 1.2f,
+                  .colors = {c, kWhite, kSand}};
+  }
+  if (key == "Wilds") {
+    return Sparks{.height = 0.3f,
+                  .lasts = true,
+                  .rate = 24,
+                  .area = {1.6f * r, 0.3f, 1.6f * r},
+                  .lifetime = 1.5f,
+                  .spread = 60,
+                  .speed = 2,
+                  .gravity = 1,
+                  .drag = 0.5f,
+                  .size = 0.7f,
+                  .endScale = 1,
+                  .spin = 200,
+                  .flutters = true,
+                  .shape = ParticleShape::Square,
+                  .colors = {kPink, kWhite, kCoin}};
+  }
+  if (key == "BoneWaves") {
+    return Sparks{.height = 0.3f,
+                  .burst = 30,
+                  .area = {2, 0.2f, 2},
+                  .lifetime = 1.2f,
+                  .spread = 85,
+                  .speed = 9,
+                  .gravity = 0,
+                  .drag = 1.5f,
+                  .size = 0.6f,
+                  .endScale = 2,
+                  .colors = {Color::Hex(0xB9A8FF), kWhite}};
+  }
+  return std::nullopt;
 }
+
+void AddSparks(Object& shown, const Spell& spell) {
+  const std::optional<Sparks> sparks = SparksOf(spell);
+  if (!sparks) return;
+  Object& at = shown.AddChild("Sparks", kUp * sparks->height);
+  if (sparks->falls) at.transform().SetLocalRotation(Euler(180, 0, 0));
+  auto& emitter = at.Add<ParticleEmitter>();
+  emitter.playsOnEnable = true;
+  emitter.duration = sparks->lasts ? spell.shown : 0.1f;
+  emitter.burst = sparks->burst;
+  emitter.rate = sparks->rate;
+  emitter.area = sparks->area;
+  emitter.lifetime = sparks->lifetime;
+  emitter.spread = sparks->spread;
+  emitter.speed = sparks->speed;
+  emitter.gravity = sparks->gravity;
+  emitter.drag = sparks->drag;
+  emitter.size = sparks->size;
+  emitter.endScale = sparks->endScale;
+  emitter.fadeOut = 0.5f;
+  emitter.spin = sparks->spin;
+  emitter.flutters = sparks->flutters;
+  emitter.shape = sparks->shape;
+  emitter.colors = sparks->colors;
+}
+
+/// Makes a spell's look spring up from a fraction of its size each time it shows.
+class SpringsUp : public Component {
+ public:
+  Ref<Object> look;
+  float from = 0.3f;
+  float seconds = 0.25f;
+  Ease ease = Ease::OutBack;
+
+ private:
+  void OnEnable() override {
+    Transform& grown = look->transform();
+    grown.SetLocalScale(Vec3(from));
+    Tween::Run(object(), seconds, [&grown, from = from](float t) {
+      grown.SetLocalScale(Vec3(Lerp(from, 1.0f, t)));
+    }).With(ease);
+  }
+};
 
 /// A spell that pops up: its child is shown, a trigger of the spell's reach with its damage.
 Template PopUp(const Spell& spell, const Ref<AbilitiesInfo>& info) {
@@ -247,9 +425,19 @@ Template PopUp(const Spell& spell, const Ref<AbilitiesInfo>& info) {
                   .SetTrigger(true);
               reach.Add<SpellDamage>()._ability = info;
             }
-            AddModel(shown, "Look", Look(spell), {}, materials::Glowing());
+            Object& look = AddModel(shown, "Look", Look(spell), {}, materials::Glowing());
             AddSound(shown, key);
-            AddBurst(shown, spell);
+            AddSparks(shown, spell);
+            // The bones sweep out by themselves; a blast swells behind its sparks.
+            if (key != "BoneWaves") {
+              auto& springs = shown.Add<SpringsUp>();
+              springs.look = look;
+              if (key == "Explosion") {
+                springs.from = 0.15f;
+                springs.seconds = 0.5f;
+                springs.ease = Ease::OutQuad;
+              }
+            }
             // Those that stay out move, for only an entry hurts.
             if (key == "WhrilWind" || key == "Ritual" || key == "Wilds") {
               auto& spin = shown.Add<shell::RotateObject>();
@@ -259,7 +447,10 @@ Template PopUp(const Spell& spell, const Ref<AbilitiesInfo>& info) {
             if (key == "WhrilWind") {
               // It circles 3 m out.
               reach.transform().SetLocalPosition({0, 0, 3});
-              shown.Find("Look")->transform().SetLocalPosition({0, 0, 3});
+              for (const char* part : {"Look", "Sparks"}) {
+                Transform& moved = shown.Find(part)->transform();
+                moved.SetLocalPosition(moved.localPosition() + Vec3(0, 0, 3));
+              }
             }
             if (key == "BoneWaves") {
               auto& ring = shown.Add<BoneRing>();
