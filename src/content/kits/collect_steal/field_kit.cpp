@@ -135,7 +135,7 @@ collect_steal::SpeedPurchaseCardUI AddSpeedCard(Rect& board, int amount, float x
   card.iapText = ui::LabelOf(*card.iapButton);
   auto& free = card.iapButton->object().Add<shell::Button3DClicker>();
   free.onPointerDown.Subscribe(wallet, [&wallet, freeEntry] { (wallet.*freeEntry)(); });
-  Button& close = ui::AddButton(broke, "Close", Spot::Centered({0, -150}, {200, 100}), ui::Role::Plain);
+  Button& close = ui::AddButton(broke, "Close", Spot::Centered({0, -150}, {200, 110}), ui::Role::Plain);
   close.object().Add<shell::Button3DClicker>();
   close.Bind([panel = card.Nomaoney] { panel->SetActive(false); });
   broke.object().SetActive(false);

@@ -88,7 +88,7 @@ void AddFlightPanel(const Site& site, FlightController& flight) {
   site.panels.rocketBtn = rocket.object();
   rocket.object().SetActive(false);
   // Below the gauges' row, which is full on a 4:3 screen.
-  Button& back = ui::AddButton(view, "Return", Spot::At(anchor::kTopLeft, {40, -200}, {260, 100}), ui::Role::Plain);
+  Button& back = ui::AddButton(view, "Return", Spot::At(anchor::kTopLeft, {40, -200}, {260, 110}), ui::Role::Plain);
   back.object().name = "ReturnBtn";
   // The coins of the flight so far are banked on the way back, or they would be lost.
   back.Bind(flight, &FlightController::AddMoneylazy);
