@@ -148,7 +148,9 @@ void MeshCombiner::AddStatic(const Group& group) {
   mesh.name = "Combined_" + group.material->name;
   const Authoring authoring;
   Object& merged = AddMergedObject(kStaticPrefix, group);
-  merged.Add<MeshRenderer>(mesh, group.material).castsShadow = group.entries.front().renderer->castsShadow;
+  auto& shown = merged.Add<MeshRenderer>(mesh, group.material);
+  shown.castsShadow = group.entries.front().renderer->castsShadow;
+  shown.backdrop = group.entries.front().renderer->backdrop;
   CombinerLog{enableDebugLogs}.Say("Объединен меш: {} ({} мешей, {} вершин)", merged.name, group.entries.size(),
                                    group.vertices);
 }

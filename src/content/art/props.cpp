@@ -39,10 +39,10 @@ Model Flower(Color petals) {
       .Sphere(0.07f, {.at = {0, 0.4f, -0.03f}, .color = kCoin, .sides = 6});
 }
 
-Model Cloud() {
+Model Cloud(int sides) {
   Model cloud;
   for (const Vec3 puff : {Vec3(0, 0.4f, 2.2f), Vec3(-2.3f, 0, 1.6f), Vec3(2.3f, -0.1f, 1.7f)}) {
-    cloud.Sphere(puff.z, {.at = {puff.x, puff.y, 0}, .scale = {1, 0.75f, 1}, .sides = 12});
+    cloud.Sphere(puff.z, {.at = {puff.x, puff.y, 0}, .scale = {1, 0.75f, 1}, .sides = sides});
   }
   return cloud;
 }

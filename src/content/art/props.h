@@ -12,7 +12,7 @@ Color Festive(int index);
 Model Tree(Color leaves = palette::kLeaf);  ///< 4 m.
 Model Palm();                               ///< 5 m.
 Model Flower(Color petals);                 ///< 0.5 m.
-Model Cloud();                              ///< 8 m wide, about its origin.
+Model Cloud(int sides = 12);                ///< 8 m wide, about its origin. Far ones need fewer sides.
 Model Balloon(Color color);                 ///< 3 m with its string.
 Model HotAirBalloon(Color color);           ///< 9 m.
 Model Tent(Color color);                    ///< 7 m high and wide.

@@ -83,7 +83,9 @@ void AddHorizon(Scene& scene) {
              {.at = around(yaw + 18, random.Range(70, 110)) + kUp * (10 + 7.0f * static_cast<float>(i * 3 % 10))})
         .Add(props::Cloud(),
              {.at = around(yaw + 9, random.Range(60, 95)) + kUp * random.Range(25, 85), .scale = Vec3(1.6f)});
-    Show(horizon.AddChild("Slice"), slice).castsShadow = false;
+    MeshRenderer& shown = Show(horizon.AddChild("Slice"), slice);
+    shown.castsShadow = false;
+    shown.backdrop = true;
   }
 }
 

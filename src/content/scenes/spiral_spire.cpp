@@ -74,7 +74,9 @@ void AddHorizon(Scene& scene) {
         .Add(props::Cloud(),
              {.at = around(yaw + 5, random.Range(50, 80)) + kUp * random.Range(20, 75), .scale = Vec3(1.6f)})
         .Cone(5, 4, {.at = around(yaw + 12, random.Range(66, 100)), .color = Darker(kVip, 0.4f), .sides = 6}, 2.5f);
-    Show(horizon.AddChild("Slice"), slice).castsShadow = false;
+    MeshRenderer& shown = Show(horizon.AddChild("Slice"), slice);
+    shown.castsShadow = false;
+    shown.backdrop = true;
   }
 }
 

@@ -17,6 +17,9 @@ class MeshRenderer : public Component {
   std::vector<Ref<Material>> materials;
   MaterialProperties overrides;  ///< Win over the materials' values, for this renderer alone.
   bool castsShadow = true;
+  /// Far scenery, such as a range of hills round the park: it takes no sun shadow, which could never reach it, and is
+  /// drawn after the near solid things, so that the pixels they hide cost nothing to shade.
+  bool backdrop = false;
 
   explicit MeshRenderer(Ref<Mesh> shownMesh = nullptr, Ref<Material> firstMaterial = nullptr);
 

@@ -91,6 +91,25 @@ TEST_F(Drawing, SunlitGroundShowsItsPaintAndShadowsAreColoured) {
   }
 }
 
+TEST_F(Drawing, FarSceneryTakesNoSunShadowAndNearerThingsStillHideIt) {
+  Scene::Active().Add("Noon").Add<Environment>().lighting.toSun = {-1, 1.3f, 0};
+  auto& hills =
+      Scene::Active().Add("Hills").Add<MeshRenderer>(art::Model().Sheet({30, 30}, {.color = kGrass}).ToMesh());
+  hills.backdrop = true;
+  Scene::Active().Add("Roof", {0, 3, 2}).Add<MeshRenderer>(art::Model().Box({1.5f, 0.3f, 1.5f}).ToMesh());
+  AddTile({3, 0.5f, -3}, kRed);
+
+  for (const int level : {Quality::kHigh, Quality::kMedium}) {
+    Quality::SetLevel(level);
+    Draw();
+    EXPECT_THAT(At({2.3f, 0, 2}), Shows(kGrass)) << level;
+    EXPECT_THAT(At({3, 0.5f, -3}), Shows(kRed)) << level;
+  }
+  hills.backdrop = false;
+  Draw();
+  EXPECT_THAT(At({2.3f, 0, 2}), Not(Shows(kGrass)));
+}
+
 TEST_F(Drawing, OnlyTheHighestQualitySmoothsEdges) {
   AddTile({}, kBlack).transform().SetRotation(Euler(0, 20, 0));
   const auto inBetween = [&](int level) {

@@ -13,6 +13,7 @@
 #include "platform/graphics/environment.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "rendering/mesh_combiner.h"
 #include "rendering/surface_textures.h"
 
 namespace tumble::scenes {
@@ -87,11 +88,13 @@ void AddVolcano(Scene& scene) {
     const float radius = height * random.Range(0.9f, 1.3f);
     cones.Cone(radius, height, {.at = foot, .color = Darker(kBasalt, 0.25f), .sides = 9}, 4)
         .Cylinder(radius * 0.18f, 1.2f, {.at = foot + kUp * (height - 0.8f), .color = Color::Hex(0xFF8A3D), .sides = 9})
-        .Add(props::Cloud(), {.at = foot + kUp * (height + random.Range(6, 14)), .scale = Vec3(1.3f)});
+        .Add(props::Cloud(8), {.at = foot + kUp * (height + random.Range(6, 14)), .scale = Vec3(1.3f)});
   }
   cones.Cone(90, 70, {.at = {0, kLakeY - 2, 380}, .color = Darker(kBasalt, 0.3f), .sides = 12}, 8)
       .Cylinder(16, 1.5f, {.at = {0, kLakeY + 66.5f, 380}, .color = Color::Hex(0xFF8A3D), .sides = 12});
-  Show(range, cones).castsShadow = false;
+  MeshRenderer& shown = Show(range, cones);
+  shown.castsShadow = false;
+  shown.backdrop = true;
 }
 
 /// Walls round the plaza and the field that even a reborn jump does not clear, each with a low rail that shows where
@@ -260,6 +263,8 @@ void BuildSurviveLava(Scene& scene) {
 
   kits::AddField(scene, runner.rig.root, runner.hands).enableLogging = false;
   Object& ground = scene.Add("Field ground");
+  // The zones' grounds and towers are one mesh, drawn in one call.
+  ground.Add<rendering::MeshCombiner>().combineAtRuntime = true;
   for (int rarity = 0; rarity < kRarityCount; ++rarity) AddZoneGround(ground, rarity);
   kits::AddWaves(scene, kits::WaveKind::Lava).enableLogging = false;
   AddFloods(scene, hud, runner.rig.root);

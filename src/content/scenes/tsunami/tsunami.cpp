@@ -12,6 +12,7 @@
 #include "platform/graphics/environment.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/controls/slider.h"
+#include "rendering/mesh_combiner.h"
 
 namespace tumble::scenes {
 namespace {
@@ -135,6 +136,8 @@ void BuildTsunami(Scene& scene) {
 
   kits::AddField(scene, runner.rig.root, runner.hands).enableLogging = false;
   Object& ground = scene.Add("Field ground");
+  // The zones' sand and trenches are one mesh, drawn in one call.
+  ground.Add<rendering::MeshCombiner>().combineAtRuntime = true;
   for (int rarity = 0; rarity < kRarityCount; ++rarity) {
     AddZoneGround(ground, rarity);
     AddTrench(ground, rarity);

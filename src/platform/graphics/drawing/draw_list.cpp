@@ -15,7 +15,7 @@ int DrawList::KindOf(const Batch& wanted) {
   for (auto [each, end] = kindsByMesh_.equal_range(wanted.shape.mesh); each != end; ++each) {
     const Batch& kind = kinds_[each->second];
     if (kind.shape == wanted.shape && kind.finish == wanted.finish && kind.mirrored == wanted.mirrored &&
-        kind.inShadowMap == wanted.inShadowMap) {
+        kind.inShadowMap == wanted.inShadowMap && kind.backdrop == wanted.backdrop) {
       return each->second;
     }
   }
@@ -26,10 +26,10 @@ int DrawList::KindOf(const Batch& wanted) {
 }
 
 void DrawList::Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance, float distance,
-                   bool inShadowMap) {
+                   bool inShadowMap, bool backdrop) {
   const bool mirrored = Dot(Cross(Vec3(toWorld[0]), Vec3(toWorld[1])), Vec3(toWorld[2])) < 0;
   const Mat4 rows = glm::transpose(toWorld);
-  const int kind = KindOf({shape, appearance.finish, mirrored, inShadowMap});
+  const int kind = KindOf({shape, appearance.finish, mirrored, inShadowMap, backdrop});
   entries_.push_back({kind, static_cast<int>(added_.size()), distance});
   added_.push_back({{rows[0], rows[1], rows[2]}, appearance.color});
 }
@@ -53,9 +53,9 @@ void DrawList::Arrange() {
   }
 
   if (order_ == Order::NearestFirst) {
-    // Patterned ground, lava and sea come last: they are large, dear to shade, and lie behind the rest.
+    // Patterned ground, far scenery, lava and sea come last: they are large, dear to shade, and lie behind the rest.
     std::ranges::stable_sort(batches_, {}, [](const Batch& batch) {
-      return std::tuple(batch.finish.surface, batch.finish.pattern > 0, batch.distance);
+      return std::tuple(batch.finish.surface, batch.backdrop, batch.finish.pattern > 0, batch.distance);
     });
   }
 }

@@ -30,6 +30,7 @@ struct Batch {
   Finish finish;
   bool mirrored = false;
   bool inShadowMap = false;
+  bool backdrop = false;
   float distance = 0;  ///< Of its first instance.
   int firstInstance = 0;
   int instanceCount = 0;
@@ -47,7 +48,7 @@ class DrawList {
 
   void Clear();
   void Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance = {}, float distance = 0,
-           bool inShadowMap = false);
+           bool inShadowMap = false, bool backdrop = false);
   /// Makes the batches and instances from all that was added.
   void Arrange();
 

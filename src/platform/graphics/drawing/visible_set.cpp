@@ -37,7 +37,7 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
   if (Length(bounds.Size()) < distance * culling.smallestThing) return;
   if (renderer.poseSource()) bounds = {bounds.min - kPoseMargin, bounds.max + kPoseMargin};
   const bool seen = culling.camera.Sees(bounds);
-  const bool inShadowMap = culling.sun && culling.sun->Sees(bounds);
+  const bool inShadowMap = culling.sun && !renderer.backdrop && culling.sun->Sees(bounds);
   const bool casts = inShadowMap && renderer.castsShadow;
   if (!seen && !casts) return;
 
@@ -57,7 +57,9 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
       if (seen) seeThrough.Add(shape(0), toWorld, look, distance, inShadowMap);
       continue;
     }
-    if (seen) solid.Add(shape(nearest * culling.smallestDetail), toWorld, look, distance, inShadowMap);
+    if (seen) {
+      solid.Add(shape(nearest * culling.smallestDetail), toWorld, look, distance, inShadowMap, renderer.backdrop);
+    }
     if (casts && look.finish.surface == Surface::Painted) shadowCasters.Add(shape(culling.shadowDetail), toWorld);
   }
 }
