@@ -480,11 +480,11 @@ TEST(PlaneWorkshop, TwentyFlightsInARowLeaveThePlaneTheSceneAndTheMemoryAsTheyWe
         << Flights::ObjectsOutsideTheCanyon() << " objects, not " << objects;
     // Fifteen kinds of tile, a few of each kept for the next flight.
     EXPECT_LE(Flights::TilesMade(), 3 + 2 * 15);
-    if (flight == 5) memory = support::ResidentMiB();
+    if (flight == 5) memory = support::LiveMiB();
   }
   EXPECT_EQ(Flights::Flight().flightcounter, 20);
   EXPECT_GT(Flights::Flight().recordDistance, 300) << "they flew";
-  EXPECT_LT(support::ResidentMiB() - memory, 16) << "from the fifth flight to the twentieth, in MiB";
+  EXPECT_LT(support::LiveMiB() - memory, 16) << "from the fifth flight to the twentieth, in MiB";
   EXPECT_EQ(flights.game.faults(), 0);
 }
 

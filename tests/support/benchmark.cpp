@@ -2,6 +2,11 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// From the address sanitizer's run-time, which GCC ships without its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include <fstream>
 #include <numeric>
 
@@ -53,6 +58,14 @@ double ResidentMiB() {
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double LiveMiB() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
+  return ResidentMiB();
+#endif
 }
 
 }  // namespace tumble::support

@@ -34,5 +34,8 @@ struct Measurement {
 /// Times that many seconds of autoplay.
 Measurement Measure(Driver& game, float seconds, bool draw);
 double ResidentMiB();
+/// What a test of growth watches: the resident memory, or, under the address sanitizer, whose quarantine keeps freed
+/// memory resident for a while, the memory allocated and not yet freed.
+double LiveMiB();
 
 }  // namespace tumble::support
