@@ -65,10 +65,10 @@ void AddShopCard(const Site& site, Rect& shelf, const Sold& sold) {
 
   const int price = *ShopManager::PriceOf(sold.key);
   Button& buy =
-      ui::AddButton(card, fmt::format("{}", price), Spot::At(anchor::kBottom, {0, 70}, {210, 84}), ui::Role::Coins);
+      ui::AddButton(card, fmt::format("{}", price), Spot::At(anchor::kBottom, {0, 122}, {210, 110}), ui::Role::Coins);
   buy.object().name = fmt::format("Buy {}", sold.key);
   buy.Bind(site.shop, &ShopManager::BuyItem, std::string(sold.key));
-  Button& store = ui::AddButton(card, "Get 1", Spot::At(anchor::kBottom, {0, 6}, {210, 56}), ui::Role::Store);
+  Button& store = ui::AddButton(card, "Get 1", Spot::At(anchor::kBottom, {0, 6}, {210, 110}), ui::Role::Store);
   store.object().name = fmt::format("Store {}", sold.key);
   InventoryManager& stock = site.stock;
   kits::Sell(store, sold.productId, [&stock, grant = sold.grant] { (stock.*grant)(); });
@@ -169,7 +169,7 @@ void AddShopPanel(const Site& site, const Spot& opener) {
   site.shop.timerText = ui::AddHeadline(clock, "00:00", Spot::At(anchor::kRight, {-20, 0}, {150, 58}), 42);
   site.shop.timerText->SetColor(kCoin);
   Rect& shelf = ui::AddScrollList(panel.body, "Shelf", Spot::Fill(10, 6, 10, 76),
-                                  {.cell = {228, 286}, .spacing = {12, 12}, .lanes = 5, .align = anchor::kTop});
+                                  {.cell = {228, 366}, .spacing = {12, 12}, .lanes = 5, .align = anchor::kTop});
   for (const Sold& sold : kSold) AddShopCard(site, shelf, sold);
 }
 
