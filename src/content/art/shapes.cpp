@@ -30,10 +30,21 @@ uint32_t CornerAround(int axis, int turn) {
   return (turn == 1 || turn == 2) << (axis + 1) % 3 | (turn >= 2) << (axis + 2) % 3;
 }
 
+thread_local int plainers = 0;
+
+/// Of a round shape, as modelled now.
+int SidesOf(const Part& part) {
+  constexpr int kPlainest = 6;
+  return plainers == 0 || part.sides <= kPlainest ? part.sides : std::max(kPlainest, (part.sides + 1) / 2);
+}
+
 }  // namespace
 
+Plainer::Plainer() { ++plainers; }
+Plainer::~Plainer() { --plainers; }
+
 Model& Model::Box(Vec3 size, const Part& part, float bevel) {
-  bevel = std::min({bevel, size.x / 3, size.y / 3, size.z / 3});
+  bevel = plainers > 0 ? 0 : std::min({bevel, size.x / 3, size.y / 3, size.z / 3});
   // A corner has one vertex on each of its three faces. The bevels between them shade as if they were round.
   MeshData shape = EmptyShape();
   for (int corner = 0; corner < 8; ++corner) {
@@ -77,7 +88,7 @@ Model& Model::Wedge(Vec3 size, const Part& part) {
 }
 
 Model& Model::Cylinder(float radius, float height, const Part& part, float bevel) {
-  bevel = std::min({bevel, radius / 2, height / 3});
+  bevel = plainers > 0 ? 0 : std::min({bevel, radius / 2, height / 3});
   const float top = height / 2;
   const OutlinePoint outline[] = {{{0, -top}, {0, -1}},
                                   {{radius - bevel, -top}, {0, -1}},
@@ -99,7 +110,7 @@ Model& Model::Cone(float radius, float height, const Part& part, float topRadius
 Model& Model::Sphere(float radius, const Part& part) { return Capsule(radius, radius * 2, part); }
 
 Model& Model::Capsule(float radius, float height, const Part& part) {
-  const int steps = std::max(2, part.sides / 4);
+  const int steps = std::max(2, SidesOf(part) / 4);
   const float shoulder = std::max(0.0f, height / 2 - radius);
   std::vector<OutlinePoint> outline;
   for (const int half : {-1, 0}) {
@@ -112,7 +123,7 @@ Model& Model::Capsule(float radius, float height, const Part& part) {
 }
 
 Model& Model::Dome(float radius, const Part& part, float degrees) {
-  const int steps = std::max(2, RoundToInt(static_cast<float>(part.sides) * degrees / 360));
+  const int steps = std::max(2, RoundToInt(static_cast<float>(SidesOf(part)) * degrees / 360));
   const Vec2 rim = OnCircle((90 - degrees) / 360) * radius;
   std::vector<OutlinePoint> outline{{{0, rim.y}, {0, -1}}, {rim, {0, -1}}};
   for (int step = steps; step >= 0; --step) {
@@ -181,9 +192,16 @@ Mesh& Model::ToMesh(std::string name) const {
   return mesh;
 }
 
+Mesh& MeshWithPlainer(const std::function<Model()>& make, const std::string& name) {
+  Mesh& mesh = make().ToMesh(name);
+  const Plainer plainer;
+  mesh.plainer = make().ToMesh(name);
+  return mesh;
+}
+
 Model& Model::Spin(std::span<const OutlinePoint> outline, const Part& part) {
   MeshData shape = EmptyShape();
-  const auto sides = static_cast<uint32_t>(std::max(3, part.sides));
+  const auto sides = static_cast<uint32_t>(std::max(3, SidesOf(part)));
   for (const auto& [position, normal] : outline) {
     for (uint32_t side = 0; side < sides; ++side) {
       const Vec2 out = OnCircle(static_cast<float>(side) / static_cast<float>(sides));

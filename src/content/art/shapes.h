@@ -18,6 +18,15 @@ struct Part {
   int bone = -1;   ///< The bone that it follows, in a skinned model.
 };
 
+/// While one lives on this thread, round shapes are modelled with half their sides, down to six, and edges are left
+/// sharp: the same model, plainer, for drawing where it is small.
+class Plainer {
+ public:
+  Plainer();
+  Plainer(const Plainer&) = delete;
+  ~Plainer();
+};
+
 /// Paints bevelled shapes into one vertex-coloured mesh. Each is centred on `at`; round ones stand along y.
 class Model {
  public:
@@ -63,5 +72,8 @@ class Model {
   size_t lastShapeIndex_ = 0;
   Mat4 lastShapePose_;
 };
+
+/// A mesh of what `make` models, with a plainer one beside it, modelled under a `Plainer`.
+Mesh& MeshWithPlainer(const std::function<Model()>& make, const std::string& name);
 
 }  // namespace tumble::art

@@ -34,6 +34,10 @@ struct MeshData {
 /// Shared geometry. It stays readable after it has been drawn.
 class Mesh : public Asset {
  public:
+  /// Optional. The same shape in fewer triangles, with the same submeshes and bind poses: it casts the shadow, and it
+  /// is drawn where the shape is small in the picture.
+  Ref<Mesh> plainer;
+
   explicit Mesh(MeshData data = {}) { SetData(std::move(data)); }
 
   const MeshData& data() const { return data_; }
@@ -44,6 +48,8 @@ class Mesh : public Asset {
     ++revision_;
   }
   const Bounds& bounds() const { return bounds_; }
+  /// `plainer` where asked for and where it fits, else this one.
+  const Mesh& Plain(bool plain) const;
   /// Rises with every change, for those who keep a copy.
   uint32_t revision() const { return revision_; }
 

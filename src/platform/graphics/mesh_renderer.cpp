@@ -82,8 +82,8 @@ Bounds SkinnedMeshRenderer::bounds() const {
   return all;
 }
 
-void SkinnedMeshRenderer::AppendSkinned(std::vector<Vertex>& vertices, Pose pose) const {
-  const MeshData& data = mesh->data();
+void SkinnedMeshRenderer::AppendSkinned(std::vector<Vertex>& vertices, Pose pose, bool plain) const {
+  const MeshData& data = mesh->Plain(plain).data();
   std::vector<Mat4> matrices(data.bindPoses.size());
   for (size_t bone = 0; bone < matrices.size(); ++bone) matrices[bone] = SkinMatrix(bone, pose);
 

@@ -58,14 +58,13 @@ class SkinnedMeshRenderer final : public MeshRenderer {
 
   std::vector<Ref<Object>> bones;  ///< In the order of the mesh's bind poses.
   Ref<Object> rootBone;            ///< Optional. It carries the vertices of a bone that is missing.
-
   using MeshRenderer::MeshRenderer;
 
   /// Roomy rather than tight.
   Bounds bounds() const override;
   bool HasSkin() const;
-  /// Appends the mesh's vertices as the bones place them, in the world. Needs `HasSkin`.
-  void AppendSkinned(std::vector<Vertex>& vertices, Pose pose) const;
+  /// Appends the vertices of `mesh->Plain(plain)` as the bones place them, in the world. Needs `HasSkin`.
+  void AppendSkinned(std::vector<Vertex>& vertices, Pose pose, bool plain = false) const;
 
  private:
   Mat4 SkinMatrix(size_t bone, Pose pose) const;

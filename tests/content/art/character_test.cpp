@@ -27,6 +27,16 @@ TEST_F(Character, EverySkinStandsOnItsOriginWithinTheTriangleBudget) {
     EXPECT_NEAR(bounds.min.y, 0, 0.01f);
     EXPECT_NEAR(bounds.max.y, 2.25f, 0.3f);
     EXPECT_LT(renderer->mesh->data().submeshes[0].size() / 3, 2600u);
+
+    // The plainer figure for its shadow and for far away: the same shape in half the triangles or fewer.
+    const Mesh& plain = renderer->mesh->Plain(true);
+    ASSERT_NE(&plain, renderer->mesh.Get());
+    EXPECT_LE(plain.data().submeshes[0].size() * 2, renderer->mesh->data().submeshes[0].size());
+    std::vector<Vertex> plainVertices;
+    renderer->AppendSkinned(plainVertices, SkinnedMeshRenderer::Pose::Rest, true);
+    Bounds plainBounds;
+    for (const Vertex& vertex : plainVertices) plainBounds.Include(vertex.position);
+    EXPECT_LT(Distance(plainBounds.min, bounds.min) + Distance(plainBounds.max, bounds.max), 0.1f);
   }
 }
 
@@ -38,6 +48,9 @@ TEST_F(Character, EveryAccessoryLiesWhereItsCategoryIsWorn) {
                       : number <= 37 ? bounds.max.y > 2.1f && bounds.min.y > 1.6f
                                      : bounds.max.z > 0.47f && bounds.Center().y > 1.1f;
     EXPECT_TRUE(fits) << AccessoryOf(number).name;
+    const Mesh& plain = AccessoryMesh(number).Plain(true);
+    EXPECT_LT(plain.data().submeshes[0].size(), AccessoryMesh(number).data().submeshes[0].size())
+        << AccessoryOf(number).name;
   }
   EXPECT_THROW(AccessoryOf(shell::kAccessoryCount), std::out_of_range);
 }

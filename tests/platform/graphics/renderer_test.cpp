@@ -110,6 +110,32 @@ TEST_F(Drawing, FarSceneryTakesNoSunShadowAndNearerThingsStillHideIt) {
   EXPECT_THAT(At({2.3f, 0, 2}), Not(Shows(kGrass)));
 }
 
+TEST_F(Drawing, APlainerVersionCastsTheShadowAndStandsInWhereTheShapeIsSmall) {
+  Scene::Active().Add("Noon").Add<Environment>().lighting.toSun = {-1, 1.3f, 0};
+  const auto stack = [](float side, int sheets) {
+    art::Model model;
+    for (int sheet = 0; sheet < sheets; ++sheet) model.Sheet({side, side}, {.at = {0, 0.1f * sheet, 0}});
+    return model.data();
+  };
+  const int nothing = game.Draw().triangles;
+  const auto drawn = [&](float side, std::optional<MeshData> plainer) {
+    Mesh& mesh = Assets::Create<Mesh>(stack(side, 3));
+    if (plainer) mesh.plainer = Assets::Create<Mesh>(*plainer);
+    Object& shown = Scene::Active().Add("Stack", {0, 1, 0});
+    shown.Add<MeshRenderer>(mesh);
+    const int triangles = game.Draw().triangles - nothing;
+    shown.SetActive(false);
+    return triangles;
+  };
+  MeshData twoLooks = stack(2, 1);
+  twoLooks.submeshes.emplace_back();
+
+  EXPECT_EQ(drawn(2, std::nullopt), 6 + 6);
+  EXPECT_EQ(drawn(2, stack(2, 1)), 6 + 2) << "seen whole, and the shadow from the plainer one";
+  EXPECT_EQ(drawn(0.4f, stack(0.4f, 1)), 2 + 2) << "small in the picture";
+  EXPECT_EQ(drawn(2, twoLooks), 6 + 6) << "a plainer version that does not fit is left alone";
+}
+
 TEST_F(Drawing, OnlyTheHighestQualitySmoothsEdges) {
   AddTile({}, kBlack).transform().SetRotation(Euler(0, 20, 0));
   const auto inBetween = [&](int level) {

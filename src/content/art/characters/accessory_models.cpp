@@ -15,7 +15,7 @@ const AccessoryDesign& AccessoryOf(int number) {
 Mesh& AccessoryMesh(int number) {
   const AccessoryDesign& design = AccessoryOf(number);
   return Assets::Cached(fmt::format("accessory/{}", number),
-                        [&]() -> Mesh& { return design.make().ToMesh(design.name); });
+                        [&]() -> Mesh& { return MeshWithPlainer(design.make, design.name); });
 }
 
 }  // namespace tumble::art

@@ -10,13 +10,20 @@
 namespace tumble::art {
 namespace {
 
-/// Modelled when first asked for, and kept for the whole game.
+/// Modelled when first asked for, and kept for the whole game, with a plainer figure for its shadow and for when it is
+/// far away.
 Mesh& SkinnedMesh(const std::string& name, const std::function<Model()>& model) {
-  return Assets::Cached("character/" + name, [&]() -> Mesh& {
-    MeshData data = model().data();
+  const auto bound = [&](const Model& posed) -> Mesh& {
+    MeshData data = posed.data();
     for (const figure::Joint& joint : figure::kJoints) data.bindPoses.push_back(Compose(-joint.position));
     Mesh& mesh = Assets::Create<Mesh>(std::move(data));
     mesh.name = name;
+    return mesh;
+  };
+  return Assets::Cached("character/" + name, [&]() -> Mesh& {
+    Mesh& mesh = bound(model());
+    const Plainer plainer;
+    mesh.plainer = bound(model());
     return mesh;
   });
 }

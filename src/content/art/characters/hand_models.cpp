@@ -59,9 +59,9 @@ Model Club() {
 Mesh& HandMesh(int kind) {
   return Assets::Cached(fmt::format("hand/{}", kind), [kind]() -> Mesh& {
     switch (kind) {
-      case 1: return GoldenGlove().ToMesh("GoldenGlove");
-      case 2: return Club().ToMesh("Club");
-      default: return Glove(kPanel, kPink, Darker(kPanel, 0.3f)).ToMesh("Glove");
+      case 1: return MeshWithPlainer(GoldenGlove, "GoldenGlove");
+      case 2: return MeshWithPlainer(Club, "Club");
+      default: return MeshWithPlainer([] { return Glove(kPanel, kPink, Darker(kPanel, 0.3f)); }, "Glove");
     }
   });
 }

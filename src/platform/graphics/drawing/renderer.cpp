@@ -19,12 +19,28 @@ struct Effort {
   int shadowTexels;      ///< Along a side of the shadow map.
   float smallestThing;   ///< Share of the picture's height below which a thing is left out.
   float smallestDetail;  ///< Likewise for a bevel.
+  float plainShape;      ///< Likewise for a mesh that has a plainer version.
 };
 
 constexpr Effort kEfforts[Quality::kLevelCount] = {
-    {.smoothEdges = true, .shadowTaps = 4, .shadowTexels = 1024, .smallestThing = 0.004f, .smallestDetail = 0.0045f},
-    {.smoothEdges = false, .shadowTaps = 1, .shadowTexels = 1024, .smallestThing = 0.007f, .smallestDetail = 0.006f},
-    {.smoothEdges = false, .shadowTaps = 0, .shadowTexels = 0, .smallestThing = 0.012f, .smallestDetail = 0.009f},
+    {.smoothEdges = true,
+     .shadowTaps = 4,
+     .shadowTexels = 1024,
+     .smallestThing = 0.004f,
+     .smallestDetail = 0.0045f,
+     .plainShape = 0.12f},
+    {.smoothEdges = false,
+     .shadowTaps = 1,
+     .shadowTexels = 1024,
+     .smallestThing = 0.007f,
+     .smallestDetail = 0.006f,
+     .plainShape = 0.18f},
+    {.smoothEdges = false,
+     .shadowTaps = 0,
+     .shadowTexels = 0,
+     .smallestThing = 0.012f,
+     .smallestDetail = 0.009f,
+     .plainShape = 0.25f},
 };
 
 struct SortedOverlay {
@@ -120,7 +136,8 @@ class Renderer::Frame {
         .camera = {camera.transform().position(), camera.Projection(Screen::Aspect()) * camera.View()},
         .layers = camera.visibleLayers,
         .smallestThing = effort.smallestThing * heightAtOneMetre,
-        .smallestDetail = effort.smallestDetail * heightAtOneMetre};
+        .smallestDetail = effort.smallestDetail * heightAtOneMetre,
+        .plainShape = effort.plainShape * heightAtOneMetre};
     gl::ViewUniforms view = gl::DescribeView(culling.camera, environment, Time::Precise());
     if (effort.shadowTaps > 0) {
       culling.sun =

@@ -1,4 +1,5 @@
 #include "platform/graphics/drawing/visible_set.h"
+#include <cstdlib>
 
 namespace tumble {
 namespace {
@@ -34,7 +35,8 @@ void VisibleSet::Gather(const Culling& culling) {
 void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Culling& culling) {
   const Vec3 eye = culling.camera.eye();
   const float distance = Distance(bounds.Center(), eye);
-  if (Length(bounds.Size()) < distance * culling.smallestThing) return;
+  const float size = Length(bounds.Size());
+  if (size < distance * culling.smallestThing) return;
   if (renderer.poseSource()) bounds = {bounds.min - kPoseMargin, bounds.max + kPoseMargin};
   const bool seen = culling.camera.Sees(bounds);
   const bool inShadowMap = culling.sun && !renderer.backdrop && culling.sun->Sees(bounds);
@@ -42,42 +44,56 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
   if (!seen && !casts) return;
 
   if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer); skinned && skinned->HasSkin()) {
-    Pose(*skinned, distance, seen, casts, inShadowMap);
+    Pose(*skinned, distance, size < distance * culling.plainShape, seen, casts, inShadowMap);
     return;
   }
 
-  const Mesh& mesh = *renderer.mesh;
+  const Mesh& shown = renderer.mesh->Plain(size < distance * culling.plainShape);
+  const Mesh& casting = renderer.mesh->Plain(true);
   const Mat4 toWorld = renderer.DrawnMatrix();
   const float nearest = Distance(bounds.ClosestPoint(eye), eye);
-  for (int submesh = 0; submesh < std::ssize(mesh.data().submeshes); ++submesh) {
-    const auto shape = [&](float detail) { return Shape{&coarse_.For(mesh, detail / LargestScale(toWorld)), submesh}; };
+  for (int submesh = 0; submesh < std::ssize(shown.data().submeshes); ++submesh) {
+    const auto shape = [&](const Mesh& mesh, float detail) {
+      return Shape{&coarse_.For(mesh, detail / LargestScale(toWorld)), submesh};
+    };
     const Appearance look = renderer.AppearanceOf(submesh);
     if (look.color.a <= 0) continue;
     if (look.IsSeeThrough()) {
-      if (seen) seeThrough.Add(shape(0), toWorld, look, distance, inShadowMap);
+      if (seen) seeThrough.Add(shape(shown, 0), toWorld, look, distance, inShadowMap);
       continue;
     }
     if (seen) {
-      solid.Add(shape(nearest * culling.smallestDetail), toWorld, look, distance, inShadowMap, renderer.backdrop);
+      solid.Add(shape(shown, nearest * culling.smallestDetail), toWorld, look, distance, inShadowMap,
+                renderer.backdrop);
     }
-    if (casts && look.finish.surface == Surface::Painted) shadowCasters.Add(shape(culling.shadowDetail), toWorld);
+    if (casts && look.finish.surface == Surface::Painted) {
+      shadowCasters.Add(shape(casting, culling.shadowDetail), toWorld);
+    }
   }
 }
 
-void VisibleSet::Pose(const SkinnedMeshRenderer& renderer, float distance, bool seen, bool casts, bool inShadowMap) {
-  const auto first = static_cast<uint32_t>(posing_.vertices.size());
-  renderer.AppendSkinned(posing_.vertices, SkinnedMeshRenderer::Pose::Animated);
-  const auto append = [first](std::vector<uint32_t>& into, const std::vector<uint32_t>& triangles) {
+void VisibleSet::Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, bool seen, bool casts,
+                      bool inShadowMap) {
+  // The shadow always comes from the plainer mesh: nobody counts the fingers of a shadow.
+  const Mesh& shown = renderer.mesh->Plain(plain);
+  const Mesh& casting = renderer.mesh->Plain(true);
+  const auto pose = [&](bool plainer) {
+    const auto first = static_cast<uint32_t>(posing_.vertices.size());
+    renderer.AppendSkinned(posing_.vertices, SkinnedMeshRenderer::Pose::Animated, plainer);
+    return first;
+  };
+  const uint32_t shownFirst = seen ? pose(plain) : 0;
+  const uint32_t castingFirst = !casts ? 0 : seen && &casting == &shown ? shownFirst : pose(true);
+  const auto append = [](std::vector<uint32_t>& into, uint32_t first, const std::vector<uint32_t>& triangles) {
     for (const uint32_t index : triangles) into.push_back(first + index);
   };
 
-  const std::vector<std::vector<uint32_t>>& submeshes = renderer.mesh->data().submeshes;
-  for (size_t submesh = 0; submesh < submeshes.size(); ++submesh) {
+  for (size_t submesh = 0; submesh < shown.data().submeshes.size(); ++submesh) {
     const Appearance look = renderer.AppearanceOf(submesh);
     if (look.color.a <= 0) continue;
-    if (seen) append(SubmeshFor(look, inShadowMap, distance), submeshes[submesh]);
+    if (seen) append(SubmeshFor(look, inShadowMap, distance), shownFirst, shown.data().submeshes[submesh]);
     if (casts && !look.IsSeeThrough() && look.finish.surface == Surface::Painted) {
-      append(posing_.submeshes.front(), submeshes[submesh]);
+      append(posing_.submeshes.front(), castingFirst, casting.data().submeshes[submesh]);
     }
   }
 }

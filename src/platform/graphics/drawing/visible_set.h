@@ -21,6 +21,7 @@ class VisibleSet {
     LayerMask layers;
     float smallestThing = 0;   ///< Things whose diagonal is less than this share of their distance are left out.
     float smallestDetail = 0;  ///< Likewise for the edges of a mesh.
+    float plainShape = 0;      ///< Likewise for a mesh to be drawn by its plainer version.
     float shadowDetail = 0;    ///< Metres of detail that a shadow may lack.
   };
 
@@ -42,7 +43,7 @@ class VisibleSet {
   };
 
   void Consider(const MeshRenderer& renderer, Bounds bounds, const Culling& culling);
-  void Pose(const SkinnedMeshRenderer& renderer, float distance, bool seen, bool casts, bool inShadowMap);
+  void Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, bool seen, bool casts, bool inShadowMap);
   std::vector<uint32_t>& SubmeshFor(const Appearance& look, bool inShadowMap, float distance);
   void AddPosed();
 
