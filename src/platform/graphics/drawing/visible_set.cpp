@@ -1,5 +1,4 @@
 #include "platform/graphics/drawing/visible_set.h"
-#include <cstdlib>
 
 namespace tumble {
 namespace {

@@ -41,6 +41,11 @@ out vec4 paint;
 #ifdef TEXTURED
 out vec2 mapPoint;
 #endif
+#if SHADOW_TAPS > 0
+// Where the point lies in the sun's shadow map, lifted off its surface towards the sun a little: worked out at the
+// corners, as the map's projection keeps straight lines straight.
+out vec3 shadowPoint;
+#endif
 #ifdef GLASS
 out vec3 localFacing;
 #endif
@@ -53,6 +58,9 @@ void main() {
   paint = color * tint;
 #ifdef TEXTURED
   mapPoint = uv * mapPlacement.xy + mapPlacement.zw;
+#endif
+#if SHADOW_TAPS > 0
+  shadowPoint = (worldToShadow * vec4(world + facing * (toSun.w * 1.8), 1.0)).xyz;
 #endif
 #ifdef GLASS
   localFacing = normal;
@@ -93,10 +101,11 @@ vec2 PatternPoint() {
 }
 
 #if SHADOW_TAPS > 0
+in vec3 shadowPoint;
 uniform sampler2DShadow shadowMap;
 
-float Sunshine(vec3 n) {
-  vec3 p = (worldToShadow * vec4(world + n * (toSun.w * 1.8), 1.0)).xyz;
+float Sunshine() {
+  vec3 p = shadowPoint;
 #if SHADOW_TAPS > 1
   vec3 a = vec3(0.9, 0.4, 0.0) * sunLight.w;
   vec3 b = vec3(-a.y, a.x, 0.0);
@@ -109,13 +118,13 @@ float Sunshine(vec3 n) {
   return max(lit, clamp01(max(max(off.x, off.y), off.z) * 12.0 - 5.0));
 }
 #else
-float Sunshine(vec3 n) { return 1.0; }
+float Sunshine() { return 1.0; }
 #endif
 
 vec3 Lit(vec3 color, vec3 n, vec3 toEye) {
   // The curve brings sunny walls closer to the floor's brightness, which keeps their paint cheerful.
   float slant = clamp01(dot(n, toSun.xyz));
-  float sun = slant * (1.64 - 0.82 * slant) * Sunshine(n);
+  float sun = slant * (1.64 - 0.82 * slant) * Sunshine();
   vec3 light = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) + sunLight.rgb * sun;
   float head = dot(n, toEye);
   float edge = clamp01(1.0 - head);
