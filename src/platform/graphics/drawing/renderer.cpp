@@ -39,8 +39,8 @@ constexpr Effort kEfforts[Quality::kLevelCount] = {
      .shadowTaps = 0,
      .shadowTexels = 0,
      .smallestThing = 0.012f,
-     .smallestDetail = 0.009f,
-     .plainShape = 0.25f},
+     .smallestDetail = 0.016f,
+     .plainShape = 0.4f},
 };
 
 struct SortedOverlay {
