@@ -7,6 +7,8 @@ namespace {
 
 constexpr GLuint kViewBinding = 0;
 constexpr GLint kShadowUnit = 1;
+/// What the drivers that draw on the processor call themselves.
+constexpr std::array<std::string_view, 3> kSoftwareRasterisers{"llvmpipe", "softpipe", "SwiftShader"};
 
 void AttachShader(GLuint program, GLenum stage, const Variant& variant, std::string_view body) {
   const std::string text =
@@ -71,6 +73,10 @@ Program::Program(const Variant& variant) : id(glCreateProgram()) {
 }
 
 Device::Device() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = renderer ? renderer : "";
+  drawsOnProcessor_ = std::ranges::any_of(
+      kSoftwareRasterisers, [&](std::string_view software) { return name.find(software) != std::string_view::npos; });
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -135,6 +141,10 @@ void Device::Bind(const Texture& texture, const std::function<Bitmap()>& paint) 
     copy.repeats = texture.repeats;
     copy.mipmapped = texture.mipmapped;
   }
+}
+
+void Device::HandOver() {
+  if (drawsOnProcessor_) glFlush();
 }
 
 void Device::DrawTriangles(size_t firstIndex, size_t indexCount, int copies) {

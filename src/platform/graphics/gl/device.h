@@ -66,6 +66,10 @@ class Device {
   void Bind(const Texture& texture, const std::function<Bitmap()>& paint);
 
   void DrawTriangles(size_t firstIndex, size_t indexCount, int copies = 1);
+  /// Hands a software rasteriser what has been drawn so far, so that its threads fill those pixels while the rest is
+  /// still being prepared; otherwise it starts only at the end of the frame. A graphics chip would have to store its
+  /// tiles and load them again, so there it does nothing.
+  void HandOver();
 
  private:
   struct TextureCopy {
@@ -76,6 +80,7 @@ class Device {
 
   std::map<Variant, Program> programs_;
   const Program* inUse_ = nullptr;
+  bool drawsOnProcessor_ = false;
   Buffer view_;
   AssetCache<Mesh, MeshBuffers> meshes_;
   AssetCache<Texture, TextureCopy> textures_;

@@ -3,6 +3,9 @@
 namespace tumble::gl {
 namespace {
 
+/// Solid batches between hand-overs to the rasteriser: more often costs more than it overlaps.
+constexpr int kBatchesAHandOver = 6;
+
 Variant VariantFor(const Finish& finish, int shadowTaps) {
   switch (finish.surface) {
     case Surface::Glass: return {&kSurfaceShader, "GLASS"};
@@ -35,9 +38,11 @@ void MeshPass::DrawShadowCasters(const DrawList& list) {
 void MeshPass::DrawSolid(const DrawList& list, int shadowTaps) {
   Load(list);
   Begin(false);
+  int drawn = 0;
   for (const Batch& batch : list.batches()) {
     Shade(batch, shadowTaps, false);
     Draw(batch);
+    if (++drawn % kBatchesAHandOver == 0) device_.HandOver();
   }
 }
 
