@@ -35,19 +35,28 @@ std::optional<float> HeightAt(const std::array<Vec3, 3>& triangle, Vec3 point) {
   return total > 0 ? std::optional(height / total) : std::nullopt;
 }
 
-std::vector<Vec3> Clipped(std::vector<Vec3> polygon, const Bounds& box) {
-  std::vector<Vec3> kept;
-  for (int side = 0; side < 6; ++side) {
+/// A triangle cut by a box's six sides keeps at most nine corners; rounding can at worst add a sliver.
+struct Polygon {
+  std::array<Vec3, 16> points;
+  size_t size = 0;
+};
+
+Polygon Clipped(const std::array<Vec3, 3>& triangle, const Bounds& box) {
+  Polygon polygon{.points = {triangle[0], triangle[1], triangle[2]}, .size = 3};
+  Polygon kept;
+  for (int side = 0; side < 6 && polygon.size > 0; ++side) {
     const int axis = side / 2;
     const auto inside = [&](Vec3 p) { return side % 2 ? box.max[axis] - p[axis] : p[axis] - box.min[axis]; };
-    kept.clear();
-    for (size_t i = 0; i < polygon.size(); ++i) {
-      const Vec3 from = polygon[i];
-      const Vec3 to = polygon[(i + 1) % polygon.size()];
-      if (inside(from) >= 0) kept.push_back(from);
-      if (inside(from) * inside(to) < 0) kept.push_back(Lerp(from, to, inside(from) / (inside(from) - inside(to))));
+    kept.size = 0;
+    for (size_t i = 0; i < polygon.size && kept.size + 2 <= kept.points.size(); ++i) {
+      const Vec3 from = polygon.points[i];
+      const Vec3 to = polygon.points[(i + 1) % polygon.size];
+      if (inside(from) >= 0) kept.points[kept.size++] = from;
+      if (inside(from) * inside(to) < 0) {
+        kept.points[kept.size++] = Lerp(from, to, inside(from) / (inside(from) - inside(to)));
+      }
     }
-    polygon.swap(kept);
+    std::swap(polygon, kept);
   }
   return polygon;
 }
@@ -96,8 +105,10 @@ void SpotProjector::CollectFloors(const MeshRenderer& renderer, const Bounds& co
   const Mat4 toWorld = renderer.DrawnMatrix();
   const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
   const std::vector<Vertex>& vertices = renderer.mesh->data().vertices;
+  // Runs are passed over in the mesh's own space: one box is carried there, instead of every run's to the world.
+  const Bounds local = column.Transformed(glm::inverse(toWorld));
   for (const Run& run : RunsOf(*renderer.mesh)) {
-    if (!run.bounds.Transformed(toWorld).Intersects(column)) continue;
+    if (!run.bounds.Intersects(local)) continue;
     for (size_t i = 0; i + 2 < run.indices.size(); i += 3) {
       Triangle triangle;
       Bounds bounds;
@@ -124,13 +135,13 @@ void SpotProjector::AddSpot(const ShadowSpot& spot, const Bounds& column) {
   const Bounds box{{feet.x - radius, ground - kDepthBelowHit, feet.z - radius},
                    {feet.x + radius, column.max.y, feet.z + radius}};
   for (const Triangle& floor : floors_) {
-    const std::vector<Vec3> polygon = Clipped({floor.begin(), floor.end()}, box);
+    const Polygon polygon = Clipped(floor, box);
     const auto first = static_cast<uint32_t>(mesh_.vertices.size());
-    for (const Vec3 point : polygon) {
+    for (const Vec3 point : std::span(polygon.points).first(polygon.size)) {
       const Vec2 uv = Vec2(point.x - feet.x, point.z - feet.z) / (2 * radius) + 0.5f;
       mesh_.vertices.push_back({point + kUp * kLift, uv, kSpotColor.WithAlpha(spot.opacity)});
     }
-    for (uint32_t i = 2; i < polygon.size(); ++i) {
+    for (uint32_t i = 2; i < polygon.size; ++i) {
       mesh_.indices.insert(mesh_.indices.end(), {first, first + i - 1, first + i});
     }
   }
