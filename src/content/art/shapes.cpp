@@ -158,6 +158,11 @@ Model& Model::Sheet(Vec2 size, const Part& part) {
   return Append(shape, part);
 }
 
+Model& Model::Disc(float radius, const Part& part, float hole) {
+  const OutlinePoint outline[] = {{{radius, 0}, {0, 1}}, {{hole, 0}, {0, 1}}};
+  return Spin(outline, part);
+}
+
 Model& Model::Add(const Model& other, const Part& part) { return Append(other.data_, part); }
 
 Model& Model::Striped(Color color, int stripes) {

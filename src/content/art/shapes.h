@@ -46,6 +46,8 @@ class Model {
   Model& Rod(Vec3 from, Vec3 to, float radius, Color color);
   /// A flat, level rectangle, seen from above only.
   Model& Sheet(Vec2 size, const Part& part = {});
+  /// A flat, level disc, seen from above only: a flat ring where `hole`, a radius, is above zero.
+  Model& Disc(float radius, const Part& part = {}, float hole = 0);
   /// Another model, tinted by the part's colour.
   Model& Add(const Model& other, const Part& part = {});
   /// Paints the last round shape in upright stripes of its own colour and `color`.

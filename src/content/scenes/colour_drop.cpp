@@ -58,24 +58,20 @@ constexpr std::array kFlavours{Flavour{"PINK", Color::Hex(0xFF5FA2)},   Flavour{
                                Flavour{"YELLOW", Color::Hex(0xFFE23B)}, Flavour{"GREEN", Color::Hex(0x3FD16B)},
                                Flavour{"BLUE", Color::Hex(0x3D8BFF)},   Flavour{"PURPLE", Color::Hex(0xA35CFF)}};
 
-/// The raised mark that tells a colour by its shape: a dot, a triangle, a square, a plus, a ring and a diamond. Few
-/// sides, as every tile of the strip carries one.
-void AddMark(Model& tile, int flavour, Color mark, Color color) {
-  constexpr float kRaise = 0.03f;
-  const Vec3 at = kUp * kRaise;
+/// The mark that tells a colour by its shape: a dot, a triangle, a square, a plus, a ring and a diamond. Painted
+/// flat just above the top, with few sides, as every tile of the strip carries one.
+void AddMark(Model& tile, int flavour, Color mark) {
+  const Vec3 at = kUp * 0.02f;
   switch (flavour) {
-    case 0: tile.Cylinder(0.75f, 0.06f, {.at = at, .color = mark, .sides = 10}, 0); break;
-    case 1: tile.Cylinder(0.95f, 0.06f, {.at = at, .color = mark, .turn = {0, 90, 0}, .sides = 3}, 0); break;
-    case 2: tile.Box({1.3f, 0.06f, 1.3f}, {.at = at, .color = mark}, 0); break;
+    case 0: tile.Disc(0.75f, {.at = at, .color = mark, .sides = 10}); break;
+    case 1: tile.Disc(0.95f, {.at = at, .color = mark, .turn = {0, 90, 0}, .sides = 3}); break;
+    case 2: tile.Sheet({1.3f, 1.3f}, {.at = at, .color = mark}); break;
     case 3:
-      tile.Box({1.7f, 0.06f, 0.5f}, {.at = at, .color = mark}, 0);
-      tile.Box({0.5f, 0.06f, 1.7f}, {.at = at, .color = mark}, 0);
+      tile.Sheet({1.7f, 0.5f}, {.at = at, .color = mark});
+      tile.Sheet({0.5f, 1.7f}, {.at = at, .color = mark});
       break;
-    case 4:
-      tile.Cylinder(0.8f, 0.06f, {.at = at, .color = mark, .sides = 10}, 0);
-      tile.Cylinder(0.5f, 0.06f, {.at = at + kUp * 0.01f, .color = color, .sides = 10}, 0);
-      break;
-    default: tile.Box({1.2f, 0.06f, 1.2f}, {.at = at, .color = mark, .turn = {0, 45, 0}}, 0); break;
+    case 4: tile.Disc(0.8f, {.at = at, .color = mark, .sides = 10}, 0.5f); break;
+    default: tile.Sheet({1.2f, 1.2f}, {.at = at, .color = mark, .turn = {0, 45, 0}}); break;
   }
 }
 
@@ -84,7 +80,7 @@ Ref<Mesh> TileMesh(int flavour) {
   const Color color = kFlavours[static_cast<size_t>(flavour)].color;
   Model tile;
   tile.Box({kTile, kTileThickness, kTile}, {.at = kDown * (kTileThickness / 2), .color = color}, 0.12f);
-  AddMark(tile, flavour, Lighter(color, 0.65f), color);
+  AddMark(tile, flavour, Lighter(color, 0.65f));
   return tile.ToMesh(fmt::format("ColourTile{}", flavour));
 }
 
