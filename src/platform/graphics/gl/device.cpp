@@ -144,7 +144,9 @@ void Device::Bind(const Texture& texture, const std::function<Bitmap()>& paint) 
 }
 
 void Device::HandOver() {
-  if (drawsOnProcessor_) glFlush();
+  if (!drawsOnProcessor_ || !handedOver_.Passed()) return;
+  handedOver_.Set();
+  glFlush();
 }
 
 void Device::DrawTriangles(size_t firstIndex, size_t indexCount, int copies) {

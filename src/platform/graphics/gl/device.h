@@ -67,7 +67,8 @@ class Device {
 
   void DrawTriangles(size_t firstIndex, size_t indexCount, int copies = 1);
   /// Hands a software rasteriser what has been drawn so far, so that its threads fill those pixels while the rest is
-  /// still being prepared; otherwise it starts only at the end of the frame. A graphics chip would have to store its
+  /// still being prepared; otherwise it starts only at the end of the frame. Only once it has finished the last part
+  /// handed over: every part waiting in its queue holds memory of its own. A graphics chip would have to store its
   /// tiles and load them again, so there it does nothing.
   void HandOver();
 
@@ -81,6 +82,7 @@ class Device {
   std::map<Variant, Program> programs_;
   const Program* inUse_ = nullptr;
   bool drawsOnProcessor_ = false;
+  Fence handedOver_;
   Buffer view_;
   AssetCache<Mesh, MeshBuffers> meshes_;
   AssetCache<Texture, TextureCopy> textures_;

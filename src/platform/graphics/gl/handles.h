@@ -28,6 +28,31 @@ using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureHandle = Handle<glGenTextures, glDeleteTextures>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
+/// Owns a fence: a point in the commands that can be asked whether it has been passed.
+class Fence {
+ public:
+  Fence() = default;
+  Fence(const Fence&) = delete;
+  Fence& operator=(const Fence&) = delete;
+  ~Fence() { Reset(); }
+
+  /// Sets the fence after everything so far.
+  void Set() {
+    Reset();
+    sync_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  }
+  /// Whether everything before the fence is done, or it was never set. Does not wait.
+  bool Passed() const { return !sync_ || glClientWaitSync(sync_, 0, 0) != GL_TIMEOUT_EXPIRED; }
+
+ private:
+  void Reset() {
+    if (sync_) glDeleteSync(sync_);
+    sync_ = nullptr;
+  }
+
+  GLsync sync_ = nullptr;
+};
+
 /// Replaces a buffer's storage, so that draws which still read the old contents need not be waited for.
 template <class Range>
 void Fill(GLenum target, const Buffer& buffer, const Range& items, GLenum usage = GL_STREAM_DRAW) {
