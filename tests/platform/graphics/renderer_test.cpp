@@ -392,9 +392,16 @@ TEST_F(Drawing, PatternsAndMapsMarkASurfaceAndFogSwallowsIt) {
   Draw();
   EXPECT_THAT(At({}), Shows(kGreen));
 
-  Scene::Active().Add("Mist").Add<Environment>().fog = {.start = 1, .end = 9};
+  // The floor is 10 m from the camera.
+  Environment& mist = Scene::Active().Add("Mist").Add<Environment>();
+  mist.fog = {.start = 1, .end = 11};
+  Draw();
+  const int throughTheFog = game.renderer().stats().triangles;
+  mist.fog = {.start = 1, .end = 9};
   Draw();
   EXPECT_THAT(At({}), Shows(kBackground));
+  EXPECT_EQ(game.renderer().stats().triangles, throughTheFog - 4)
+      << "what lies wholly in the fog is neither drawn nor casts a shadow";
 }
 
 TEST_F(Drawing, ABrokenMeshIsAFaultAndTheRestIsDrawn) {

@@ -137,7 +137,8 @@ class Renderer::Frame {
         .layers = camera.visibleLayers,
         .smallestThing = effort.smallestThing * heightAtOneMetre,
         .smallestDetail = effort.smallestDetail * heightAtOneMetre,
-        .plainShape = effort.plainShape * heightAtOneMetre};
+        .plainShape = effort.plainShape * heightAtOneMetre,
+        .fogEnd = environment.fog.end};
     gl::ViewUniforms view = gl::DescribeView(culling.camera, environment, Time::Precise());
     if (effort.shadowTaps > 0) {
       culling.sun =

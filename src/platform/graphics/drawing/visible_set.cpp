@@ -37,6 +37,8 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
   const float size = Length(bounds.Size());
   if (size < distance * culling.smallestThing) return;
   if (renderer.poseSource()) bounds = {bounds.min - kPoseMargin, bounds.max + kPoseMargin};
+  const float nearest = Distance(bounds.ClosestPoint(eye), eye);
+  if (nearest >= culling.fogEnd) return;
   const bool seen = culling.camera.Sees(bounds);
   const bool inShadowMap = culling.sun && !renderer.backdrop && culling.sun->Sees(bounds);
   const bool casts = inShadowMap && renderer.castsShadow;
@@ -50,7 +52,6 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
   const Mesh& shown = renderer.mesh->Plain(size < distance * culling.plainShape);
   const Mesh& casting = renderer.mesh->Plain(true);
   const Mat4 toWorld = renderer.DrawnMatrix();
-  const float nearest = Distance(bounds.ClosestPoint(eye), eye);
   for (int submesh = 0; submesh < std::ssize(shown.data().submeshes); ++submesh) {
     const auto shape = [&](const Mesh& mesh, float detail) {
       return Shape{&coarse_.For(mesh, detail / LargestScale(toWorld)), submesh};

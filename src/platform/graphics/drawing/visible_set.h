@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/graphics/drawing/coarse_meshes.h"
 #include "platform/graphics/drawing/draw_list.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -23,6 +25,8 @@ class VisibleSet {
     float smallestDetail = 0;  ///< Likewise for the edges of a mesh.
     float plainShape = 0;      ///< Likewise for a mesh to be drawn by its plainer version.
     float shadowDetail = 0;    ///< Metres of detail that a shadow may lack.
+    /// Metres. What lies wholly beyond is drawn in the fog's colour alone, and so is left out.
+    float fogEnd = std::numeric_limits<float>::infinity();
   };
 
   DrawList solid{DrawList::Order::NearestFirst};
