@@ -404,6 +404,23 @@ TEST_F(Drawing, PatternsAndMapsMarkASurfaceAndFogSwallowsIt) {
       << "what lies wholly in the fog is neither drawn nor casts a shadow";
 }
 
+TEST_F(Drawing, AMipmappedTextureSeenFromAfarShowsItsAverage) {
+  // Squares of four pixels, 128 across the tile: each pixel of the picture covers a dozen texels.
+  Bitmap checks({512, 512});
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 512; ++x) checks.At(x, y) = (x / 4 + y / 4) % 2 ? kWhite : kBlack;
+  }
+  Texture& fine = Assets::Create<Texture>(checks);
+  fine.mipmapped = true;
+  AddTile({}, kWhite).overrides.Set(kBaseMap, Ref<Texture>(fine));
+  Draw();
+  for (const Vec3 point : {Vec3(0, 0, 0), Vec3(-0.6f, 0, 0.5f), Vec3(0.7f, 0, -0.4f), Vec3(0.3f, 0, 0.8f)}) {
+    const Color32 shown = At(point);
+    EXPECT_NEAR(shown.r, 128, 30) << "at " << point.x << ", " << point.z;
+    EXPECT_NEAR(shown.g, 128, 30) << "at " << point.x << ", " << point.z;
+  }
+}
+
 TEST_F(Drawing, ABrokenMeshIsAFaultAndTheRestIsDrawn) {
   AddTile({}, kRed);
   MeshData broken = art::Model().Sheet({2, 2}).data();

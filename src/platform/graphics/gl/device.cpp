@@ -1,5 +1,7 @@
 #include "platform/graphics/gl/device.h"
 
+#include <array>
+
 #include "platform/core/log.h"
 
 namespace tumble::gl {
@@ -42,8 +44,43 @@ void MultiplyAlphaIn(Bitmap& bitmap) {
   }
 }
 
+/// Each pixel the mean of four. Sides of one pixel stay one.
+Bitmap HalfSize(const Bitmap& bitmap) {
+  Bitmap half(glm::max(bitmap.size / 2, IVec2(1)));
+  for (int y = 0; y < half.size.y; ++y) {
+    for (int x = 0; x < half.size.x; ++x) {
+      std::array<int, 4> sum{};
+      for (const IVec2 step : {IVec2(0, 0), IVec2(1, 0), IVec2(0, 1), IVec2(1, 1)}) {
+        const IVec2 at = glm::min(IVec2(x, y) * 2 + step, bitmap.size - 1);
+        const Color32 pixel = bitmap.At(at.x, at.y);
+        sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b, sum[3] + pixel.a};
+      }
+      const auto mean = [&](int channel) { return static_cast<uint8_t>((sum[channel] + 2) / 4); };
+      half.At(x, y) = {mean(0), mean(1), mean(2), mean(3)};
+    }
+  }
+  return half;
+}
+
+/// The smaller sizes of a mipmapped texture are made here: had the driver drawn them into the texture, a software
+/// rasteriser would wait for every frame's drawing so far at each later draw that reads it.
+void FillTexture(const Bitmap& bitmap, bool mipmapped) {
+  const auto fillLevel = [](int level, const Bitmap& pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.pixels.data());
+  };
+  fillLevel(0, bitmap);
+  if (!mipmapped) return;
+  const Bitmap* above = &bitmap;
+  Bitmap smaller;
+  for (int level = 1; above->size != IVec2(1); ++level) {
+    smaller = HalfSize(*above);
+    fillLevel(level, smaller);
+    above = &smaller;
+  }
+}
+
 void SetSampling(const Texture& texture) {
-  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -125,22 +162,23 @@ const MeshBuffers& Device::Upload(const Mesh& mesh) {
 }
 
 void Device::Bind(const Texture& texture, const std::function<Bitmap()>& paint) {
-  bool uploaded = false;
-  TextureCopy& copy = textures_.Get(texture, [&](TextureCopy& stale) {
+  TextureCopy& copy = textures_.Get(texture, [](TextureCopy& stale) { stale.filled = false; });
+  // The smaller sizes are made from the pixels, so that turning them on means filling it again.
+  if (!copy.filled || copy.mipmapped != texture.mipmapped) {
+    // Painting may draw, and bind textures of its own.
     Bitmap bitmap = paint();
     if (bitmap.pixels.empty()) bitmap = Bitmap({1, 1});
     MultiplyAlphaIn(bitmap);
-    glBindTexture(GL_TEXTURE_2D, stale.handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    uploaded = true;
-  });
-  glBindTexture(GL_TEXTURE_2D, copy.handle);
-  if (uploaded || copy.repeats != texture.repeats || copy.mipmapped != texture.mipmapped) {
-    SetSampling(texture);
-    copy.repeats = texture.repeats;
-    copy.mipmapped = texture.mipmapped;
+    glBindTexture(GL_TEXTURE_2D, copy.handle);
+    FillTexture(bitmap, texture.mipmapped);
+    copy.filled = true;
+  } else {
+    glBindTexture(GL_TEXTURE_2D, copy.handle);
+    if (copy.repeats == texture.repeats) return;
   }
+  SetSampling(texture);
+  copy.repeats = texture.repeats;
+  copy.mipmapped = texture.mipmapped;
 }
 
 void Device::HandOver() {

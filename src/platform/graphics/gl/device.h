@@ -75,6 +75,7 @@ class Device {
  private:
   struct TextureCopy {
     TextureHandle handle;
+    bool filled = false;  ///< With the texture's present pixels.
     bool repeats = false;
     bool mipmapped = false;
   };
