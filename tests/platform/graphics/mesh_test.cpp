@@ -3,6 +3,7 @@
 #include "content/art/shapes.h"
 #include "platform/graphics/baking/mesh_combine.h"
 #include "platform/graphics/drawing/coarse_meshes.h"
+#include "platform/graphics/drawing/mesh_pieces.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "support/test_game.h"
 
@@ -56,6 +57,41 @@ TEST(CoarseMeshes, ARopeKeepsItsThickness) {
   const Mesh rope(Coarsened(art::Model().Rod({}, {0, 5, 0}, 0.03f, kWhite).data(), 0.6f));
   EXPECT_NEAR(rope.bounds().Size().x, 0.06f, 0.03f);
   EXPECT_NEAR(rope.bounds().Size().z, 0.06f, 0.03f);
+}
+
+TEST(MeshPieces, EachShapeLiesWhollyInOnePieceAndThePlainerLevelsLoseTheBevels) {
+  // Boxes 3 m apart, so that some straddle the edges of the pieces; 44 triangles each with their bevels, 12 without.
+  art::Model row;
+  for (int i = 0; i < 40; ++i) row.Box({2, 1, 2}, {.at = {3.0f * i, 0, 0}});
+  MeshData data = row.data();
+  data.submeshes.push_back({data.submeshes[0].begin(), data.submeshes[0].begin() + 44 * 3});
+  const Mesh mesh(data);
+
+  MeshPieces pieces;
+  const MeshPieces::Cut* cut = pieces.For(mesh);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_GE(cut->pieces.size(), 10u);
+  constexpr uint32_t kBox = 44 * 3;
+  std::array<size_t, 2> whole{};
+  for (const MeshPieces::Piece& piece : cut->pieces) {
+    for (size_t submesh = 0; submesh < 2; ++submesh) {
+      const auto& [asItIs, plainer, plainest] = piece.runs[submesh];
+      EXPECT_EQ(asItIs.count % kBox, 0u);
+      EXPECT_EQ(plainer.count, asItIs.count / kBox * 12 * 3);
+      EXPECT_EQ(plainest.count, plainer.count);
+      whole[submesh] += asItIs.count;
+      for (const uint32_t index :
+           std::span(cut->mesh.data().submeshes[submesh]).subspan(plainer.first, plainer.count)) {
+        EXPECT_TRUE(piece.bounds.Contains(cut->mesh.data().vertices[index].position));
+      }
+    }
+  }
+  EXPECT_EQ(whole[0], data.submeshes[0].size());
+  EXPECT_EQ(whole[1], kBox);
+
+  EXPECT_EQ(pieces.For(Mesh(art::Model().Box({2, 1, 2}).data())), nullptr);
+  data.submeshes[1].push_back(static_cast<uint32_t>(data.vertices.size()));
+  EXPECT_EQ(pieces.For(Mesh(data)), nullptr) << "a broken mesh is drawn whole, to be reported";
 }
 
 TEST(Skinning, BlendsBonesAndSurvivesLosingOne) {

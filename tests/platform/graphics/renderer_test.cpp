@@ -167,6 +167,20 @@ TEST_F(Drawing, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {
   EXPECT_THAT(At({-3, 0, 0}), Shows(kBlue));
 }
 
+TEST_F(Drawing, OnlyThePiecesOfALongMeshThatAreInViewAreDrawn) {
+  Quality::SetLevel(Quality::kLow);
+  const DrawStats empty = game.Draw();
+  art::Model row;
+  for (int i = -30; i <= 30; ++i) row.Box({2, 1, 2}, {.at = {3.0f * i, 0, 0}});
+  auto& renderer = Scene::Active().Add("Row").Add<MeshRenderer>(row.ToMesh(), Assets::Create<Material>(kRed));
+  renderer.overrides.Set(kGlow, 1.0f);
+  Draw();
+
+  // The camera sees five of the sixty-one boxes, and their pieces hold three each at most.
+  EXPECT_LE(game.renderer().stats().triangles - empty.triangles, 3 * 3 * 44);
+  for (const float x : {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}) EXPECT_THAT(At({x, 0.5f, 0}), Shows(kRed));
+}
+
 TEST_F(Drawing, FollowsChangesOfMeshScaleScreenAndScene) {
   MeshRenderer& tile = AddTile({}, kRed);
   tile.mesh = art::Model().Sheet({2, 2}).ToMesh();

@@ -9,18 +9,10 @@ namespace {
 class Clusters {
  public:
   /// Vertices that already lie together start as one group, so that seams stay closed.
-  explicit Clusters(const std::vector<Vertex>& vertices) : vertices_(vertices), clusterOf_(vertices.size()) {
-    const auto place = [&](uint32_t index) {
-      const Vec3 fine = vertices[index].position * 4096.0f;
-      return std::tuple(RoundToInt(fine.x), RoundToInt(fine.y), RoundToInt(fine.z));
-    };
-    std::vector<std::pair<std::tuple<int, int, int>, uint32_t>> byPlace;
-    for (uint32_t index = 0; index < vertices.size(); ++index) byPlace.emplace_back(place(index), index);
-    std::ranges::sort(byPlace);
-    for (size_t i = 0; i < byPlace.size(); ++i) {
-      if (i == 0 || byPlace[i].first != byPlace[i - 1].first) members_.emplace_back();
-      members_.back().push_back(byPlace[i].second);
-      clusterOf_[byPlace[i].second] = members_.size() - 1;
+  explicit Clusters(const std::vector<Vertex>& vertices)
+      : vertices_(vertices), clusterOf_(vertices.size()), members_(VerticesTogether(vertices)) {
+    for (size_t cluster = 0; cluster < members_.size(); ++cluster) {
+      for (const uint32_t index : members_[cluster]) clusterOf_[index] = cluster;
     }
   }
 
@@ -77,12 +69,28 @@ Clusters JoinShortEdges(const MeshData& data, float detail) {
   return clusters;
 }
 
+}  // namespace
+
+std::vector<std::vector<uint32_t>> VerticesTogether(const std::vector<Vertex>& vertices) {
+  const auto place = [&](uint32_t index) {
+    const Vec3 fine = vertices[index].position * 4096.0f;
+    return std::tuple(RoundToInt(fine.x), RoundToInt(fine.y), RoundToInt(fine.z));
+  };
+  std::vector<std::pair<std::tuple<int, int, int>, uint32_t>> byPlace;
+  for (uint32_t index = 0; index < vertices.size(); ++index) byPlace.emplace_back(place(index), index);
+  std::ranges::sort(byPlace);
+  std::vector<std::vector<uint32_t>> groups;
+  for (size_t i = 0; i < byPlace.size(); ++i) {
+    if (i == 0 || byPlace[i].first != byPlace[i - 1].first) groups.emplace_back();
+    groups.back().push_back(byPlace[i].second);
+  }
+  return groups;
+}
+
 size_t IndexCount(const MeshData& data) {
   return std::accumulate(data.submeshes.begin(), data.submeshes.end(), size_t{0},
                          [](size_t sum, const auto& indices) { return sum + indices.size(); });
 }
-
-}  // namespace
 
 MeshData Coarsened(const MeshData& data, float detail) {
   const Clusters clusters = JoinShortEdges(data, detail);

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "platform/graphics/drawing/asset_cache.h"
 #include "platform/graphics/mesh.h"
 
 namespace tumble {
+
+/// The vertices that lie on one spot, as near as their numbers tell, in groups.
+std::vector<std::vector<uint32_t>> VerticesTogether(const std::vector<Vertex>& vertices);
+/// Indices of all its submeshes.
+size_t IndexCount(const MeshData& data);
 
 /// The mesh without the edges that are shorter than `detail`: a bevelled box becomes a sharp one of the same size.
 /// Rods and plates keep their thickness, however thin. Bone weights are dropped.
@@ -15,14 +22,20 @@ MeshData Coarsened(const MeshData& data, float detail);
 /// as one that can be seen.
 class CoarseMeshes {
  public:
+  /// What each plainer version may lack. The first just takes in the usual bevel. Each further one can cost a draw
+  /// call.
+  static constexpr std::array kDetails{0.15f, 0.6f};
+
+  /// 0 for the mesh itself, else one more than the plainest of `kDetails` that lacks nothing larger than `detail`.
+  static int LevelFor(float detail) {
+    return static_cast<int>(std::ranges::upper_bound(kDetails, detail) - kDetails.begin());
+  }
+
   /// The plainest version that lacks nothing larger than `detail`, in the mesh's own units. Made when first needed.
   const Mesh& For(const Mesh& mesh, float detail);
   void DropDead() { versions_.DropDead(); }
 
  private:
-  /// The first just takes in the usual bevel. Each further one can cost a draw call.
-  static constexpr std::array kDetails{0.15f, 0.6f};
-
   struct Version {
     bool tried = false;
     std::unique_ptr<Mesh> mesh;  ///< Null where it would save too little.

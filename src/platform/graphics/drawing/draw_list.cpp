@@ -9,6 +9,7 @@ void DrawList::Clear() {
   added_.clear();
   batches_.clear();
   instances_.clear();
+  indices_.clear();
 }
 
 int DrawList::KindOf(const Batch& wanted) {
@@ -25,11 +26,35 @@ int DrawList::KindOf(const Batch& wanted) {
   return index;
 }
 
+namespace {
+
+bool IsMirror(const Mat4& toWorld) { return Dot(Cross(Vec3(toWorld[0]), Vec3(toWorld[1])), Vec3(toWorld[2])) < 0; }
+
+}  // namespace
+
 void DrawList::Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance, float distance,
                    bool inShadowMap, bool backdrop) {
-  const bool mirrored = Dot(Cross(Vec3(toWorld[0]), Vec3(toWorld[1])), Vec3(toWorld[2])) < 0;
+  AddEntry(KindOf({shape, appearance.finish, IsMirror(toWorld), inShadowMap, backdrop}), toWorld, appearance, distance);
+}
+
+void DrawList::AddPart(const Shape& shape, std::span<const IndexRun> runs, const Mat4& toWorld,
+                       const Appearance& appearance, float distance, bool inShadowMap, bool backdrop) {
+  const std::vector<uint32_t>& submesh = shape.mesh->data().submeshes.at(shape.submesh);
+  const auto first = static_cast<uint32_t>(indices_.size());
+  for (const IndexRun& run : runs) {
+    if (size_t{run.first} + run.count > submesh.size()) continue;
+    indices_.insert(indices_.end(), submesh.begin() + run.first, submesh.begin() + run.first + run.count);
+  }
+  if (indices_.size() == first) return;
+  // Not among the kinds that others may join.
+  const int kind = static_cast<int>(kinds_.size());
+  kinds_.push_back({shape, appearance.finish, IsMirror(toWorld), inShadowMap, backdrop});
+  kinds_.back().ownIndices = {first, static_cast<uint32_t>(indices_.size()) - first};
+  AddEntry(kind, toWorld, appearance, distance);
+}
+
+void DrawList::AddEntry(int kind, const Mat4& toWorld, const Appearance& appearance, float distance) {
   const Mat4 rows = glm::transpose(toWorld);
-  const int kind = KindOf({shape, appearance.finish, mirrored, inShadowMap, backdrop});
   entries_.push_back({kind, static_cast<int>(added_.size()), distance});
   added_.push_back({{rows[0], rows[1], rows[2]}, appearance.color});
 }

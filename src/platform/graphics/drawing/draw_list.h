@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,12 @@ struct Shape {
   int submesh = 0;
 
   bool operator==(const Shape&) const = default;
+};
+
+/// Triangles in a row of an index list.
+struct IndexRun {
+  uint32_t first = 0;  ///< Counted in indices.
+  uint32_t count = 0;
 };
 
 /// One copy of a shape, as the vertex shader reads it.
@@ -34,6 +41,8 @@ struct Batch {
   float distance = 0;  ///< Of its first instance.
   int firstInstance = 0;
   int instanceCount = 0;
+  /// Where its triangles lie in the list's `indices()`, when it draws only some of its submesh; else empty.
+  IndexRun ownIndices;
 };
 
 /// Sorts the things of one pass into as few draw calls as their order allows.
@@ -49,12 +58,17 @@ class DrawList {
   void Clear();
   void Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance = {}, float distance = 0,
            bool inShadowMap = false, bool backdrop = false);
+  /// Only some of the shape's triangles, given as runs of its submesh. They take a draw call of their own.
+  void AddPart(const Shape& shape, std::span<const IndexRun> runs, const Mat4& toWorld, const Appearance& appearance,
+               float distance, bool inShadowMap, bool backdrop);
   /// Makes the batches and instances from all that was added.
   void Arrange();
 
   const std::vector<Batch>& batches() const { return batches_; }
   const std::vector<Instance>& instances() const { return instances_; }
   float DistanceOf(int instance) const { return entries_[instance].distance; }
+  /// Those of the batches that draw only some of their submesh.
+  const std::vector<uint32_t>& indices() const { return indices_; }
 
  private:
   struct Entry {
@@ -64,6 +78,7 @@ class DrawList {
   };
 
   int KindOf(const Batch& wanted);
+  void AddEntry(int kind, const Mat4& toWorld, const Appearance& appearance, float distance);
 
   Order order_;
   std::vector<Batch> kinds_;
@@ -72,6 +87,7 @@ class DrawList {
   std::vector<Instance> added_;
   std::vector<Batch> batches_;
   std::vector<Instance> instances_;
+  std::vector<uint32_t> indices_;
 };
 
 }  // namespace tumble

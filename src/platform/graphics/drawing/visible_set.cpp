@@ -18,6 +18,7 @@ void VisibleSet::Gather(const Culling& culling) {
   posing_ = {.submeshes = {{}}};
   posedLooks_.clear();
   coarse_.DropDead();
+  pieces_.DropDead();
 
   for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
     if (!culling.layers.Has(renderer->object().layer())) continue;
@@ -52,6 +53,10 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
   const Mesh& shown = renderer.mesh->Plain(size < distance * culling.plainShape);
   const Mesh& casting = renderer.mesh->Plain(true);
   const Mat4 toWorld = renderer.DrawnMatrix();
+  const MeshPieces::Cut* cut = seen ? pieces_.For(shown) : nullptr;
+  const MeshPieces::Cut* castingCut = casts ? pieces_.For(casting) : nullptr;
+  if (cut) ChooseLevels(*cut, toWorld, culling, false, levels_);
+  if (castingCut) ChooseLevels(*castingCut, toWorld, culling, true, castingLevels_);
   for (int submesh = 0; submesh < std::ssize(shown.data().submeshes); ++submesh) {
     const auto shape = [&](const Mesh& mesh, float detail) {
       return Shape{&coarse_.For(mesh, detail / LargestScale(toWorld)), submesh};
@@ -62,14 +67,51 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
       if (seen) seeThrough.Add(shape(shown, 0), toWorld, look, distance, inShadowMap);
       continue;
     }
-    if (seen) {
+    if (seen && cut) {
+      solid.AddPart({&cut->mesh, submesh}, RunsOf(*cut, submesh, levels_), toWorld, look, distance, inShadowMap,
+                    renderer.backdrop);
+    } else if (seen) {
       solid.Add(shape(shown, nearest * culling.smallestDetail), toWorld, look, distance, inShadowMap,
                 renderer.backdrop);
     }
-    if (casts && look.finish.surface == Surface::Painted) {
+    if (casts && look.finish.surface == Surface::Painted && castingCut) {
+      shadowCasters.AddPart({&castingCut->mesh, submesh}, RunsOf(*castingCut, submesh, castingLevels_), toWorld, {},
+                            distance, false, false);
+    } else if (casts && look.finish.surface == Surface::Painted) {
       shadowCasters.Add(shape(casting, culling.shadowDetail), toWorld);
     }
   }
+}
+
+void VisibleSet::ChooseLevels(const MeshPieces::Cut& cut, const Mat4& toWorld, const Culling& culling, bool forSun,
+                              std::vector<int>& levels) {
+  const Vec3 eye = culling.camera.eye();
+  const float scale = LargestScale(toWorld);
+  levels.clear();
+  for (const MeshPieces::Piece& piece : cut.pieces) {
+    const Bounds bounds = piece.bounds.Transformed(toWorld);
+    const float nearest = Distance(bounds.ClosestPoint(eye), eye);
+    if (nearest >= culling.fogEnd || !(forSun ? *culling.sun : culling.camera).Sees(bounds)) {
+      levels.push_back(-1);
+      continue;
+    }
+    const float detail = forSun ? culling.shadowDetail : nearest * culling.smallestDetail;
+    levels.push_back(CoarseMeshes::LevelFor(detail / scale));
+  }
+}
+
+std::span<const IndexRun> VisibleSet::RunsOf(const MeshPieces::Cut& cut, int submesh, const std::vector<int>& levels) {
+  runs_.clear();
+  for (size_t each = 0; each < cut.pieces.size(); ++each) {
+    if (levels[each] < 0) continue;
+    const IndexRun run = cut.pieces[each].runs[submesh][levels[each]];
+    if (!runs_.empty() && runs_.back().first + runs_.back().count == run.first) {
+      runs_.back().count += run.count;
+    } else if (run.count > 0) {
+      runs_.push_back(run);
+    }
+  }
+  return runs_;
 }
 
 void VisibleSet::Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, bool seen, bool casts,

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/drawing/coarse_meshes.h"
 #include "platform/graphics/drawing/draw_list.h"
+#include "platform/graphics/drawing/mesh_pieces.h"
 #include "platform/graphics/mesh_renderer.h"
 
 namespace tumble {
@@ -47,11 +48,19 @@ class VisibleSet {
   };
 
   void Consider(const MeshRenderer& renderer, Bounds bounds, const Culling& culling);
+  /// How each piece is drawn, if at all, for the camera or for the sun: its level of detail, or -1.
+  static void ChooseLevels(const MeshPieces::Cut& cut, const Mat4& toWorld, const Culling& culling, bool forSun,
+                           std::vector<int>& levels);
+  /// The runs of the submesh that those levels draw.
+  std::span<const IndexRun> RunsOf(const MeshPieces::Cut& cut, int submesh, const std::vector<int>& levels);
   void Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, bool seen, bool casts, bool inShadowMap);
   std::vector<uint32_t>& SubmeshFor(const Appearance& look, bool inShadowMap, float distance);
   void AddPosed();
 
   CoarseMeshes coarse_;
+  MeshPieces pieces_;
+  std::vector<int> levels_, castingLevels_;
+  std::vector<IndexRun> runs_;
   /// This frame's bent meshes, in the world. Submesh 0 casts their shadows; then one for each of `posedLooks_`.
   Mesh posed_;
   MeshData posing_;

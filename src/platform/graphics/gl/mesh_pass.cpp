@@ -26,6 +26,13 @@ MeshPass::MeshPass(Device& device) : device_(device) {
   }
 }
 
+void MeshPass::Load(const DrawList& list) {
+  // The index buffer is part of the vertex array, and must not be changed in another pass's.
+  glBindVertexArray(layout_);
+  Fill(GL_ARRAY_BUFFER, instances_, list.instances());
+  if (!list.indices().empty()) Fill(GL_ELEMENT_ARRAY_BUFFER, partIndices_, list.indices());
+}
+
 void MeshPass::DrawShadowCasters(const DrawList& list) {
   Load(list);
   Begin(false);
@@ -93,6 +100,11 @@ void MeshPass::Draw(const Batch& batch) {
   }
 
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+  if (batch.ownIndices.count > 0) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndices_);
+    device_.DrawTriangles(batch.ownIndices.first, batch.ownIndices.count, batch.instanceCount);
+    return;
+  }
   const MeshBuffers::Range range = buffers.submeshes[batch.shape.submesh];
   device_.DrawTriangles(range.first, range.count, batch.instanceCount);
 }

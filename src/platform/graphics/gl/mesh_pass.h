@@ -13,7 +13,7 @@ class MeshPass {
   void DrawShadowCasters(const DrawList& list);
   void DrawSolid(const DrawList& list, int shadowTaps);
   /// See-through batches go one at a time, since overlays may lie between them. Load their list first.
-  void Load(const DrawList& list) { Fill(GL_ARRAY_BUFFER, instances_, list.instances()); }
+  void Load(const DrawList& list);
   void DrawSeeThrough(const Batch& batch, int shadowTaps);
 
  private:
@@ -24,6 +24,7 @@ class MeshPass {
   Device& device_;
   VertexArray layout_;
   Buffer instances_;
+  Buffer partIndices_;  ///< Of the batches that draw only some of their submesh.
 };
 
 }  // namespace tumble::gl
