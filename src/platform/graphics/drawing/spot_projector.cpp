@@ -41,24 +41,27 @@ struct Polygon {
   size_t size = 0;
 };
 
-Polygon Clipped(const std::array<Vec3, 3>& triangle, const Bounds& box) {
-  Polygon polygon{.points = {triangle[0], triangle[1], triangle[2]}, .size = 3};
-  Polygon kept;
-  for (int side = 0; side < 6 && polygon.size > 0; ++side) {
+/// The triangle cut by the box's six sides, in one of the two polygons given.
+const Polygon& Clipped(const std::array<Vec3, 3>& triangle, const Bounds& box, Polygon& first, Polygon& second) {
+  Polygon* polygon = &first;
+  Polygon* kept = &second;
+  std::ranges::copy(triangle, polygon->points.begin());
+  polygon->size = 3;
+  for (int side = 0; side < 6 && polygon->size > 0; ++side) {
     const int axis = side / 2;
     const auto inside = [&](Vec3 p) { return side % 2 ? box.max[axis] - p[axis] : p[axis] - box.min[axis]; };
-    kept.size = 0;
-    for (size_t i = 0; i < polygon.size && kept.size + 2 <= kept.points.size(); ++i) {
-      const Vec3 from = polygon.points[i];
-      const Vec3 to = polygon.points[(i + 1) % polygon.size];
-      if (inside(from) >= 0) kept.points[kept.size++] = from;
+    kept->size = 0;
+    for (size_t i = 0; i < polygon->size && kept->size + 2 <= kept->points.size(); ++i) {
+      const Vec3 from = polygon->points[i];
+      const Vec3 to = polygon->points[(i + 1) % polygon->size];
+      if (inside(from) >= 0) kept->points[kept->size++] = from;
       if (inside(from) * inside(to) < 0) {
-        kept.points[kept.size++] = Lerp(from, to, inside(from) / (inside(from) - inside(to)));
+        kept->points[kept->size++] = Lerp(from, to, inside(from) / (inside(from) - inside(to)));
       }
     }
     std::swap(polygon, kept);
   }
-  return polygon;
+  return *polygon;
 }
 
 }  // namespace
@@ -110,15 +113,18 @@ void SpotProjector::CollectFloors(const MeshRenderer& renderer, const Bounds& co
   for (const Run& run : RunsOf(*renderer.mesh)) {
     if (!run.bounds.Intersects(local)) continue;
     for (size_t i = 0; i + 2 < run.indices.size(); i += 3) {
-      Triangle triangle;
-      Bounds bounds;
+      Bounds own;
+      for (size_t k = 0; k < 3; ++k) own.Include(vertices[run.indices[i + k]].position);
+      if (!own.Intersects(local)) continue;
+      Floor floor;
       for (size_t k = 0; k < 3; ++k) {
-        triangle[k] = TransformPoint(toWorld, vertices[run.indices[i + k]].position);
-        bounds.Include(triangle[k]);
+        floor.corners[k] = TransformPoint(toWorld, vertices[run.indices[i + k]].position);
+        floor.bounds.Include(floor.corners[k]);
       }
-      if (mirrored) std::swap(triangle[1], triangle[2]);
-      const Vec3 normal = Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
-      if (normal.y > kLeastUpward * Length(normal) && bounds.Intersects(column)) floors_.push_back(triangle);
+      Triangle& corners = floor.corners;
+      if (mirrored) std::swap(corners[1], corners[2]);
+      const Vec3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
+      if (normal.y > kLeastUpward * Length(normal) && floor.bounds.Intersects(column)) floors_.push_back(floor);
     }
   }
 }
@@ -126,16 +132,18 @@ void SpotProjector::CollectFloors(const MeshRenderer& renderer, const Bounds& co
 void SpotProjector::AddSpot(const ShadowSpot& spot, const Bounds& column) {
   const Vec3 feet = spot.transform().position();
   float ground = column.min.y;
-  for (const Triangle& floor : floors_) {
-    const std::optional<float> height = HeightAt(floor, feet);
+  for (const Floor& floor : floors_) {
+    const std::optional<float> height = HeightAt(floor.corners, feet);
     if (height && *height <= column.max.y) ground = std::max(ground, *height);
   }
 
   const float radius = spot.radius * Lerp(1.0f, 0.7f, (feet.y - ground) / 6);
   const Bounds box{{feet.x - radius, ground - kDepthBelowHit, feet.z - radius},
                    {feet.x + radius, column.max.y, feet.z + radius}};
-  for (const Triangle& floor : floors_) {
-    const Polygon polygon = Clipped(floor, box);
+  Polygon first, second;
+  for (const Floor& floor : floors_) {
+    if (!floor.bounds.Intersects(box)) continue;
+    const Polygon& polygon = Clipped(floor.corners, box, first, second);
     const auto first = static_cast<uint32_t>(mesh_.vertices.size());
     for (const Vec3 point : std::span(polygon.points).first(polygon.size)) {
       const Vec2 uv = Vec2(point.x - feet.x, point.z - feet.z) / (2 * radius) + 0.5f;

@@ -18,6 +18,11 @@ class SpotProjector {
  private:
   using Triangle = std::array<Vec3, 3>;
 
+  struct Floor {
+    Triangle corners;
+    Bounds bounds;
+  };
+
   /// A run of triangles. Neighbours in a list mostly lie together, so whole runs of a large mesh can be passed over.
   struct Run {
     std::span<const uint32_t> indices;
@@ -30,7 +35,7 @@ class SpotProjector {
 
   Texture disc_;
   AssetCache<Mesh, std::vector<Run>> runs_;
-  std::vector<Triangle> floors_;
+  std::vector<Floor> floors_;
   OverlayMesh mesh_;
 };
 
