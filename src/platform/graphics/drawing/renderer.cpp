@@ -24,7 +24,7 @@ struct Effort {
 
 constexpr Effort kEfforts[Quality::kLevelCount] = {
     {.smoothEdges = true,
-     .shadowTaps = 4,
+     .shadowTaps = 2,
      .shadowTexels = 1024,
      .smallestThing = 0.004f,
      .smallestDetail = 0.0045f,

@@ -107,10 +107,9 @@ uniform sampler2DShadow shadowMap;
 float Sunshine() {
   vec3 p = shadowPoint;
 #if SHADOW_TAPS > 1
-  vec3 a = vec3(0.9, 0.4, 0.0) * sunLight.w;
-  vec3 b = vec3(-a.y, a.x, 0.0);
-  float lit = 0.25 * (texture(shadowMap, p + a) + texture(shadowMap, p - a) +
-                      texture(shadowMap, p + b) + texture(shadowMap, p - b));
+  // Each look-up already blends four texels: two, a little apart, soften the edge nearly as much as four would.
+  vec3 a = vec3(0.6, 0.3, 0.0) * sunLight.w;
+  float lit = 0.5 * (texture(shadowMap, p + a) + texture(shadowMap, p - a));
 #else
   float lit = texture(shadowMap, p);
 #endif
