@@ -74,16 +74,19 @@ TEST(MeshPieces, EachShapeLiesWhollyInOnePieceAndThePlainerLevelsLoseTheBevels) 
   constexpr uint32_t kBox = 44 * 3;
   std::array<size_t, 2> whole{};
   for (const MeshPieces::Piece& piece : cut->pieces) {
+    EXPECT_THAT(piece.drawnAs, ElementsAre(0, 1, 1)) << "the plainest would save nothing";
     for (size_t submesh = 0; submesh < 2; ++submesh) {
       const auto& [asItIs, plainer, plainest] = piece.runs[submesh];
       EXPECT_EQ(asItIs.count % kBox, 0u);
       EXPECT_EQ(plainer.count, asItIs.count / kBox * 12 * 3);
-      EXPECT_EQ(plainest.count, plainer.count);
       whole[submesh] += asItIs.count;
-      for (const uint32_t index :
-           std::span(cut->mesh.data().submeshes[submesh]).subspan(plainer.first, plainer.count)) {
-        EXPECT_TRUE(piece.bounds.Contains(cut->mesh.data().vertices[index].position));
-      }
+      const auto inPiece = [&](IndexRun run, const Mesh& vertices) {
+        for (const uint32_t index : std::span(cut->indices[submesh]).subspan(run.first, run.count)) {
+          EXPECT_TRUE(piece.bounds.Contains(vertices.data().vertices.at(index).position));
+        }
+      };
+      inPiece(asItIs, mesh);
+      inPiece(plainer, cut->plainer);
     }
   }
   EXPECT_EQ(whole[0], data.submeshes[0].size());

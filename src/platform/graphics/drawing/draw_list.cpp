@@ -37,13 +37,13 @@ void DrawList::Add(const Shape& shape, const Mat4& toWorld, const Appearance& ap
   AddEntry(KindOf({shape, appearance.finish, IsMirror(toWorld), inShadowMap, backdrop}), toWorld, appearance, distance);
 }
 
-void DrawList::AddPart(const Shape& shape, std::span<const IndexRun> runs, const Mat4& toWorld,
-                       const Appearance& appearance, float distance, bool inShadowMap, bool backdrop) {
-  const std::vector<uint32_t>& submesh = shape.mesh->data().submeshes.at(shape.submesh);
+void DrawList::AddPart(const Shape& shape, std::span<const uint32_t> indices, std::span<const IndexRun> runs,
+                       const Mat4& toWorld, const Appearance& appearance, float distance, bool inShadowMap,
+                       bool backdrop) {
   const auto first = static_cast<uint32_t>(indices_.size());
   for (const IndexRun& run : runs) {
-    if (size_t{run.first} + run.count > submesh.size()) continue;
-    indices_.insert(indices_.end(), submesh.begin() + run.first, submesh.begin() + run.first + run.count);
+    if (size_t{run.first} + run.count > indices.size()) continue;
+    indices_.insert(indices_.end(), indices.begin() + run.first, indices.begin() + run.first + run.count);
   }
   if (indices_.size() == first) return;
   // Not among the kinds that others may join.

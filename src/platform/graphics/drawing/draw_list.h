@@ -41,7 +41,7 @@ struct Batch {
   float distance = 0;  ///< Of its first instance.
   int firstInstance = 0;
   int instanceCount = 0;
-  /// Where its triangles lie in the list's `indices()`, when it draws only some of its submesh; else empty.
+  /// Where its triangles lie in the list's `indices()`, when it has triangles of its own; else empty.
   IndexRun ownIndices;
 };
 
@@ -58,16 +58,16 @@ class DrawList {
   void Clear();
   void Add(const Shape& shape, const Mat4& toWorld, const Appearance& appearance = {}, float distance = 0,
            bool inShadowMap = false, bool backdrop = false);
-  /// Only some of the shape's triangles, given as runs of its submesh. They take a draw call of their own.
-  void AddPart(const Shape& shape, std::span<const IndexRun> runs, const Mat4& toWorld, const Appearance& appearance,
-               float distance, bool inShadowMap, bool backdrop);
+  /// Triangles of the shape's vertices other than its submesh's: runs of `indices`. They take a draw call of their own.
+  void AddPart(const Shape& shape, std::span<const uint32_t> indices, std::span<const IndexRun> runs,
+               const Mat4& toWorld, const Appearance& appearance, float distance, bool inShadowMap, bool backdrop);
   /// Makes the batches and instances from all that was added.
   void Arrange();
 
   const std::vector<Batch>& batches() const { return batches_; }
   const std::vector<Instance>& instances() const { return instances_; }
   float DistanceOf(int instance) const { return entries_[instance].distance; }
-  /// Those of the batches that draw only some of their submesh.
+  /// Those of the batches that have triangles of their own.
   const std::vector<uint32_t>& indices() const { return indices_; }
 
  private:

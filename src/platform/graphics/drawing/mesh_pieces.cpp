@@ -90,11 +90,12 @@ std::unique_ptr<MeshPieces::Cut> CutUp(const Mesh& mesh) {
   if (squares.size() < kLeastPieces) return nullptr;
 
   auto cut = std::make_unique<MeshPieces::Cut>();
-  MeshData pieced{.vertices = data.vertices, .submeshes = std::vector<std::vector<uint32_t>>(data.submeshes.size())};
+  cut->indices.resize(data.submeshes.size());
+  MeshData plainer;
   const auto append = [&](const std::vector<std::vector<uint32_t>>& submeshes, uint32_t firstVertex,
                           MeshPieces::Piece& piece, size_t level) {
     for (size_t submesh = 0; submesh < submeshes.size(); ++submesh) {
-      std::vector<uint32_t>& into = pieced.submeshes[submesh];
+      std::vector<uint32_t>& into = cut->indices[submesh];
       piece.runs[submesh][level] = {static_cast<uint32_t>(into.size()),
                                     static_cast<uint32_t>(submeshes[submesh].size())};
       for (const uint32_t index : submeshes[submesh]) into.push_back(firstVertex + index);
@@ -109,19 +110,20 @@ std::unique_ptr<MeshPieces::Cut> CutUp(const Mesh& mesh) {
     // As for a whole mesh, a plainer level must save a quarter of the one before.
     size_t count = IndexCount(alone);
     for (size_t level = 1; level < MeshPieces::kLevels; ++level) {
-      const MeshData plainer = Coarsened(alone, CoarseMeshes::kDetails[level - 1]);
-      const size_t plainerCount = IndexCount(plainer);
-      if (plainerCount == 0 || plainerCount * 4 > count * 3) {
-        for (auto& runs : piece.runs) runs[level] = runs[level - 1];
+      const MeshData coarse = Coarsened(alone, CoarseMeshes::kDetails[level - 1]);
+      const size_t coarseCount = IndexCount(coarse);
+      if (coarseCount == 0 || coarseCount * 4 > count * 3) {
+        piece.drawnAs[level] = piece.drawnAs[level - 1];
         continue;
       }
-      count = plainerCount;
-      append(plainer.submeshes, static_cast<uint32_t>(pieced.vertices.size()), piece, level);
-      pieced.vertices.insert(pieced.vertices.end(), plainer.vertices.begin(), plainer.vertices.end());
+      count = coarseCount;
+      piece.drawnAs[level] = static_cast<uint8_t>(level);
+      append(coarse.submeshes, static_cast<uint32_t>(plainer.vertices.size()), piece, level);
+      plainer.vertices.insert(plainer.vertices.end(), coarse.vertices.begin(), coarse.vertices.end());
     }
   }
-  cut->mesh.SetData(std::move(pieced));
-  cut->mesh.name = mesh.name;
+  cut->plainer.SetData(std::move(plainer));
+  cut->plainer.name = mesh.name;
   return cut;
 }
 

@@ -16,14 +16,22 @@ class MeshPieces {
 
   struct Piece {
     Bounds bounds;  ///< In the mesh's space.
-    /// For each submesh, where the piece's triangles lie in that of `mesh` at each level: first as they are, then
+    /// For each submesh, where the piece's triangles lie in `Cut::indices` at each level: first as they are, then
     /// ever plainer.
     std::vector<std::array<IndexRun, kLevels>> runs;
+    /// The level drawn for each: a plainer one that would save too little gives way to the one before.
+    std::array<uint8_t, kLevels> drawnAs{};
   };
 
   struct Cut {
-    Mesh mesh;  ///< Every piece at every level, with the submeshes of the mesh that was cut.
+    /// The vertices of the plainer levels only: the first level is drawn with those of the mesh that was cut.
+    Mesh plainer;
+    /// For each submesh: the triangles of every piece at every level, each level's with its own vertices.
+    std::vector<std::vector<uint32_t>> indices;
     std::vector<Piece> pieces;
+
+    /// Whose vertices the triangles of the first level, or of the plainer ones, use.
+    const Mesh& VerticesOf(bool plainerLevels, const Mesh& cut) const { return plainerLevels ? plainer : cut; }
   };
 
   /// Null for a mesh too small to be worth cutting. Shapes that share a corner stay in one piece, so that none is

@@ -68,15 +68,13 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
       continue;
     }
     if (seen && cut) {
-      solid.AddPart({&cut->mesh, submesh}, RunsOf(*cut, submesh, levels_), toWorld, look, distance, inShadowMap,
-                    renderer.backdrop);
+      AddPieces(solid, shown, *cut, submesh, levels_, toWorld, look, distance, inShadowMap, renderer.backdrop);
     } else if (seen) {
       solid.Add(shape(shown, nearest * culling.smallestDetail), toWorld, look, distance, inShadowMap,
                 renderer.backdrop);
     }
     if (casts && look.finish.surface == Surface::Painted && castingCut) {
-      shadowCasters.AddPart({&castingCut->mesh, submesh}, RunsOf(*castingCut, submesh, castingLevels_), toWorld, {},
-                            distance, false, false);
+      AddPieces(shadowCasters, casting, *castingCut, submesh, castingLevels_, toWorld, {}, distance, false, false);
     } else if (casts && look.finish.surface == Surface::Painted) {
       shadowCasters.Add(shape(casting, culling.shadowDetail), toWorld);
     }
@@ -96,22 +94,27 @@ void VisibleSet::ChooseLevels(const MeshPieces::Cut& cut, const Mat4& toWorld, c
       continue;
     }
     const float detail = forSun ? culling.shadowDetail : nearest * culling.smallestDetail;
-    levels.push_back(CoarseMeshes::LevelFor(detail / scale));
+    levels.push_back(piece.drawnAs[CoarseMeshes::LevelFor(detail / scale)]);
   }
 }
 
-std::span<const IndexRun> VisibleSet::RunsOf(const MeshPieces::Cut& cut, int submesh, const std::vector<int>& levels) {
-  runs_.clear();
-  for (size_t each = 0; each < cut.pieces.size(); ++each) {
-    if (levels[each] < 0) continue;
-    const IndexRun run = cut.pieces[each].runs[submesh][levels[each]];
-    if (!runs_.empty() && runs_.back().first + runs_.back().count == run.first) {
-      runs_.back().count += run.count;
-    } else if (run.count > 0) {
-      runs_.push_back(run);
+void VisibleSet::AddPieces(DrawList& list, const Mesh& mesh, const MeshPieces::Cut& cut, int submesh,
+                           const std::vector<int>& levels, const Mat4& toWorld, const Appearance& look, float distance,
+                           bool inShadowMap, bool backdrop) {
+  for (const bool plainer : {false, true}) {
+    runs_.clear();
+    for (size_t each = 0; each < cut.pieces.size(); ++each) {
+      if (levels[each] < 0 || (levels[each] > 0) != plainer) continue;
+      const IndexRun run = cut.pieces[each].runs[submesh][levels[each]];
+      if (!runs_.empty() && runs_.back().first + runs_.back().count == run.first) {
+        runs_.back().count += run.count;
+      } else if (run.count > 0) {
+        runs_.push_back(run);
+      }
     }
+    list.AddPart({&cut.VerticesOf(plainer, mesh), submesh}, cut.indices[submesh], runs_, toWorld, look, distance,
+                 inShadowMap, backdrop);
   }
-  return runs_;
 }
 
 void VisibleSet::Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, bool seen, bool casts,

@@ -51,8 +51,11 @@ class VisibleSet {
   /// How each piece is drawn, if at all, for the camera or for the sun: its level of detail, or -1.
   static void ChooseLevels(const MeshPieces::Cut& cut, const Mat4& toWorld, const Culling& culling, bool forSun,
                            std::vector<int>& levels);
-  /// The runs of the submesh that those levels draw.
-  std::span<const IndexRun> RunsOf(const MeshPieces::Cut& cut, int submesh, const std::vector<int>& levels);
+  /// Adds what those levels draw of the submesh, the first level's and the plainer ones' apart, as they use vertices
+  /// of their own.
+  void AddPieces(DrawList& list, const Mesh& mesh, const MeshPieces::Cut& cut, int submesh,
+                 const std::vector<int>& levels, const Mat4& toWorld, const Appearance& look, float distance,
+                 bool inShadowMap, bool backdrop);
   void Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, bool seen, bool casts, bool inShadowMap);
   std::vector<uint32_t>& SubmeshFor(const Appearance& look, bool inShadowMap, float distance);
   void AddPosed();

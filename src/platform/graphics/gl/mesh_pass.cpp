@@ -30,7 +30,7 @@ void MeshPass::Load(const DrawList& list) {
   // The index buffer is part of the vertex array, and must not be changed in another pass's.
   glBindVertexArray(layout_);
   Fill(GL_ARRAY_BUFFER, instances_, list.instances());
-  if (!list.indices().empty()) Fill(GL_ELEMENT_ARRAY_BUFFER, partIndices_, list.indices());
+  if (!list.indices().empty()) Fill(GL_ELEMENT_ARRAY_BUFFER, ownIndices_, list.indices());
 }
 
 void MeshPass::DrawShadowCasters(const DrawList& list) {
@@ -101,7 +101,7 @@ void MeshPass::Draw(const Batch& batch) {
 
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
   if (batch.ownIndices.count > 0) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ownIndices_);
     device_.DrawTriangles(batch.ownIndices.first, batch.ownIndices.count, batch.instanceCount);
     return;
   }

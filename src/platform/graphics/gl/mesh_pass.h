@@ -24,7 +24,7 @@ class MeshPass {
   Device& device_;
   VertexArray layout_;
   Buffer instances_;
-  Buffer partIndices_;  ///< Of the batches that draw only some of their submesh.
+  Buffer ownIndices_;  ///< Of the batches that have triangles of their own.
 };
 
 }  // namespace tumble::gl
