@@ -1,7 +1,5 @@
 #include "content/art/scenery.h"
 
-#include <map>
-
 #include "content/art/props.h"
 #include "platform/core/current.h"
 #include "platform/core/random.h"
@@ -67,39 +65,6 @@ Material& materials::Lava() {
 
 MeshRenderer& Show(Object& object, const Model& model, Ref<Material> material) {
   return object.Add<MeshRenderer>(SharedMesh(model, object.name), material);
-}
-
-std::vector<Ref<MeshRenderer>> ShowInPieces(Object& parent, const std::string& name, const Model& model, float size,
-                                            Ref<Material> material) {
-  // Each triangle goes to the piece under its middle. Pieces come in the same order every time.
-  const MeshData& whole = model.data();
-  std::map<std::pair<int, int>, std::vector<uint32_t>> cornersByPiece;
-  for (const std::vector<uint32_t>& indices : whole.submeshes) {
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-      const Vec3 middle = (whole.vertices[indices[i]].position + whole.vertices[indices[i + 1]].position +
-                           whole.vertices[indices[i + 2]].position) /
-                          3.0f;
-      auto& corners = cornersByPiece[{FloorToInt(middle.x / size), FloorToInt(middle.z / size)}];
-      corners.insert(corners.end(), {indices[i], indices[i + 1], indices[i + 2]});
-    }
-  }
-  std::vector<Ref<MeshRenderer>> shown;
-  std::vector<uint32_t> newIndex(whole.vertices.size());
-  for (const auto& [piece, corners] : cornersByPiece) {
-    MeshData data{.submeshes = {{}}};
-    std::ranges::fill(newIndex, UINT32_MAX);
-    for (const uint32_t corner : corners) {
-      if (newIndex[corner] == UINT32_MAX) {
-        newIndex[corner] = static_cast<uint32_t>(data.vertices.size());
-        data.vertices.push_back(whole.vertices[corner]);
-      }
-      data.submeshes[0].push_back(newIndex[corner]);
-    }
-    Mesh& mesh = Assets::Create<Mesh>(std::move(data));
-    mesh.name = name;
-    shown.emplace_back(parent.AddChild(name).Add<MeshRenderer>(mesh, material));
-  }
-  return shown;
 }
 
 Object& AddModel(Object& parent, std::string name, const Model& model, Vec3 localPosition, Ref<Material> material) {

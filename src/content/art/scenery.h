@@ -23,10 +23,6 @@ Material& Glass();
 
 /// Shows a model on an object.
 MeshRenderer& Show(Object& object, const Model& model, Ref<Material> material = nullptr);
-/// Shows a model that spreads far across the ground as pieces of about `size` metres a side, each on a new child
-/// named `name`: those out of view are not drawn, and the far ones lose their detail sooner.
-std::vector<Ref<MeshRenderer>> ShowInPieces(Object& parent, const std::string& name, const Model& model, float size,
-                                            Ref<Material> material = nullptr);
 /// Shows a model on a new child.
 Object& AddModel(Object& parent, std::string name, const Model& model, Vec3 localPosition = {},
                  Ref<Material> material = nullptr);

@@ -139,7 +139,7 @@ void AddJungle(Scene& scene) {
     } else {
       wild.Add(Waterfall(12, 8), {.at = {190, 1, -(kBank + 22)}, .turn = {0, 180, 0}});
     }
-    for (const Ref<MeshRenderer>& piece : ShowInPieces(jungle, "Wild", wild, 80)) piece->castsShadow = false;
+    AddModel(jungle, "Wild", wild).Get<MeshRenderer>()->castsShadow = false;
   }
 
   // Where the river comes from, far beyond the finish; and where each stage begins, two old trunks in the river with
@@ -161,7 +161,7 @@ void AddJungle(Scene& scene) {
       }
     }
   }
-  for (const Ref<MeshRenderer>& piece : ShowInPieces(jungle, "River", river, 100)) piece->castsShadow = false;
+  AddModel(jungle, "River", river).Get<MeshRenderer>()->castsShadow = false;
 }
 
 /// A mound of earth under the plaza, with roots down to the water.
