@@ -59,26 +59,29 @@ TEST(CoarseMeshes, ARopeKeepsItsThickness) {
   EXPECT_NEAR(rope.bounds().Size().z, 0.06f, 0.03f);
 }
 
-TEST(MeshPieces, EachShapeLiesWhollyInOnePieceAndThePlainerLevelsLoseTheBevels) {
-  // Boxes 3 m apart, so that some straddle the edges of the pieces; 44 triangles each with their bevels, 12 without.
+TEST(MeshPieces, EachShapeLiesWhollyInOnePieceAndThePlainerLevelLosesOnlyTheBevels) {
+  // Boxes 3 m apart, so that some straddle the edges of the pieces; 44 triangles each with their bevels, 12 without;
+  // each with a painted ring of 20 on top, which stays.
   art::Model row;
-  for (int i = 0; i < 40; ++i) row.Box({2, 1, 2}, {.at = {3.0f * i, 0, 0}});
+  for (int i = 0; i < 40; ++i) {
+    row.Box({2, 1, 2}, {.at = {3.0f * i, 0, 0}}).Disc(0.8f, {.at = {3.0f * i, 0.52f, 0}, .sides = 10}, 0.5f);
+  }
   MeshData data = row.data();
-  data.submeshes.push_back({data.submeshes[0].begin(), data.submeshes[0].begin() + 44 * 3});
+  data.submeshes.push_back({data.submeshes[0].begin(), data.submeshes[0].begin() + 64 * 3});
   const Mesh mesh(data);
 
   MeshPieces pieces;
   const MeshPieces::Cut* cut = pieces.For(mesh);
   ASSERT_NE(cut, nullptr);
   EXPECT_GE(cut->pieces.size(), 10u);
-  constexpr uint32_t kBox = 44 * 3;
+  constexpr uint32_t kBox = 64 * 3;
   std::array<size_t, 2> whole{};
   for (const MeshPieces::Piece& piece : cut->pieces) {
-    EXPECT_THAT(piece.drawnAs, ElementsAre(0, 1, 1)) << "the plainest would save nothing";
+    EXPECT_THAT(piece.drawnAs, ElementsAre(0, 1));
     for (size_t submesh = 0; submesh < 2; ++submesh) {
-      const auto& [asItIs, plainer, plainest] = piece.runs[submesh];
+      const auto& [asItIs, plainer] = piece.runs[submesh];
       EXPECT_EQ(asItIs.count % kBox, 0u);
-      EXPECT_EQ(plainer.count, asItIs.count / kBox * 12 * 3);
+      EXPECT_EQ(plainer.count, asItIs.count / kBox * (12 + 20) * 3);
       whole[submesh] += asItIs.count;
       const auto inPiece = [&](IndexRun run, const Mesh& vertices) {
         for (const uint32_t index : std::span(cut->indices[submesh]).subspan(run.first, run.count)) {
