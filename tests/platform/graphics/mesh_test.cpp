@@ -59,9 +59,9 @@ TEST(CoarseMeshes, ARopeKeepsItsThickness) {
   EXPECT_NEAR(rope.bounds().Size().z, 0.06f, 0.03f);
 }
 
-TEST(MeshPieces, EachShapeLiesWhollyInOnePieceAndThePlainerLevelLosesOnlyTheBevels) {
+TEST(MeshPieces, EachShapeLiesWhollyInOnePieceAndThePlainerLevelsKeepWhatIsLarge) {
   // Boxes 3 m apart, so that some straddle the edges of the pieces; 44 triangles each with their bevels, 12 without;
-  // each with a painted ring of 20 on top, which stays.
+  // each with a painted ring of 20 on top, thinner than the plainest level's detail but wider than it.
   art::Model row;
   for (int i = 0; i < 40; ++i) {
     row.Box({2, 1, 2}, {.at = {3.0f * i, 0, 0}}).Disc(0.8f, {.at = {3.0f * i, 0.52f, 0}, .sides = 10}, 0.5f);
@@ -77,9 +77,9 @@ TEST(MeshPieces, EachShapeLiesWhollyInOnePieceAndThePlainerLevelLosesOnlyTheBeve
   constexpr uint32_t kBox = 64 * 3;
   std::array<size_t, 2> whole{};
   for (const MeshPieces::Piece& piece : cut->pieces) {
-    EXPECT_THAT(piece.drawnAs, ElementsAre(0, 1));
+    EXPECT_THAT(piece.drawnAs, ElementsAre(0, 1, 1)) << "the rings stay, and then the plainest would save nothing";
     for (size_t submesh = 0; submesh < 2; ++submesh) {
-      const auto& [asItIs, plainer] = piece.runs[submesh];
+      const auto& [asItIs, plainer, plainest] = piece.runs[submesh];
       EXPECT_EQ(asItIs.count % kBox, 0u);
       EXPECT_EQ(plainer.count, asItIs.count / kBox * (12 + 20) * 3);
       whole[submesh] += asItIs.count;

@@ -55,6 +55,60 @@ MeshData Alone(const std::vector<Vertex>& vertices, const std::vector<std::vecto
   return alone;
 }
 
+/// Each shape of the mesh as a mesh of its own, with the same submeshes.
+std::vector<MeshData> ShapesApart(const MeshData& data) {
+  Shapes shapes(data);
+  std::map<uint32_t, std::vector<std::vector<uint32_t>>> byShape;
+  for (size_t submesh = 0; submesh < data.submeshes.size(); ++submesh) {
+    const std::vector<uint32_t>& indices = data.submeshes[submesh];
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      auto& lists = byShape[shapes.Of(indices[i])];
+      lists.resize(data.submeshes.size());
+      lists[submesh].insert(lists[submesh].end(), indices.begin() + i, indices.begin() + i + 3);
+    }
+  }
+  std::vector<MeshData> apart;
+  for (const auto& [shape, lists] : byShape) apart.push_back(Alone(data.vertices, lists));
+  return apart;
+}
+
+float Area(const MeshData& data) {
+  float area = 0;
+  for (const std::vector<uint32_t>& indices : data.submeshes) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vec3 a = data.vertices[indices[i]].position;
+      area += Length(Cross(data.vertices[indices[i + 1]].position - a, data.vertices[indices[i + 2]].position - a));
+    }
+  }
+  return area / 2;
+}
+
+MeshData Joined(const std::vector<MeshData>& parts, size_t submeshes) {
+  MeshData joined{.submeshes = std::vector<std::vector<uint32_t>>(submeshes)};
+  for (const MeshData& part : parts) {
+    const auto first = static_cast<uint32_t>(joined.vertices.size());
+    joined.vertices.insert(joined.vertices.end(), part.vertices.begin(), part.vertices.end());
+    for (size_t submesh = 0; submesh < part.submeshes.size(); ++submesh) {
+      for (const uint32_t index : part.submeshes[submesh]) joined.submeshes[submesh].push_back(first + index);
+    }
+  }
+  return joined;
+}
+
+/// The shapes without what is smaller than `detail`; but a shape larger than that keeps the form it had at the level
+/// before, where it would lose most of itself: a flat ring on a tile is thin, but it is no detail.
+std::vector<MeshData> Plainer(const std::vector<MeshData>& shapes, const std::vector<MeshData>& before, float detail) {
+  std::vector<MeshData> plainer;
+  for (size_t each = 0; each < shapes.size(); ++each) {
+    MeshData coarse = Coarsened(shapes[each], detail);
+    Bounds bounds;
+    for (const Vertex& vertex : shapes[each].vertices) bounds.Include(vertex.position);
+    const bool large = Length(bounds.Size()) > 2 * detail;
+    plainer.push_back(large && Area(coarse) < Area(shapes[each]) / 2 ? before[each] : std::move(coarse));
+  }
+  return plainer;
+}
+
 /// The triangles of each submesh, sorted into squares of the mesh's ground plan by the middle of their shape.
 std::map<std::pair<int, int>, std::vector<std::vector<uint32_t>>> Sorted(const MeshData& data, const Bounds& whole) {
   float size = kPieceSize;
@@ -107,16 +161,20 @@ std::unique_ptr<MeshPieces::Cut> CutUp(const Mesh& mesh) {
     append(submeshes, 0, piece, 0);
     const MeshData alone = Alone(data.vertices, submeshes);
     for (const Vertex& vertex : alone.vertices) piece.bounds.Include(vertex.position);
+    const std::vector<MeshData> shapes = ShapesApart(alone);
+    std::vector<MeshData> drawn = shapes;
     // As for a whole mesh, a plainer level must save a quarter of the one before.
     size_t count = IndexCount(alone);
     for (size_t level = 1; level < MeshPieces::kLevels; ++level) {
-      const MeshData coarse = Coarsened(alone, CoarseMeshes::kDetails[level - 1]);
+      std::vector<MeshData> plainerShapes = Plainer(shapes, drawn, CoarseMeshes::kDetails[level - 1]);
+      const MeshData coarse = Joined(plainerShapes, submeshes.size());
       const size_t coarseCount = IndexCount(coarse);
       if (coarseCount == 0 || coarseCount * 4 > count * 3) {
         piece.drawnAs[level] = piece.drawnAs[level - 1];
         continue;
       }
       count = coarseCount;
+      drawn = std::move(plainerShapes);
       piece.drawnAs[level] = static_cast<uint8_t>(level);
       append(coarse.submeshes, static_cast<uint32_t>(plainer.vertices.size()), piece, level);
       plainer.vertices.insert(plainer.vertices.end(), coarse.vertices.begin(), coarse.vertices.end());

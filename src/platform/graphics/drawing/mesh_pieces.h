@@ -12,9 +12,7 @@ namespace tumble {
 /// merged field of tiles reaches from under the camera to the fog, and only its near end needs the bevels.
 class MeshPieces {
  public:
-  /// As they are, and without their bevels. The plainest version of a whole mesh loses thin shapes too, but a piece
-  /// can be near enough to show them: a floor's painted marks, say, that tell one tile from another.
-  static constexpr size_t kLevels = 2;
+  static constexpr size_t kLevels = 1 + CoarseMeshes::kDetails.size();
 
   struct Piece {
     Bounds bounds;  ///< In the mesh's space.

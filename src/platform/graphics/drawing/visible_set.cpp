@@ -94,8 +94,7 @@ void VisibleSet::ChooseLevels(const MeshPieces::Cut& cut, const Mat4& toWorld, c
       continue;
     }
     const float detail = forSun ? culling.shadowDetail : nearest * culling.smallestDetail;
-    const int level = std::min(CoarseMeshes::LevelFor(detail / scale), static_cast<int>(MeshPieces::kLevels) - 1);
-    levels.push_back(piece.drawnAs[level]);
+    levels.push_back(piece.drawnAs[CoarseMeshes::LevelFor(detail / scale)]);
   }
 }
 
