@@ -53,6 +53,18 @@ TEST(CoarseMeshes, ABoxLosesItsBevelsAndKeepsItsSize) {
   for (const Vertex& vertex : coarse.vertices) EXPECT_THAT(glm::abs(vertex.position), IsNear(Vec3(1, 0.5f, 2)));
 }
 
+TEST(CoarseMeshes, AFlatRingWiderThanTheDetailStaysAndASmallOneGoes) {
+  TestGame game(Empty);
+  // 44 triangles for the bevelled box, 20 for each ring; at the plainest level the box keeps 12.
+  const Mesh& tile = art::Model()
+                         .Box({2, 1, 2})
+                         .Disc(0.8f, {.at = {0, 0.52f, 0}, .sides = 10}, 0.5f)
+                         .Disc(0.2f, {.at = {0.6f, 0.52f, 0.6f}, .sides = 10}, 0.1f)
+                         .ToMesh();
+  CoarseMeshes coarse;
+  EXPECT_EQ(coarse.For(tile, 0.7f).data().submeshes[0].size(), (12u + 20) * 3);
+}
+
 TEST(CoarseMeshes, ARopeKeepsItsThickness) {
   const Mesh rope(Coarsened(art::Model().Rod({}, {0, 5, 0}, 0.03f, kWhite).data(), 0.6f));
   EXPECT_NEAR(rope.bounds().Size().x, 0.06f, 0.03f);

@@ -1,5 +1,6 @@
 #include "platform/graphics/drawing/coarse_meshes.h"
 
+#include <map>
 #include <numeric>
 
 namespace tumble {
@@ -69,6 +70,60 @@ Clusters JoinShortEdges(const MeshData& data, float detail) {
   return clusters;
 }
 
+/// Each shape of the mesh as a mesh of its own, with the same submeshes.
+std::vector<MeshData> ShapesApart(const MeshData& data) {
+  Shapes shapes(data);
+  std::map<uint32_t, std::vector<std::vector<uint32_t>>> byShape;
+  for (size_t submesh = 0; submesh < data.submeshes.size(); ++submesh) {
+    const std::vector<uint32_t>& indices = data.submeshes[submesh];
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      auto& lists = byShape[shapes.Of(indices[i])];
+      lists.resize(data.submeshes.size());
+      lists[submesh].insert(lists[submesh].end(), indices.begin() + i, indices.begin() + i + 3);
+    }
+  }
+  std::vector<MeshData> apart;
+  for (const auto& [shape, lists] : byShape) apart.push_back(Alone(data.vertices, lists));
+  return apart;
+}
+
+float Area(const MeshData& data) {
+  float area = 0;
+  for (const std::vector<uint32_t>& indices : data.submeshes) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vec3 a = data.vertices[indices[i]].position;
+      area += Length(Cross(data.vertices[indices[i + 1]].position - a, data.vertices[indices[i + 2]].position - a));
+    }
+  }
+  return area / 2;
+}
+
+MeshData Joined(const std::vector<MeshData>& parts, size_t submeshes) {
+  MeshData joined{.submeshes = std::vector<std::vector<uint32_t>>(submeshes)};
+  for (const MeshData& part : parts) {
+    const auto first = static_cast<uint32_t>(joined.vertices.size());
+    joined.vertices.insert(joined.vertices.end(), part.vertices.begin(), part.vertices.end());
+    for (size_t submesh = 0; submesh < part.submeshes.size(); ++submesh) {
+      for (const uint32_t index : part.submeshes[submesh]) joined.submeshes[submesh].push_back(first + index);
+    }
+  }
+  return joined;
+}
+
+/// The shapes without what is smaller than `detail`; but a shape larger than that keeps the form it had at the level
+/// before, where it would lose most of itself: a flat ring on a tile is thin, but it is no detail.
+std::vector<MeshData> Plainer(const std::vector<MeshData>& shapes, const std::vector<MeshData>& before, float detail) {
+  std::vector<MeshData> plainer;
+  for (size_t each = 0; each < shapes.size(); ++each) {
+    MeshData coarse = Coarsened(shapes[each], detail);
+    Bounds bounds;
+    for (const Vertex& vertex : shapes[each].vertices) bounds.Include(vertex.position);
+    const bool large = Length(bounds.Size()) > 2 * detail;
+    plainer.push_back(large && Area(coarse) < Area(shapes[each]) / 2 ? before[each] : std::move(coarse));
+  }
+  return plainer;
+}
+
 }  // namespace
 
 std::vector<std::vector<uint32_t>> VerticesTogether(const std::vector<Vertex>& vertices) {
@@ -87,9 +142,38 @@ std::vector<std::vector<uint32_t>> VerticesTogether(const std::vector<Vertex>& v
   return groups;
 }
 
+Shapes::Shapes(const MeshData& data) : parent_(data.vertices.size()) {
+  std::iota(parent_.begin(), parent_.end(), 0u);
+  for (const std::vector<uint32_t>& indices : data.submeshes) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      Join(indices[i], indices[i + 1]);
+      Join(indices[i], indices[i + 2]);
+    }
+  }
+  for (const std::vector<uint32_t>& together : VerticesTogether(data.vertices)) {
+    for (const uint32_t index : together) Join(together.front(), index);
+  }
+}
+
 size_t IndexCount(const MeshData& data) {
   return std::accumulate(data.submeshes.begin(), data.submeshes.end(), size_t{0},
                          [](size_t sum, const auto& indices) { return sum + indices.size(); });
+}
+
+MeshData Alone(const std::vector<Vertex>& vertices, const std::vector<std::vector<uint32_t>>& submeshes) {
+  MeshData alone;
+  std::vector<std::optional<uint32_t>> newIndex(vertices.size());
+  for (const std::vector<uint32_t>& indices : submeshes) {
+    std::vector<uint32_t>& kept = alone.submeshes.emplace_back();
+    for (const uint32_t index : indices) {
+      if (!newIndex[index]) {
+        newIndex[index] = static_cast<uint32_t>(alone.vertices.size());
+        alone.vertices.push_back(vertices[index]);
+      }
+      kept.push_back(*newIndex[index]);
+    }
+  }
+  return alone;
 }
 
 MeshData Coarsened(const MeshData& data, float detail) {
@@ -113,19 +197,39 @@ MeshData Coarsened(const MeshData& data, float detail) {
   return coarse;
 }
 
-const Mesh& CoarseMeshes::For(const Mesh& mesh, float detail) {
-  if (detail < kDetails.front()) return mesh;
-  auto& versions = versions_.Get(mesh, [](auto& stale) { stale = {}; });
-  const Mesh* plainest = &mesh;
-  for (size_t level = 0; level < kDetails.size() && kDetails[level] <= detail; ++level) {
-    Version& version = versions[level];
-    if (!std::exchange(version.tried, true)) {
-      MeshData coarse = Coarsened(mesh.data(), kDetails[level]);
-      const size_t count = IndexCount(coarse);
-      const bool worthwhile = count > 0 && count * 4 <= IndexCount(plainest->data()) * 3;
-      if (worthwhile) version.mesh = std::make_unique<Mesh>(std::move(coarse));
+std::array<MeshData, CoarseMeshes::kDetails.size()> PlainerVersions(const MeshData& data) {
+  for (const std::vector<uint32_t>& indices : data.submeshes) {
+    if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= data.vertices.size(); })) {
+      throw std::out_of_range("a triangle uses a vertex that is not there");
     }
-    if (version.mesh) plainest = version.mesh.get();
+  }
+  const std::vector<MeshData> shapes = ShapesApart(data);
+  std::array<MeshData, CoarseMeshes::kDetails.size()> versions;
+  std::vector<MeshData> before = shapes;
+  for (size_t level = 0; level < versions.size(); ++level) {
+    before = Plainer(shapes, before, CoarseMeshes::kDetails[level]);
+    versions[level] = Joined(before, data.submeshes.size());
+  }
+  return versions;
+}
+
+const Mesh& CoarseMeshes::For(const Mesh& mesh, float detail) {
+  const int level = LevelFor(detail);
+  if (level == 0) return mesh;
+  Versions& versions = versions_.Get(mesh, [](Versions& stale) { stale = {}; });
+  if (!std::exchange(versions.made, true)) {
+    std::array<MeshData, kDetails.size()> plainer = PlainerVersions(mesh.data());
+    size_t count = IndexCount(mesh.data());
+    for (size_t each = 0; each < plainer.size(); ++each) {
+      const size_t plainerCount = IndexCount(plainer[each]);
+      if (plainerCount == 0 || plainerCount * 4 > count * 3) continue;
+      count = plainerCount;
+      versions.meshes[each] = std::make_unique<Mesh>(std::move(plainer[each]));
+    }
+  }
+  const Mesh* plainest = &mesh;
+  for (int each = 0; each < level; ++each) {
+    if (versions.meshes[each]) plainest = versions.meshes[each].get();
   }
   return *plainest;
 }

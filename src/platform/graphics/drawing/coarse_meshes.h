@@ -14,6 +14,25 @@ std::vector<std::vector<uint32_t>> VerticesTogether(const std::vector<Vertex>& v
 /// Indices of all its submeshes.
 size_t IndexCount(const MeshData& data);
 
+/// The shape that each vertex belongs to: those that a triangle joins, or that lie on one spot, are of one shape.
+class Shapes {
+ public:
+  explicit Shapes(const MeshData& data);
+
+  uint32_t Of(uint32_t vertex) {
+    while (parent_[vertex] != vertex) vertex = parent_[vertex] = parent_[parent_[vertex]];
+    return vertex;
+  }
+
+ private:
+  void Join(uint32_t a, uint32_t b) { parent_[Of(a)] = Of(b); }
+
+  std::vector<uint32_t> parent_;
+};
+
+/// The triangles of those lists of indices, with only the vertices that they use.
+MeshData Alone(const std::vector<Vertex>& vertices, const std::vector<std::vector<uint32_t>>& submeshes);
+
 /// The mesh without the edges that are shorter than `detail`: a bevelled box becomes a sharp one of the same size.
 /// Rods and plates keep their thickness, however thin. Bone weights are dropped.
 MeshData Coarsened(const MeshData& data, float detail);
@@ -36,12 +55,17 @@ class CoarseMeshes {
   void DropDead() { versions_.DropDead(); }
 
  private:
-  struct Version {
-    bool tried = false;
-    std::unique_ptr<Mesh> mesh;  ///< Null where it would save too little.
+  struct Versions {
+    bool made = false;
+    std::array<std::unique_ptr<Mesh>, kDetails.size()> meshes;  ///< Null where one would save too little.
   };
 
-  AssetCache<Mesh, std::array<Version, kDetails.size()>> versions_;
+  AssetCache<Mesh, Versions> versions_;
 };
+
+/// `Coarsened` for each of `CoarseMeshes::kDetails`, shape by shape. A shape more than twice as wide as a level's
+/// detail, which would lose more than half its area there, keeps its form of the level before: a flat ring on a tile
+/// is thin, but it is no detail.
+std::array<MeshData, CoarseMeshes::kDetails.size()> PlainerVersions(const MeshData& data);
 
 }  // namespace tumble
