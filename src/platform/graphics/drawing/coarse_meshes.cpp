@@ -197,38 +197,43 @@ MeshData Coarsened(const MeshData& data, float detail) {
   return coarse;
 }
 
-std::array<MeshData, CoarseMeshes::kDetails.size()> PlainerVersions(const MeshData& data) {
+std::vector<MeshData> PlainerVersions(const MeshData& data, size_t levels) {
   for (const std::vector<uint32_t>& indices : data.submeshes) {
     if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= data.vertices.size(); })) {
       throw std::out_of_range("a triangle uses a vertex that is not there");
     }
   }
   const std::vector<MeshData> shapes = ShapesApart(data);
-  std::array<MeshData, CoarseMeshes::kDetails.size()> versions;
+  std::vector<MeshData> versions;
   std::vector<MeshData> before = shapes;
-  for (size_t level = 0; level < versions.size(); ++level) {
+  for (size_t level = 0; level < std::min(levels, CoarseMeshes::kDetails.size()); ++level) {
     before = Plainer(shapes, before, CoarseMeshes::kDetails[level]);
-    versions[level] = Joined(before, data.submeshes.size());
+    versions.push_back(Joined(before, data.submeshes.size()));
   }
   return versions;
 }
 
 const Mesh& CoarseMeshes::For(const Mesh& mesh, float detail) {
-  const int level = LevelFor(detail);
+  const auto level = static_cast<size_t>(LevelFor(detail));
   if (level == 0) return mesh;
   Versions& versions = versions_.Get(mesh, [](Versions& stale) { stale = {}; });
-  if (!std::exchange(versions.made, true)) {
-    std::array<MeshData, kDetails.size()> plainer = PlainerVersions(mesh.data());
+  // Made up to the level asked for, since most meshes are never seen from far enough for the plainest.
+  if (versions.made < level) {
+    std::vector<MeshData> plainer = PlainerVersions(mesh.data(), level);
     size_t count = IndexCount(mesh.data());
-    for (size_t each = 0; each < plainer.size(); ++each) {
+    for (size_t each = 0; each < level; ++each) {
       const size_t plainerCount = IndexCount(plainer[each]);
-      if (plainerCount == 0 || plainerCount * 4 > count * 3) continue;
-      count = plainerCount;
-      versions.meshes[each] = std::make_unique<Mesh>(std::move(plainer[each]));
+      if (versions.meshes[each]) {
+        count = IndexCount(versions.meshes[each]->data());
+      } else if (each >= versions.made && plainerCount > 0 && plainerCount * 4 <= count * 3) {
+        count = plainerCount;
+        versions.meshes[each] = std::make_unique<Mesh>(std::move(plainer[each]));
+      }
     }
+    versions.made = level;
   }
   const Mesh* plainest = &mesh;
-  for (int each = 0; each < level; ++each) {
+  for (size_t each = 0; each < level; ++each) {
     if (versions.meshes[each]) plainest = versions.meshes[each].get();
   }
   return *plainest;

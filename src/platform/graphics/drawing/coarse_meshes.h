@@ -56,16 +56,16 @@ class CoarseMeshes {
 
  private:
   struct Versions {
-    bool made = false;
+    size_t made = 0;                                            ///< Levels tried.
     std::array<std::unique_ptr<Mesh>, kDetails.size()> meshes;  ///< Null where one would save too little.
   };
 
   AssetCache<Mesh, Versions> versions_;
 };
 
-/// `Coarsened` for each of `CoarseMeshes::kDetails`, shape by shape. A shape more than twice as wide as a level's
-/// detail, which would lose more than half its area there, keeps its form of the level before: a flat ring on a tile
-/// is thin, but it is no detail.
-std::array<MeshData, CoarseMeshes::kDetails.size()> PlainerVersions(const MeshData& data);
+/// `Coarsened` for the first `levels` of `CoarseMeshes::kDetails`, shape by shape. A shape more than twice as wide as a
+/// level's detail, which would lose more than half its area there, keeps its form of the level before: a flat ring on a
+/// tile is thin, but it is no detail.
+std::vector<MeshData> PlainerVersions(const MeshData& data, size_t levels = CoarseMeshes::kDetails.size());
 
 }  // namespace tumble

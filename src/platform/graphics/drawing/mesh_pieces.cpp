@@ -62,7 +62,7 @@ std::unique_ptr<MeshPieces::Cut> CutUp(const Mesh& mesh) {
     append(submeshes, 0, piece, 0);
     const MeshData alone = Alone(data.vertices, submeshes);
     for (const Vertex& vertex : alone.vertices) piece.bounds.Include(vertex.position);
-    std::array<MeshData, CoarseMeshes::kDetails.size()> plainerVersions = PlainerVersions(alone);
+    const std::vector<MeshData> plainerVersions = PlainerVersions(alone);
     // As for a whole mesh, a plainer level must save a quarter of the one before.
     size_t count = IndexCount(alone);
     for (size_t level = 1; level < MeshPieces::kLevels; ++level) {
