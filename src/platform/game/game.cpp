@@ -1,5 +1,9 @@
 #include "platform/game/game.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/animation/animators.h"
 #include "platform/audio/audio.h"
 #include "platform/core/assets.h"
@@ -19,6 +23,20 @@
 #include "platform/ui/interface.h"
 
 namespace tumble {
+namespace {
+
+/// Left to itself, the allocator raises both thresholds to the size of the largest block it has handed back, and then
+/// keeps up to twice that of freed memory: with the drawing driver's buffers made anew each frame, that was over a
+/// tenth of what the game held.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace
 
 /// Each may use those above it.
 struct Game::Systems {
@@ -48,6 +66,7 @@ struct Game::Systems {
 
 Game::Game(GameSetup setup) {
   if (World::Exists()) throw std::logic_error("a game is already running");
+  GiveBackFreedMemory();
   systems_ = std::make_unique<Systems>(std::move(setup));
 }
 

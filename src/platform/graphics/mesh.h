@@ -41,11 +41,14 @@ class Mesh : public Asset {
   explicit Mesh(MeshData data = {}) { SetData(std::move(data)); }
 
   const MeshData& data() const { return data_; }
-  void SetData(MeshData data) {
-    data_ = std::move(data);
+  void SetData(MeshData data) { Exchange(std::move(data)); }
+  /// Sets `data` and hands back what it replaces, whose lists keep their room for filling again.
+  MeshData Exchange(MeshData data) {
+    std::swap(data_, data);
     bounds_ = {};
     for (const Vertex& vertex : data_.vertices) bounds_.Include(vertex.position);
     ++revision_;
+    return data;
   }
   const Bounds& bounds() const { return bounds_; }
   /// `plainer` where asked for and where it fits, else this one.

@@ -15,7 +15,10 @@ float LargestScale(const Mat4& matrix) {
 void VisibleSet::Gather(const Culling& culling) {
   for (DrawList* list : {&solid, &seeThrough, &shadowCasters}) list->Clear();
   placed.clear();
-  posing_ = {.submeshes = {{}}};
+  // Last frame's lists, emptied: posing allocates nothing once the scene has settled.
+  posing_.vertices.clear();
+  for (std::vector<uint32_t>& submesh : posing_.submeshes) submesh.clear();
+  if (posing_.submeshes.empty()) posing_.submeshes.emplace_back();
   posedLooks_.clear();
   coarse_.DropDead();
   pieces_.DropDead();
@@ -154,11 +157,13 @@ std::vector<uint32_t>& VisibleSet::SubmeshFor(const Appearance& look, bool inSha
     }
   }
   posedLooks_.push_back({look, inShadowMap, seeThrough, distance});
-  return posing_.submeshes.emplace_back();
+  // Submeshes beyond the looks in use are empty, and kept for their room.
+  if (posing_.submeshes.size() <= posedLooks_.size()) posing_.submeshes.emplace_back();
+  return posing_.submeshes[posedLooks_.size()];
 }
 
 void VisibleSet::AddPosed() {
-  posed_.SetData(std::move(posing_));
+  posing_ = posed_.Exchange(std::move(posing_));
   const auto& submeshes = posed_.data().submeshes;
   const Mat4 inTheWorld(1);
   if (!submeshes.front().empty()) shadowCasters.Add({&posed_, 0}, inTheWorld);

@@ -146,7 +146,8 @@ const Program& Device::Use(const Variant& variant) {
 const MeshBuffers& Device::Upload(const Mesh& mesh) {
   const MeshBuffers& uploaded = meshes_.Get(mesh, [&](MeshBuffers& buffers) {
     const MeshData& data = mesh.data();
-    std::vector<uint32_t> indices;
+    std::vector<uint32_t>& indices = indices_;
+    indices.clear();
     buffers.submeshes.clear();
     for (const std::vector<uint32_t>& submesh : data.submeshes) {
       const bool sound = std::ranges::all_of(submesh, [&](uint32_t index) { return index < data.vertices.size(); });

@@ -87,6 +87,7 @@ class Device {
   Buffer view_;
   AssetCache<Mesh, MeshBuffers> meshes_;
   AssetCache<Texture, TextureCopy> textures_;
+  std::vector<uint32_t> indices_;  ///< Of the mesh being uploaded, kept for its room: posed figures change each frame.
 };
 
 }  // namespace tumble::gl
