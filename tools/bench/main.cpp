@@ -14,6 +14,7 @@ namespace tumble::support {
 namespace {
 
 constexpr int kSceneChanges = 50;
+constexpr int kLoadsCompared = 10;
 
 void PrintFigure(double value, double budget, int decimals) {
   fmt::print(" {:.{}f}{} |", value, decimals, value > budget ? " **over**" : "");
@@ -40,10 +41,21 @@ void PrintRow(const SceneTable& scenes, int buildIndex, float seconds) {
   Quality::SetLevel(Quality::kLow);
   const Measurement low = Measure(game, seconds, true);
 
-  // The first changes fill caches and the allocator's pools.
+  // The first changes fill caches and the allocator's pools. What a scene holds then differs by a few MiB from one
+  // load to the next, so growth compares the least held over the first loads with the least over the last: a leak
+  // raises both.
   for (int i = 0; i < 5; ++i) load();
-  const double settled = ResidentMiB();
-  for (int i = 0; i < kSceneChanges; ++i) load();
+  const auto leastHeldOver = [&](int loads) {
+    double least = std::numeric_limits<double>::max();
+    for (int i = 0; i < loads; ++i) {
+      load();
+      least = std::min(least, ResidentMiB());
+    }
+    return least;
+  };
+  const double settled = leastHeldOver(kLoadsCompared);
+  for (int i = 0; i < kSceneChanges - 2 * kLoadsCompared; ++i) load();
+  const double grown = leastHeldOver(kLoadsCompared) - settled;
 
   fmt::print("| {} |", scenes[buildIndex].name);
   PrintFigure(logic.logic.mean, 0.2, 3);
@@ -56,7 +68,7 @@ void PrintRow(const SceneTable& scenes, int buildIndex, float seconds) {
   PrintFigure(start, 600, 0);
   PrintFigure(loading, 500, 0);
   PrintFigure(high.residentMiB, 200, 0);
-  PrintFigure(std::floor(ResidentMiB() - settled), 0, 0);
+  PrintFigure(std::floor(grown), 0, 0);
   fmt::print("\n");
 }
 
