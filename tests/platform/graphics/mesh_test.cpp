@@ -73,7 +73,7 @@ TEST(CoarseMeshes, ARopeKeepsItsThickness) {
 
 TEST(MeshPieces, EachShapeLiesWhollyInOnePieceAndThePlainerLevelsKeepWhatIsLarge) {
   // Boxes 3 m apart, so that some straddle the edges of the pieces; 44 triangles each with their bevels, 12 without;
-  // each with a painted ring of 20 on top, thinner than the plainest level's detail but wider than it.
+  // each with a painted ring of 20 on top, thinner than the 0.6 m detail of the second plainer level but wider.
   art::Model row;
   for (int i = 0; i < 40; ++i) {
     row.Box({2, 1, 2}, {.at = {3.0f * i, 0, 0}}).Disc(0.8f, {.at = {3.0f * i, 0.52f, 0}, .sides = 10}, 0.5f);
@@ -89,9 +89,10 @@ TEST(MeshPieces, EachShapeLiesWhollyInOnePieceAndThePlainerLevelsKeepWhatIsLarge
   constexpr uint32_t kBox = 64 * 3;
   std::array<size_t, 2> whole{};
   for (const MeshPieces::Piece& piece : cut->pieces) {
-    EXPECT_THAT(piece.drawnAs, ElementsAre(0, 1, 1)) << "the rings stay, and then the plainest would save nothing";
+    EXPECT_THAT(piece.drawnAs, ElementsAre(0, 1, 1, 3))
+        << "the rings stay, the next level would save nothing, and the plainest has a detail wider than a box";
     for (size_t submesh = 0; submesh < 2; ++submesh) {
-      const auto& [asItIs, plainer, plainest] = piece.runs[submesh];
+      const IndexRun asItIs = piece.runs[submesh][0], plainer = piece.runs[submesh][1];
       EXPECT_EQ(asItIs.count % kBox, 0u);
       EXPECT_EQ(plainer.count, asItIs.count / kBox * (12 + 20) * 3);
       whole[submesh] += asItIs.count;

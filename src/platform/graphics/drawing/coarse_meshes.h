@@ -43,7 +43,7 @@ class CoarseMeshes {
  public:
   /// What each plainer version may lack. The first just takes in the usual bevel. Each further one can cost a draw
   /// call.
-  static constexpr std::array kDetails{0.15f, 0.6f};
+  static constexpr std::array kDetails{0.15f, 0.6f, 2.4f};
 
   /// 0 for the mesh itself, else one more than the plainest of `kDetails` that lacks nothing larger than `detail`.
   static int LevelFor(float detail) {
