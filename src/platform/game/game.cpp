@@ -25,14 +25,13 @@
 namespace tumble {
 namespace {
 
-/// Left to itself, the allocator raises both thresholds to the size of the largest block it has handed back, and then
-/// keeps up to twice that of freed memory: with the drawing driver's buffers made anew each frame, that was over a
-/// tenth of what the game held.
+/// Left to itself, the allocator raises its threshold for blocks of their own to the size of the largest such block
+/// handed back, and then keeps the driver's large buffers, made anew each frame, in a heap that never shrinks: over a
+/// tenth of what the game held. A top of the heap given back at under 8 MiB was taken again many times a frame.
 void GiveBackFreedMemory() {
 #if defined(__GLIBC__)
-  constexpr int kLargeBlock = 128 << 10;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
 }
 
