@@ -27,7 +27,7 @@ namespace {
 
 /// Left to itself, the allocator raises its threshold for blocks of their own to the size of the largest such block
 /// handed back, and then keeps the driver's large buffers, made anew each frame, in a heap that never shrinks: over a
-/// tenth of what the game held. A top of the heap given back at under 8 MiB was taken again many times a frame.
+/// tenth of what the game held. Given back past a lower mark, the top of the heap was taken again many times a frame.
 void GiveBackFreedMemory() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 128 << 10);

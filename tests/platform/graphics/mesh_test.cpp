@@ -17,6 +17,17 @@ MATCHER_P(IsNear, expected, "") { return Distance(arg, expected) < 0.001f; }
 
 void Empty(Scene&) {}
 
+TEST(Mesh, AnExchangeHandsBackTheOldListsAndTellsCopiesToRefresh) {
+  Mesh mesh(MeshData{.vertices = {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}}}, .submeshes = {{0, 1, 2}}});
+  const uint32_t revision = mesh.revision();
+  MeshData old = mesh.Exchange({.vertices = {{{5, 5, 5}}}, .submeshes = {{}}});
+  EXPECT_EQ(old.vertices.size(), 3u);
+  EXPECT_THAT(old.submeshes, ElementsAre(ElementsAre(0, 1, 2)));
+  EXPECT_THAT(mesh.bounds().min, IsNear(Vec3(5)));
+  EXPECT_THAT(mesh.bounds().max, IsNear(Vec3(5)));
+  EXPECT_GT(mesh.revision(), revision);
+}
+
 TEST(MeshCombining, EmitsOnlyUsedVerticesInTheirOwnOrder) {
   TestGame game(Empty);
   MeshData data{.submeshes = {{0, 1, 2}, {4, 1, 3}}};
