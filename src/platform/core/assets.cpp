@@ -18,17 +18,20 @@ void Assets::Destroy(Asset& asset) {
   }
 }
 
-void Assets::ReleaseSceneAssets() { std::exchange(ofScene_, {}).clear(); }
+void Assets::ReleaseSceneAssets() {
+  sharedInScene_.clear();
+  std::exchange(ofScene_, {}).clear();
+}
 
 Asset& Assets::Adopt(std::unique_ptr<Asset> asset) {
   return *(makingLasting_ ? lasting_ : ofScene_).emplace_back(std::move(asset));
 }
 
-Asset& Assets::FindOrMake(const std::string& key, const std::function<Asset&()>& make) {
-  Ref<Asset>& cached = cache_[key];
+Asset& Assets::FindOrMake(Lasting lasting, const std::string& key, const std::function<Asset&()>& make) {
+  Ref<Asset>& cached = (lasting == Lasting::ForTheGame ? cache_ : sharedInScene_)[key];
   if (cached) return *cached;
 
-  const bool wasMakingLasting = std::exchange(makingLasting_, true);
+  const bool wasMakingLasting = std::exchange(makingLasting_, lasting == Lasting::ForTheGame);
   try {
     cached = make();
   } catch (...) {

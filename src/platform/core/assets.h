@@ -36,7 +36,15 @@ class Assets : public Current<Assets> {
   template <class Make>
   static auto& Cached(const std::string& key, Make make) {
     using T = std::remove_reference_t<decltype(make())>;
-    return dynamic_cast<T&>(Get().FindOrMake(key, [&]() -> Asset& { return make(); }));
+    return dynamic_cast<T&>(Get().FindOrMake(Lasting::ForTheGame, key, [&]() -> Asset& { return make(); }));
+  }
+
+  /// Likewise, but the asset is shared only until the scene changes: for the many things of which a scene uses a few,
+  /// so that what a game holds does not grow with every one that it has ever shown.
+  template <class Make>
+  static auto& Shared(const std::string& key, Make make) {
+    using T = std::remove_reference_t<decltype(make())>;
+    return dynamic_cast<T&>(Get().FindOrMake(Lasting::ForTheScene, key, [&]() -> Asset& { return make(); }));
   }
 
   /// Every live asset of that type, lasting ones first, each in the order of its making.
@@ -60,14 +68,17 @@ class Assets : public Current<Assets> {
 
  private:
   using Owned = std::vector<std::unique_ptr<Asset>>;
+  using Keyed = std::unordered_map<std::string, Ref<Asset>>;
+  enum class Lasting { ForTheScene, ForTheGame };
 
   Asset& Adopt(std::unique_ptr<Asset> asset);
-  Asset& FindOrMake(const std::string& key, const std::function<Asset&()>& make);
+  Asset& FindOrMake(Lasting lasting, const std::string& key, const std::function<Asset&()>& make);
 
   Owned lasting_;
   Owned ofScene_;
   Owned destroyed_;
-  std::unordered_map<std::string, Ref<Asset>> cache_;
+  Keyed cache_;
+  Keyed sharedInScene_;
   bool makingLasting_ = false;
 };
 

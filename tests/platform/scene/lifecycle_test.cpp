@@ -143,7 +143,11 @@ TEST_F(Lifecycle, TheLastLoadWinsAndOnlyWhatIsKeptOutlastsIt) {
   game.Boot();
   a->object().KeepAcrossScenes();
   const Ref<Asset> ofScene = Assets::Create<Asset>();
-  const Ref<Asset> cached = Assets::Cached("key", []() -> Asset& { return Assets::Create<Asset>(); });
+  const auto make = []() -> Asset& { return Assets::Create<Asset>(); };
+  const Ref<Asset> cached = Assets::Cached("key", make);
+  const Ref<Asset> shared = Assets::Shared("key", make);
+  EXPECT_NE(shared.Get(), cached.Get());
+  EXPECT_EQ(&Assets::Shared("key", make), shared.Get());
   Scene::Load(1);
   SceneLoad held = Scene::LoadHeldBack(2);
   game.Frames(3);
@@ -153,7 +157,9 @@ TEST_F(Lifecycle, TheLastLoadWinsAndOnlyWhatIsKeptOutlastsIt) {
   game.Frames();
   EXPECT_EQ(Scene::Active().name(), "Third");
   EXPECT_TRUE(a && cached);
-  EXPECT_FALSE(b || ofScene);
+  EXPECT_FALSE(b || ofScene || shared);
+  EXPECT_EQ(&Assets::Cached("key", make), cached.Get());
+  EXPECT_TRUE(Ref<Asset>(Assets::Shared("key", make)));
 }
 
 TEST_F(Lifecycle, TimeInTheBackgroundIsRealTimeButNotFrameTime) {

@@ -14,7 +14,7 @@ const AccessoryDesign& AccessoryOf(int number) {
 
 Mesh& AccessoryMesh(int number) {
   const AccessoryDesign& design = AccessoryOf(number);
-  return Assets::Cached(fmt::format("accessory/{}", number),
+  return Assets::Shared(fmt::format("accessory/{}", number),
                         [&]() -> Mesh& { return MeshWithPlainer(design.make, design.name); });
 }
 

@@ -17,7 +17,7 @@ std::span<const AccessoryDesign> BodyAccessories();
 std::span<const AccessoryDesign> HeadAccessories();
 
 const AccessoryDesign& AccessoryOf(int number);
-/// Modelled when first asked for, and kept for the whole game.
+/// Modelled when the scene first asks for it, and shared until the scene changes.
 Mesh& AccessoryMesh(int number);
 
 }  // namespace tumble::art

@@ -10,8 +10,8 @@
 namespace tumble::art {
 namespace {
 
-/// Modelled when first asked for, and kept for the whole game, with a plainer figure for its shadow and for when it is
-/// far away.
+/// Modelled when the scene first asks for it, and shared until the scene changes, with a plainer figure for its shadow
+/// and for when it is far away.
 Mesh& SkinnedMesh(const std::string& name, const std::function<Model()>& model) {
   const auto bound = [&](const Model& posed) -> Mesh& {
     MeshData data = posed.data();
@@ -20,7 +20,7 @@ Mesh& SkinnedMesh(const std::string& name, const std::function<Model()>& model) 
     mesh.name = name;
     return mesh;
   };
-  return Assets::Cached("character/" + name, [&]() -> Mesh& {
+  return Assets::Shared("character/" + name, [&]() -> Mesh& {
     Mesh& mesh = bound(model());
     const Plainer plainer;
     mesh.plainer = bound(model());

@@ -57,7 +57,7 @@ Model Club() {
 }  // namespace
 
 Mesh& HandMesh(int kind) {
-  return Assets::Cached(fmt::format("hand/{}", kind), [kind]() -> Mesh& {
+  return Assets::Shared(fmt::format("hand/{}", kind), [kind]() -> Mesh& {
     switch (kind) {
       case 1: return MeshWithPlainer(GoldenGlove, "GoldenGlove");
       case 2: return MeshWithPlainer(Club, "Club");
