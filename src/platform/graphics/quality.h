@@ -10,7 +10,7 @@ class Quality {
  public:
   static constexpr int kHigh = 0;    ///< Smooth edges and a soft sun shadow.
   static constexpr int kMedium = 1;  ///< A plainer sun shadow.
-  static constexpr int kLow = 2;     ///< No sun shadow, and small things vanish sooner.
+  static constexpr int kLow = 2;     ///< No sun shadow, plainer light, and small things vanish sooner.
   static constexpr int kLevelCount = 3;
 
   static int Level() { return *level_; }

@@ -14,8 +14,8 @@ constexpr std::array<std::string_view, 3> kSoftwareRasterisers{"llvmpipe", "soft
 
 void AttachShader(GLuint program, GLenum stage, const Variant& variant, std::string_view body) {
   const std::string text =
-      fmt::format("#version 300 es\n#define {}\n#define SHADOW_TAPS {}\n{}{}{}", variant.feature, variant.shadowTaps,
-                  variant.textured ? "#define TEXTURED\n" : "", kShaderPrelude, body);
+      fmt::format("#version 300 es\n#define {}\n#define SHADOW_TAPS {}\n{}{}{}{}", variant.feature, variant.shadowTaps,
+                  variant.textured ? "#define TEXTURED\n" : "", kShaderPrelude, variant.text->shared, body);
   const char* source = text.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);

@@ -25,6 +25,38 @@ layout(std140) uniform View {
 #define clamp01(x) clamp(x, 0.0, 1.0)
 )";
 
+namespace {
+
+/// Both stages of a surface know how it is lit. Without the sun's shadow, plain and patterned surfaces are lit at the
+/// corners of each triangle, which costs a software rasteriser far less than lighting every pixel, and loses little
+/// more than the gleam on curves.
+constexpr std::string_view kSurfaceLight = R"(
+#if SHADOW_TAPS == 0 && (defined(PLAIN) || defined(PATTERNED))
+#define LIT_AT_CORNERS
+#endif
+
+uniform vec4 emission;  // w: glow
+
+// A colour in this light is the square root of its square times `gain`, plus `add`.
+void Light(vec3 n, vec3 toEye, float sunshine, out vec3 gain, out vec3 add) {
+  // The curve brings sunny walls closer to the floor's brightness, which keeps their paint cheerful.
+  float slant = clamp01(dot(n, toSun.xyz));
+  float sun = slant * (1.64 - 0.82 * slant) * sunshine;
+  vec3 light = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) + sunLight.rgb * sun;
+  float head = dot(n, toEye);
+  float edge = clamp01(1.0 - head);
+  // Floors are always seen at a slant, and would turn milky.
+  float rim = edge * edge * edge * (1.0 - n.y * n.y) * skyLight.w;
+  float gleam = clamp01((2.0 * head * dot(n, toSun.xyz) - dot(toEye, toSun.xyz)) * 5.0 - 4.0);
+  vec3 shine = skyLight.rgb * rim + skyTop.rgb * skyTop.rgb * (0.035 * clamp01(0.78 - sun)) +
+               sunLight.rgb * (gleam * gleam * sun * 0.22);
+  gain = mix(light, vec3(1.0), emission.w);
+  add = shine * (1.0 - emission.w) + emission.rgb;
+}
+)";
+
+}  // namespace
+
 const ShaderText kSurfaceShader = {R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -49,6 +81,11 @@ out vec3 shadowPoint;
 #ifdef GLASS
 out vec3 localFacing;
 #endif
+#ifdef LIT_AT_CORNERS
+out vec3 gain;
+out vec3 add;
+out float clear;
+#endif
 
 void main() {
   world = vec4(position, 1.0) * rows;
@@ -65,6 +102,12 @@ void main() {
 #ifdef GLASS
   localFacing = normal;
 #endif
+#ifdef LIT_AT_CORNERS
+  vec3 toEye = eye.xyz - world;
+  float range = length(toEye);
+  Light(facing, toEye / range, 1.0, gain, add);
+  clear = 1.0 - clamp01(range * fog.x + fog.y);
+#endif
 }
 )",
                                    R"(
@@ -79,8 +122,13 @@ uniform sampler2D map;
 in vec3 localFacing;
 #endif
 
+#ifdef LIT_AT_CORNERS
+in vec3 gain;
+in vec3 add;
+in float clear;
+#endif
+
 uniform vec4 mapPlacement;
-uniform vec4 emission;  // w: glow
 uniform vec4 accent;
 uniform vec4 tuning;    // pattern, tiling, and the least alpha
 
@@ -121,24 +169,17 @@ float Sunshine() { return 1.0; }
 #endif
 
 vec3 Lit(vec3 color, vec3 n, vec3 toEye) {
-  // The curve brings sunny walls closer to the floor's brightness, which keeps their paint cheerful.
-  float slant = clamp01(dot(n, toSun.xyz));
-  float sun = slant * (1.64 - 0.82 * slant) * Sunshine();
-  vec3 light = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) + sunLight.rgb * sun;
-  float head = dot(n, toEye);
-  float edge = clamp01(1.0 - head);
-  // Floors are always seen at a slant, and would turn milky.
-  float rim = edge * edge * edge * (1.0 - n.y * n.y) * skyLight.w;
-  float gleam = clamp01((2.0 * head * dot(n, toSun.xyz) - dot(toEye, toSun.xyz)) * 5.0 - 4.0);
-  vec3 shine = skyLight.rgb * rim + skyTop.rgb * skyTop.rgb * (0.035 * clamp01(0.78 - sun)) +
-               sunLight.rgb * (gleam * gleam * sun * 0.22);
-  return sqrt(color * color * mix(light, vec3(1.0), emission.w) + shine * (1.0 - emission.w) + emission.rgb);
+  vec3 gain, add;
+  Light(n, toEye, Sunshine(), gain, add);
+  return sqrt(color * color * gain + add);
 }
 
 void main() {
+#ifndef LIT_AT_CORNERS
   vec3 toEye = eye.xyz - world;
   float range = length(toEye);
   toEye /= range;
+#endif
   vec3 color = paint.rgb;
   float alpha = paint.a;
 
@@ -195,15 +236,20 @@ void main() {
   color = mix(Lit(color, n, toEye) * 0.5 + color * 0.5, accent.rgb, bright);
   alpha = mix(alpha < 0.999 ? alpha : 0.45, clamp01(alpha * 4.0), bright);
   alpha *= gl_FrontFacing ? 1.0 : bevel * 0.7;
+#elif defined(LIT_AT_CORNERS)
+  color = sqrt(color * color * gain + add);
 #else
   color = Lit(color, normalize(facing), toEye);
 #endif
 
+#ifndef LIT_AT_CORNERS
   float clear = 1.0 - clamp01(range * fog.x + fog.y);
+#endif
   alpha = max(alpha, tuning.z);
   pixel = vec4(mix(horizon.rgb, min(color, 1.0), clear * clear) * alpha, alpha);
 }
-)"};
+)",
+                                   kSurfaceLight};
 
 const ShaderText kDepthShader = {R"(
 layout(location = 0) in vec3 position;

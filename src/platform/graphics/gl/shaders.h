@@ -25,6 +25,7 @@ struct ViewUniforms {
 struct ShaderText {
   std::string_view vertex;
   std::string_view fragment;
+  std::string_view shared = {};  ///< Goes before each stage's own text.
 };
 
 /// Goes before each of the others.
