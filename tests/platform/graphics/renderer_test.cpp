@@ -270,6 +270,23 @@ TEST_F(Drawing, ScreenOverlaysAreOrderedClippedAndUprightEvenWithoutACamera) {
   EXPECT_THAT(OnScreen(10, 90), Shows(kBackground * 0.5f));
 }
 
+TEST_F(Drawing, TheWorldShowsWhereverTheInterfaceDoesNotCoverItWhole) {
+  AddTile({}, kRed).transform().SetLocalScale(Vec3(10));
+  OverlayMesh panel;
+  AddQuad(panel, {{0, 0}, {100, 240}}, kGreen);
+  AddQuad(panel, {{100, 0}, {200, 240}}, kGreen.WithAlpha(0.5f));
+  AddQuad(panel, {{200, 0}, {320, 240}}, kBlue, {.clip = Area{{200, 0}, {320, 100}}});
+  for (const int level : {Quality::kHigh, Quality::kMedium, Quality::kLow}) {
+    SCOPED_TRACE(level);
+    Quality::SetLevel(level);
+    Draw({.onScreen = {&panel}});
+    EXPECT_THAT(OnScreen(50, 120), Shows(kGreen));
+    EXPECT_THAT(OnScreen(150, 120), Shows(Color{0.5f, 0.5f, 0, 1}));
+    EXPECT_THAT(OnScreen(260, 50), Shows(kBlue));
+    EXPECT_THAT(OnScreen(260, 150), Shows(kRed));
+  }
+}
+
 TEST_F(Drawing, TheSpotLiesOnTheNearestFloorAndStopsAtItsEdge) {
   AddTile({}, kWhite).castsShadow = false;
   AddTile({0, -2, 0}, kWhite).transform().SetLocalScale(Vec3(5));
@@ -416,6 +433,16 @@ TEST_F(Drawing, PatternsAndMapsMarkASurfaceAndFogSwallowsIt) {
   EXPECT_THAT(At({}), Shows(kBackground));
   EXPECT_EQ(game.renderer().stats().triangles, throughTheFog - 4)
       << "what lies wholly in the fog is neither drawn nor casts a shadow";
+}
+
+TEST_F(Drawing, AFloorWhoseCornersLieInTheFogIsClearNearTheCamera) {
+  AddTile({}, kRed).transform().SetLocalScale(Vec3(200));
+  Scene::Active().Add("Mist").Add<Environment>().fog = {.start = 20, .end = 100};
+  for (const int level : {Quality::kHigh, Quality::kMedium, Quality::kLow}) {
+    Quality::SetLevel(level);
+    Draw();
+    EXPECT_THAT(At({}), Shows(kRed)) << level;
+  }
 }
 
 TEST_F(Drawing, AMipmappedTextureSeenFromAfarShowsItsAverage) {

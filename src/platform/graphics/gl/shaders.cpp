@@ -29,7 +29,7 @@ namespace {
 
 /// Both stages of a surface know how it is lit. Without the sun's shadow, plain and patterned surfaces are lit at the
 /// corners of each triangle, which costs a software rasteriser far less than lighting every pixel, and loses little
-/// more than the gleam on curves.
+/// more than the gleam on curves. The fog is still worked out for each pixel: a floor's corners may lie far in it.
 constexpr std::string_view kSurfaceLight = R"(
 #if SHADOW_TAPS == 0 && (defined(PLAIN) || defined(PATTERNED))
 #define LIT_AT_CORNERS
@@ -84,7 +84,6 @@ out vec3 localFacing;
 #ifdef LIT_AT_CORNERS
 out vec3 gain;
 out vec3 add;
-out float clear;
 #endif
 
 void main() {
@@ -103,10 +102,7 @@ void main() {
   localFacing = normal;
 #endif
 #ifdef LIT_AT_CORNERS
-  vec3 toEye = eye.xyz - world;
-  float range = length(toEye);
-  Light(facing, toEye / range, 1.0, gain, add);
-  clear = 1.0 - clamp01(range * fog.x + fog.y);
+  Light(facing, normalize(eye.xyz - world), 1.0, gain, add);
 #endif
 }
 )",
@@ -125,7 +121,6 @@ in vec3 localFacing;
 #ifdef LIT_AT_CORNERS
 in vec3 gain;
 in vec3 add;
-in float clear;
 #endif
 
 uniform vec4 mapPlacement;
@@ -175,11 +170,9 @@ vec3 Lit(vec3 color, vec3 n, vec3 toEye) {
 }
 
 void main() {
-#ifndef LIT_AT_CORNERS
   vec3 toEye = eye.xyz - world;
   float range = length(toEye);
   toEye /= range;
-#endif
   vec3 color = paint.rgb;
   float alpha = paint.a;
 
@@ -242,9 +235,7 @@ void main() {
   color = Lit(color, normalize(facing), toEye);
 #endif
 
-#ifndef LIT_AT_CORNERS
   float clear = 1.0 - clamp01(range * fog.x + fog.y);
-#endif
   alpha = max(alpha, tuning.z);
   pixel = vec4(mix(horizon.rgb, min(color, 1.0), clear * clear) * alpha, alpha);
 }
