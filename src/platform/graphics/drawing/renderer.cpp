@@ -150,6 +150,10 @@ class Renderer::Frame {
 
     if (culling.sun) DrawSunShadow(effort.shadowTexels);
     gl::BeginTarget(WorldFramebuffer(effort.smoothEdges), size_, environment.sky.horizon.WithAlpha(1));
+    // Smoothing would blur the background's colour into the world's pixels beside the interface.
+    if (!effort.smoothEdges) {
+      for (const OverlayMesh* mesh : overlays.onScreen) overlays_.HideBehind(*mesh, size_);
+    }
     meshes_.DrawSolid(visible_.solid, effort.shadowTaps);
     sky_.Draw();
     overlays_.DrawInWorld(spots_.Project(visible_.placed, culling.camera, culling.layers), view.worldToClip);

@@ -1,5 +1,8 @@
 #include "platform/graphics/gl/flat_passes.h"
 
+#include <algorithm>
+#include <span>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/graphics/drawing/cloud_panorama.h"
@@ -27,6 +30,13 @@ MeshData Dome() {
     }
   }
   return dome;
+}
+
+/// Screen pixels, with the origin at the bottom left, to clip space, all at the middle depth.
+Mat4 ScreenToClip(IVec2 screenSize) {
+  Mat4 toClip = glm::ortho<float>(0, static_cast<float>(screenSize.x), 0, static_cast<float>(screenSize.y));
+  toClip[2][2] = 0;
+  return toClip;
 }
 
 void SetClip(const std::optional<Area>& clip) {
@@ -79,16 +89,56 @@ void OverlayPass::DrawInWorld(const OverlayMesh& mesh, const Mat4& toClip, bool 
 }
 
 void OverlayPass::DrawOnScreen(const OverlayMesh& mesh, IVec2 screenSize) {
-  Mat4 toClip = glm::ortho<float>(0, static_cast<float>(screenSize.x), 0, static_cast<float>(screenSize.y));
-  toClip[2][2] = 0;
-  Draw(mesh, toClip, true, false);
+  Draw(mesh, ScreenToClip(screenSize), true, false);
+}
+
+void OverlayPass::HideBehind(const OverlayMesh& mesh, IVec2 screenSize) {
+  opaque_.clear();
+  opaqueRuns_.clear();
+  for (const OverlayMesh::Batch& batch : mesh.batches) {
+    if (batch.texture || size_t{batch.firstIndex} + batch.indexCount > mesh.indices.size()) continue;
+    const auto first = static_cast<uint32_t>(opaque_.size());
+    const auto corners = std::span(mesh.indices).subspan(batch.firstIndex, batch.indexCount / 3 * 3);
+    for (size_t corner = 0; corner < corners.size(); corner += 3) {
+      const auto triangle = corners.subspan(corner, 3);
+      const bool opaque = std::ranges::all_of(triangle, [&](uint32_t index) {
+        return index < mesh.vertices.size() && mesh.vertices[index].color.a == 255;
+      });
+      if (opaque) opaque_.insert(opaque_.end(), triangle.begin(), triangle.end());
+    }
+    if (opaque_.size() > first)
+      opaqueRuns_.push_back({first, static_cast<uint32_t>(opaque_.size()) - first, batch.clip});
+  }
+  if (opaque_.empty()) return;
+
+  Upload(mesh, opaque_);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  Mat4 toClip = ScreenToClip(screenSize);
+  toClip[3][2] = -1;  // The near plane.
+  const Program& program = device_.Use({.text = &kOverlayShader});
+  glUniformMatrix4fv(program.toClip, 1, GL_FALSE, &toClip[0].x);
+  for (const Run& run : opaqueRuns_) {
+    SetClip(run.clip);
+    device_.DrawTriangles(run.firstIndex, run.indexCount);
+  }
+  SetClip(std::nullopt);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void OverlayPass::Upload(const OverlayMesh& mesh, const std::vector<uint32_t>& indices) {
+  glBindVertexArray(layout_);
+  Fill(GL_ARRAY_BUFFER, vertices_, mesh.vertices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, indices);
 }
 
 void OverlayPass::Draw(const OverlayMesh& mesh, const Mat4& toClip, bool onScreen, bool depthTested) {
   if (mesh.indices.empty()) return;
-  glBindVertexArray(layout_);
-  Fill(GL_ARRAY_BUFFER, vertices_, mesh.vertices);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, mesh.indices);
+  Upload(mesh, mesh.indices);
   glEnable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
