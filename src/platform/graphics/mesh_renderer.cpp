@@ -1,5 +1,7 @@
 #include "platform/graphics/mesh_renderer.h"
 
+#include <stdexcept>
+
 namespace tumble {
 namespace {
 
@@ -83,7 +85,13 @@ Bounds SkinnedMeshRenderer::bounds() const {
 }
 
 void SkinnedMeshRenderer::AppendSkinned(std::vector<Vertex>& vertices, Pose pose, bool plain) const {
-  const MeshData& data = mesh->Plain(plain).data();
+  AppendSkinned(vertices, pose, mesh->Plain(plain).data());
+}
+
+void SkinnedMeshRenderer::AppendSkinned(std::vector<Vertex>& vertices, Pose pose, const MeshData& data) const {
+  if (data.bindPoses.empty() || data.boneWeights.size() != data.vertices.size()) {
+    throw std::invalid_argument("a shape without bones cannot be posed");
+  }
   std::vector<Mat4> matrices(data.bindPoses.size());
   for (size_t bone = 0; bone < matrices.size(); ++bone) matrices[bone] = SkinMatrix(bone, pose);
 

@@ -65,6 +65,8 @@ class SkinnedMeshRenderer final : public MeshRenderer {
   bool HasSkin() const;
   /// Appends the vertices of `mesh->Plain(plain)` as the bones place them, in the world. Needs `HasSkin`.
   void AppendSkinned(std::vector<Vertex>& vertices, Pose pose, bool plain = false) const;
+  /// Likewise for another shape with the mesh's bones, such as a plainer version of it.
+  void AppendSkinned(std::vector<Vertex>& vertices, Pose pose, const MeshData& shape) const;
 
  private:
   Mat4 SkinMatrix(size_t bone, Pose pose) const;

@@ -2,6 +2,7 @@
 
 #include "content/art/characters/accessory_models.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/drawing/coarse_meshes.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "shell/skins/accessories.h"
 #include "support/test_game.h"
@@ -37,6 +38,17 @@ TEST_F(Character, EverySkinStandsOnItsOriginWithinTheTriangleBudget) {
     Bounds plainBounds;
     for (const Vertex& vertex : plainVertices) plainBounds.Include(vertex.position);
     EXPECT_LT(Distance(plainBounds.min, bounds.min) + Distance(plainBounds.max, bounds.max), 0.1f);
+
+    // Far off, a coarser version of that, posed by the same bones: its small parts go, its size stays.
+    CoarseMeshes coarse;
+    const Mesh& far = coarse.For(plain, CoarseMeshes::kDetails[0]);
+    ASSERT_NE(&far, &plain);
+    EXPECT_LE(far.data().submeshes[0].size() * 4, plain.data().submeshes[0].size() * 3);
+    std::vector<Vertex> farVertices;
+    renderer->AppendSkinned(farVertices, SkinnedMeshRenderer::Pose::Rest, far.data());
+    Bounds farBounds;
+    for (const Vertex& vertex : farVertices) farBounds.Include(vertex.position);
+    EXPECT_LT(Distance(farBounds.min, bounds.min) + Distance(farBounds.max, bounds.max), 0.3f);
   }
 }
 

@@ -83,7 +83,7 @@ std::vector<MeshData> ShapesApart(const MeshData& data) {
     }
   }
   std::vector<MeshData> apart;
-  for (const auto& [shape, lists] : byShape) apart.push_back(Alone(data.vertices, lists));
+  for (const auto& [shape, lists] : byShape) apart.push_back(Alone(data, lists));
   return apart;
 }
 
@@ -103,6 +103,7 @@ MeshData Joined(const std::vector<MeshData>& parts, size_t submeshes) {
   for (const MeshData& part : parts) {
     const auto first = static_cast<uint32_t>(joined.vertices.size());
     joined.vertices.insert(joined.vertices.end(), part.vertices.begin(), part.vertices.end());
+    joined.boneWeights.insert(joined.boneWeights.end(), part.boneWeights.begin(), part.boneWeights.end());
     for (size_t submesh = 0; submesh < part.submeshes.size(); ++submesh) {
       for (const uint32_t index : part.submeshes[submesh]) joined.submeshes[submesh].push_back(first + index);
     }
@@ -160,15 +161,17 @@ size_t IndexCount(const MeshData& data) {
                          [](size_t sum, const auto& indices) { return sum + indices.size(); });
 }
 
-MeshData Alone(const std::vector<Vertex>& vertices, const std::vector<std::vector<uint32_t>>& submeshes) {
-  MeshData alone;
-  std::vector<std::optional<uint32_t>> newIndex(vertices.size());
+MeshData Alone(const MeshData& data, const std::vector<std::vector<uint32_t>>& submeshes) {
+  MeshData alone{.bindPoses = data.bindPoses};
+  const bool weighed = data.boneWeights.size() == data.vertices.size();
+  std::vector<std::optional<uint32_t>> newIndex(data.vertices.size());
   for (const std::vector<uint32_t>& indices : submeshes) {
     std::vector<uint32_t>& kept = alone.submeshes.emplace_back();
     for (const uint32_t index : indices) {
       if (!newIndex[index]) {
         newIndex[index] = static_cast<uint32_t>(alone.vertices.size());
-        alone.vertices.push_back(vertices[index]);
+        alone.vertices.push_back(data.vertices[index]);
+        if (weighed) alone.boneWeights.push_back(data.boneWeights[index]);
       }
       kept.push_back(*newIndex[index]);
     }
@@ -178,7 +181,8 @@ MeshData Alone(const std::vector<Vertex>& vertices, const std::vector<std::vecto
 
 MeshData Coarsened(const MeshData& data, float detail) {
   const Clusters clusters = JoinShortEdges(data, detail);
-  MeshData coarse;
+  MeshData coarse{.bindPoses = data.bindPoses};
+  const bool weighed = data.boneWeights.size() == data.vertices.size();
   std::vector<std::optional<uint32_t>> newIndex(data.vertices.size());
   for (const std::vector<uint32_t>& indices : data.submeshes) {
     std::vector<uint32_t>& kept = coarse.submeshes.emplace_back();
@@ -189,6 +193,7 @@ MeshData Coarsened(const MeshData& data, float detail) {
         if (!newIndex[corner]) {
           newIndex[corner] = coarse.vertices.size();
           coarse.vertices.emplace_back(data.vertices[corner]).position = clusters.PositionOf(corner);
+          if (weighed) coarse.boneWeights.push_back(data.boneWeights[corner]);
         }
         kept.push_back(*newIndex[corner]);
       }
@@ -209,6 +214,7 @@ std::vector<MeshData> PlainerVersions(const MeshData& data, size_t levels) {
   for (size_t level = 0; level < std::min(levels, CoarseMeshes::kDetails.size()); ++level) {
     before = Plainer(shapes, before, CoarseMeshes::kDetails[level]);
     versions.push_back(Joined(before, data.submeshes.size()));
+    versions.back().bindPoses = data.bindPoses;
   }
   return versions;
 }

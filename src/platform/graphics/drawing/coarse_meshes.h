@@ -30,11 +30,11 @@ class Shapes {
   std::vector<uint32_t> parent_;
 };
 
-/// The triangles of those lists of indices, with only the vertices that they use.
-MeshData Alone(const std::vector<Vertex>& vertices, const std::vector<std::vector<uint32_t>>& submeshes);
+/// The triangles of those lists of indices, with only the vertices that they use, and their bones.
+MeshData Alone(const MeshData& data, const std::vector<std::vector<uint32_t>>& submeshes);
 
 /// The mesh without the edges that are shorter than `detail`: a bevelled box becomes a sharp one of the same size.
-/// Rods and plates keep their thickness, however thin. Bone weights are dropped.
+/// Rods and plates keep their thickness, however thin. A vertex that is kept keeps its bone weights.
 MeshData Coarsened(const MeshData& data, float detail);
 
 /// Stand-ins for meshes that are too far away for their bevels to show. A triangle smaller than a pixel costs as much

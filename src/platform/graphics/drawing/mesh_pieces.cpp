@@ -60,7 +60,7 @@ std::unique_ptr<MeshPieces::Cut> CutUp(const Mesh& mesh) {
     MeshPieces::Piece& piece = cut->pieces.emplace_back();
     piece.runs.resize(submeshes.size());
     append(submeshes, 0, piece, 0);
-    const MeshData alone = Alone(data.vertices, submeshes);
+    const MeshData alone = Alone(data, submeshes);
     for (const Vertex& vertex : alone.vertices) piece.bounds.Include(vertex.position);
     const std::vector<MeshData> plainerVersions = PlainerVersions(alone);
     // As for a whole mesh, a plainer level must save a quarter of the one before.

@@ -5,6 +5,9 @@ namespace {
 
 /// Metres that an animation may carry a thing beyond its rest bounds without its being culled too early.
 constexpr float kPoseMargin = 1.5f;
+/// A face is read from further off than a bevel: a figure keeps its details until they are a third of the size at
+/// which other things lose theirs.
+constexpr float kFigureDetail = 1.0f / 3;
 
 float LargestScale(const Mat4& matrix) {
   return std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2])), 1e-6f});
@@ -49,7 +52,8 @@ void VisibleSet::Consider(const MeshRenderer& renderer, Bounds bounds, const Cul
   if (!seen && !casts) return;
 
   if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer); skinned && skinned->HasSkin()) {
-    Pose(*skinned, distance, size < distance * culling.plainShape, seen, casts, inShadowMap);
+    const float detail = distance * culling.smallestDetail * kFigureDetail / LargestScale(renderer.DrawnMatrix());
+    Pose(*skinned, distance, size < distance * culling.plainShape, detail, seen, casts, inShadowMap);
     return;
   }
 
@@ -120,18 +124,18 @@ void VisibleSet::AddPieces(DrawList& list, const Mesh& mesh, const MeshPieces::C
   }
 }
 
-void VisibleSet::Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, bool seen, bool casts,
-                      bool inShadowMap) {
+void VisibleSet::Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, float detail, bool seen,
+                      bool casts, bool inShadowMap) {
   // The shadow always comes from the plainer mesh: nobody counts the fingers of a shadow.
-  const Mesh& shown = renderer.mesh->Plain(plain);
+  const Mesh& shown = coarse_.For(renderer.mesh->Plain(plain), detail);
   const Mesh& casting = renderer.mesh->Plain(true);
-  const auto pose = [&](bool plainer) {
+  const auto pose = [&](const Mesh& mesh) {
     const auto first = static_cast<uint32_t>(posing_.vertices.size());
-    renderer.AppendSkinned(posing_.vertices, SkinnedMeshRenderer::Pose::Animated, plainer);
+    renderer.AppendSkinned(posing_.vertices, SkinnedMeshRenderer::Pose::Animated, mesh.data());
     return first;
   };
-  const uint32_t shownFirst = seen ? pose(plain) : 0;
-  const uint32_t castingFirst = !casts ? 0 : seen && &casting == &shown ? shownFirst : pose(true);
+  const uint32_t shownFirst = seen ? pose(shown) : 0;
+  const uint32_t castingFirst = !casts ? 0 : seen && &casting == &shown ? shownFirst : pose(casting);
   const auto append = [](std::vector<uint32_t>& into, uint32_t first, const std::vector<uint32_t>& triangles) {
     for (const uint32_t index : triangles) into.push_back(first + index);
   };

@@ -56,7 +56,8 @@ class VisibleSet {
   void AddPieces(DrawList& list, const Mesh& mesh, const MeshPieces::Cut& cut, int submesh,
                  const std::vector<int>& levels, const Mat4& toWorld, const Appearance& look, float distance,
                  bool inShadowMap, bool backdrop);
-  void Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, bool seen, bool casts, bool inShadowMap);
+  void Pose(const SkinnedMeshRenderer& renderer, float distance, bool plain, float detail, bool seen, bool casts,
+            bool inShadowMap);
   std::vector<uint32_t>& SubmeshFor(const Appearance& look, bool inShadowMap, float distance);
   void AddPosed();
 
