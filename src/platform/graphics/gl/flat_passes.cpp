@@ -106,8 +106,8 @@ void OverlayPass::HideBehind(const OverlayMesh& mesh, IVec2 screenSize) {
       });
       if (opaque) opaque_.insert(opaque_.end(), triangle.begin(), triangle.end());
     }
-    if (opaque_.size() > first)
-      opaqueRuns_.push_back({first, static_cast<uint32_t>(opaque_.size()) - first, batch.clip});
+    const auto count = static_cast<uint32_t>(opaque_.size()) - first;
+    if (count > 0) opaqueRuns_.push_back({first, count, batch.clip});
   }
   if (opaque_.empty()) return;
 
