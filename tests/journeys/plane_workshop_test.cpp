@@ -195,6 +195,39 @@ TEST(PlaneWorkshop, ThePreviewStandsOnTheFaceThatWasTappedUntilPlaced) {
   EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 4);
 }
 
+TEST(PlaneWorkshop, ThePressesOfTheBuildControlsStayOffThePlotAndTheCamera) {
+  Workshop shop;
+  shop.game.Wait(1.5f);
+  shop.game.TapWhenThere("Cube");
+  shop.game.Tap(Vec2(640, 330));
+  shop.game.Wait(0.3f);
+  ASSERT_TRUE(Workshop::Builder().previewObject);
+  shop.game.TapWhenThere("Place");
+  shop.game.Wait(0.5f);
+  // "Place" hides itself as it acts: its release must not then count as a tap on the plot beneath it.
+  EXPECT_FALSE(Workshop::Builder().previewObject);
+  EXPECT_FALSE(shop.game.CanTap("Place"));
+  EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 4);
+
+  // Dragging the tray sideways, as a player does to reach the last kinds of part.
+  const Transform& camera = Camera::Main()->transform();
+  const Quat heading = camera.rotation();
+  const auto buttons = shop.game.Buttons();
+  const Vec2 tray = std::ranges::find(buttons, "Cube", &support::PressableButton::name)->point;
+  for (int drag = 0; drag < 2; ++drag) {
+    Input::Post(TouchEvent{0, TouchPhase::Began, {900, tray.y}});
+    for (const float x : {800.0f, 650.0f, 500.0f, 450.0f}) {
+      shop.game.Frames(6);
+      Input::Post(TouchEvent{0, TouchPhase::Moved, {x, tray.y}});
+    }
+    shop.game.Frames(6);
+    Input::Post(TouchEvent{0, TouchPhase::Ended, {450, tray.y}});
+    shop.game.Wait(0.3f);
+  }
+  EXPECT_LT(Angle(heading, camera.rotation()), 1) << "a drag on the tray turned the camera";
+  EXPECT_EQ(shop.game.faults(), 0);
+}
+
 TEST(PlaneWorkshop, DeletesOnePartThenAll) {
   Workshop shop({.mobile = true});
   shop.Build();

@@ -97,7 +97,7 @@ void Driver::Background(float seconds) {
 void Driver::Tap(Vec2 screenPoint) {
   // The lowest id that no other finger holds.
   int id = 0;
-  while (std::ranges::any_of(Input::Touches(), [&](const Touch& t) { return t.id == id && !t.IsOver(); })) ++id;
+  while (std::ranges::any_of(Input::AllTouches(), [&](const Touch& t) { return t.id == id && !t.IsOver(); })) ++id;
   for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
     Input::Post(TouchEvent{id, phase, screenPoint});
     Frames();
