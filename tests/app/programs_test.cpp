@@ -14,6 +14,7 @@
 #include "platform/core/math.h"
 #include "platform/core/text.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/store_file.h"
 #include "support/temporary_folder.h"
 
 namespace tumble {
@@ -43,6 +44,8 @@ class Background {
     posix_spawn(&process_, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
   }
   ~Background() { Terminate(); }
+
+  bool IsRunning() const { return process_ > 0 && waitpid(process_, nullptr, WNOHANG) == 0; }
 
   /// Ends it as a phone that runs out of power or memory would: with no chance to save.
   void Kill() {
@@ -88,12 +91,15 @@ struct Programs : ::testing::Test {
   void PlayUntilStoredAndKill(const std::string& commands, const std::string& key) {
     std::ofstream(folder.path() / "play") << commands;
     Background play(fmt::format("{0} --data {1} < {1}/play > /dev/null", PLAYTEST_PROGRAM, home));
+    // Read as another program would: the running game holds its folder against a second copy of itself.
     const auto stored = [&] {
-      std::ofstream(folder.path() / "look") << "get " << key << "\n";
-      const Outcome look = Shell(fmt::format("{0} --data {1} < {1}/look", PLAYTEST_PROGRAM, home));
-      return look.output.find("\"value\":null") == std::string::npos && look.output.find('|') != std::string::npos;
+      const Preferences::Values values = StoreFile(folder.path() / "preferences.db").Load();
+      const auto found = values.find(key);
+      const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+      return text && text->find('|') != std::string::npos;
     };
     ASSERT_TRUE(Eventually(stored));
+    ASSERT_TRUE(play.IsRunning()) << "it ended before it could be killed";
     play.Kill();
   }
 };

@@ -9,7 +9,7 @@
 namespace tumble::support {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), clock_(options_.now) {
-  if (options_.data.empty()) options_.data = scratch_.path();
+  if (options_.data.empty()) options_.data = scratch_.emplace().path();
   script_.recording = true;
   script_.Read(options_.data);
   Start();

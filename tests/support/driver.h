@@ -105,7 +105,7 @@ class Driver {
   void Record(const LogLine& line);
 
   DriverOptions options_;
-  TemporaryFolder scratch_;
+  std::optional<TemporaryFolder> scratch_;  ///< The store's folder, when none is given.
   VirtualClock clock_;
   std::vector<LogLine> history_;
   int faults_ = 0;
