@@ -165,6 +165,28 @@ TEST_F(Programs, ThePlaytestAnswersEachLineAndItsFolderMakesARestart) {
   EXPECT_EQ(second[5]["objects"][0]["path"], "Wallet");
 }
 
+TEST_F(Programs, ThePlaytestTellsWhatTheServicesWereAskedSinceItLastAsked) {
+  std::ofstream(folder.path() / "services.conf") << "ads.paid = 1500000\nattribution.referrer = utm_source=poster\n";
+  const auto answers = Playtest(
+      "set age_group string age_18\nwait 1\nscene 4\ncalls\ntap FreeCoins\nwait 4\ntap Collect\nwait 1\ncalls\ncalls\n",
+      0);
+  ASSERT_EQ(answers.size(), 10);
+  const auto named = [](const nlohmann::json& answer, std::string_view name) {
+    std::vector<std::vector<std::string>> found;
+    for (const auto& call : answer["calls"]) {
+      if (call["name"] == name) found.push_back(call["arguments"]);
+    }
+    return found;
+  };
+  EXPECT_THAT(named(answers[3], "attribution.initialise"), ::testing::SizeIs(1));
+  EXPECT_THAT(named(answers[3], "attribution.start"), ::testing::SizeIs(1));
+  EXPECT_THAT(named(answers[8], "attribution.revenue"),
+              ::testing::ElementsAre(::testing::ElementsAre("local", "admob", "USD", "1.5", "ad_type=rewarded",
+                                                            "ad_unit=local-rewarded")));
+  EXPECT_THAT(named(answers[8], "ads.show"), ::testing::SizeIs(1));
+  EXPECT_EQ(answers[9]["calls"], nlohmann::json::array()) << "each call is told once";
+}
+
 TEST_F(Programs, AFindInstalledInWaveDashOutlastsAKill) {
   const std::string key = fmt::format("RuvoriZozerer_StoragePointFull_{}", kFirstSlotId);
   ASSERT_NO_FATAL_FAILURE(PlayUntilStoredAndKill("scene 2\nautoplay 120\nwait 600\n", key));

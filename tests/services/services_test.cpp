@@ -51,13 +51,15 @@ TEST_F(Services, APushOpensOnlyPlainWebAndStoreLinks) {
   EXPECT_TRUE(game.Logged("Push received: Без заголовка - Без текста"));
 }
 
-TEST_F(Services, TheAttributionKeyIsNeverLogged) {
+TEST_F(Services, TheAttributionKeyIsNeverLoggedNorKeptInTheRecord) {
   game.script().Set("attribution.referrer", "utm_source=poster");
   game.script().Set("attribution.lookUp", "0.5");
   game.Boot();
   AppsFlyerAdAndIAPCallbacks::Instance()->appsFlyerDevKey = "Secret0123456789abcdef";
   game.Wait(2);
-  EXPECT_EQ(game.script().Calls("attribution.initialise").size(), 1);
+  const auto initialised = game.script().Calls("attribution.initialise");
+  ASSERT_EQ(initialised.size(), 1);
+  EXPECT_THAT(initialised[0].arguments, ::testing::ElementsAre("123456789", "a key of 22 letters and digits"));
   EXPECT_FALSE(game.Logged("Secret"));
 }
 

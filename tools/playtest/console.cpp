@@ -48,6 +48,7 @@ std::string Console::Run(std::string_view line) {
       {"objects", &Console::Objects},
       {"log", &Console::LogLines},
       {"events", &Console::Events},
+      {"calls", &Console::Calls},
       {"shot", &Console::Shot},
       {"bench", &Console::Bench},
   };
@@ -215,6 +216,14 @@ Json Console::Events(Words&) {
     events.push_back({{"name", all[eventsTold_].name}, {"body", all[eventsTold_].body}});
   }
   return {{"events", events}};
+}
+
+Json Console::Calls(Words&) {
+  Json calls = Json::array();
+  for (const auto& all = game_.script().AllCalls(); callsTold_ < all.size(); ++callsTold_) {
+    calls.push_back({{"name", all[callsTold_].name}, {"arguments", all[callsTold_].arguments}});
+  }
+  return {{"calls", calls}};
 }
 
 Json Console::Shot(Words& words) {
