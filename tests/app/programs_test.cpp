@@ -165,6 +165,36 @@ TEST_F(Programs, ThePlaytestAnswersEachLineAndItsFolderMakesARestart) {
   EXPECT_EQ(second[5]["objects"][0]["path"], "Wallet");
 }
 
+TEST_F(Programs, ThePlaytestDeliversPushMessagesAndTellsWhichLinksWereOpened) {
+  const auto answers = Playtest(
+      "wait 1\n"
+      R"(push {"notification": {"title": "Gift", "body": "Coins wait"}, "data": {"click_action": "https://a.example/gift"}})"
+      "\n"
+      R"(push {"notification": {}, "data": {"click_action": "file:///etc/passwd"}})"
+      "\n"
+      R"(push {"data": {"click_action": "https://a.example/unseen"}})"
+      "\n"
+      R"(push {"notification": {"title": 7}})"
+      "\nlog\ncalls\n",
+      1);
+  ASSERT_EQ(answers.size(), 7);
+  EXPECT_EQ(answers[4]["ok"], false) << "a title is a text";
+
+  std::vector<std::string> lines;
+  for (const auto& line : answers[5]["lines"]) lines.push_back(line["text"]);
+  EXPECT_THAT(lines, ::testing::IsSupersetOf({"[FirebaseManager] Push received: Gift - Coins wait",
+                                              "[FirebaseManager] Push received: Без заголовка - Без текста"}));
+  EXPECT_THAT(answers[5].dump(), ::testing::Not(HasSubstr("unseen")));
+
+  std::vector<std::string> links;
+  for (const auto& call : answers[6]["calls"]) {
+    if (call["name"].get<std::string>().ends_with("Url"))
+      links.push_back(call["name"].get<std::string>() + " " + call["arguments"][0].get<std::string>());
+  }
+  EXPECT_THAT(links,
+              ::testing::ElementsAre("device.openUrl https://a.example/gift", "device.refusedUrl file:///etc/passwd"));
+}
+
 TEST_F(Programs, ThePlaytestTellsWhatTheServicesWereAskedSinceItLastAsked) {
   std::ofstream(folder.path() / "services.conf") << "ads.paid = 1500000\nattribution.referrer = utm_source=poster\n";
   const auto answers = Playtest(

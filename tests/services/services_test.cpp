@@ -38,13 +38,14 @@ TEST_F(Services, APushOpensOnlyPlainWebAndStoreLinks) {
     sdk::PushMessage message{.data = {{"click_action", link}}};
     if (withNotification) message.notification.emplace();
     const size_t before = game.script().Calls("device.openUrl").size();
-    sdk::Outside::Get().push().onMessage.Raise(message);
+    game.DeliverPush(message);
     return game.script().Calls("device.openUrl").size() > before;
   };
   for (const char* link : {"file:///etc/passwd", "/bin/sh", "--help", "", "https://a.example/$(reboot)",
                            "https://a.example/;rm -rf x", "http://a.example/`id`", "javascript:alert(1)"}) {
     EXPECT_FALSE(opens(link)) << link;
   }
+  EXPECT_EQ(game.script().Calls("device.refusedUrl").size(), 8);
   EXPECT_FALSE(opens("https://a.example/", false));
   EXPECT_TRUE(opens("HTTPS://a.example/news?id=1&x=%20"));
   EXPECT_TRUE(opens("market://details?id=x"));

@@ -39,6 +39,7 @@ class Console {
   Json Objects(Words& words);
   Json LogLines(Words& words);
   Json Events(Words& words);
+  Json Push(Words& words);
   Json Calls(Words& words);
   Json Shot(Words& words);
   Json Bench(Words& words);
