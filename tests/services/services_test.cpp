@@ -38,26 +38,29 @@ TEST_F(Services, APushOpensOnlyPlainWebAndStoreLinks) {
     sdk::PushMessage message{.data = {{"click_action", link}}};
     if (withNotification) message.notification.emplace();
     const size_t before = game.script().Calls("device.openUrl").size();
-    sdk::Outside::Get().push().onMessage.Raise(message);
+    game.DeliverPush(message);
     return game.script().Calls("device.openUrl").size() > before;
   };
   for (const char* link : {"file:///etc/passwd", "/bin/sh", "--help", "", "https://a.example/$(reboot)",
                            "https://a.example/;rm -rf x", "http://a.example/`id`", "javascript:alert(1)"}) {
     EXPECT_FALSE(opens(link)) << link;
   }
+  EXPECT_EQ(game.script().Calls("device.refusedUrl").size(), 8);
   EXPECT_FALSE(opens("https://a.example/", false));
   EXPECT_TRUE(opens("HTTPS://a.example/news?id=1&x=%20"));
   EXPECT_TRUE(opens("market://details?id=x"));
   EXPECT_TRUE(game.Logged("Push received: Без заголовка - Без текста"));
 }
 
-TEST_F(Services, TheAttributionKeyIsNeverLogged) {
+TEST_F(Services, TheAttributionKeyIsNeverLoggedNorKeptInTheRecord) {
   game.script().Set("attribution.referrer", "utm_source=poster");
   game.script().Set("attribution.lookUp", "0.5");
   game.Boot();
   AppsFlyerAdAndIAPCallbacks::Instance()->appsFlyerDevKey = "Secret0123456789abcdef";
   game.Wait(2);
-  EXPECT_EQ(game.script().Calls("attribution.initialise").size(), 1);
+  const auto initialised = game.script().Calls("attribution.initialise");
+  ASSERT_EQ(initialised.size(), 1);
+  EXPECT_THAT(initialised[0].arguments, ::testing::ElementsAre("123456789", "a key of 22 letters and digits"));
   EXPECT_FALSE(game.Logged("Secret"));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/graphics/baking/png.h"
 #include "platform/physics/character_motor.h"
 #include "platform/sdk/local/stand_ins.h"
+#include "platform/sdk/outside.h"
 
 namespace tumble::support {
 
@@ -136,6 +137,11 @@ void Driver::Stick(Vec2 tilt) {
   const Vec3 held = ClampLength(Vec3(tilt, 0), 1);
   OnScreenInput::SetAxis("Horizontal", held.x);
   OnScreenInput::SetAxis("Vertical", held.y);
+}
+
+void Driver::DeliverPush(const sdk::PushMessage& message) {
+  Boot();
+  sdk::Outside::Get().push().onMessage.Raise(message);
 }
 
 Ref<Object> Driver::Player() { return Scene::Active().FindTagged("Player"); }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "platform/core/text.h"
 #include "platform/sdk/local/stand_ins.h"
 
@@ -66,6 +69,17 @@ class LocalPush : public Push {
   Answers& answers_;
 };
 
+/// What a tester may know of the developer key: whether it has the form that the service issues, never the key.
+std::string KeyShape(std::string_view key) {
+  constexpr size_t kIssuedLength = 22;
+  const auto isLetterOrDigit = [](unsigned char letter) { return letter < 128 && std::isalnum(letter); };
+  if (key.empty()) return "no key";
+  if (key.size() == kIssuedLength && std::ranges::all_of(key, isLetterOrDigit)) {
+    return fmt::format("a key of {} letters and digits", kIssuedLength);
+  }
+  return fmt::format("a key of {} characters, not of the issued form", key.size());
+}
+
 class LocalAttribution : public Attribution {
  public:
   explicit LocalAttribution(Answers& answers) : answers_(answers) {}
@@ -75,8 +89,8 @@ class LocalAttribution : public Attribution {
     answers_.Answer("attribution.lookUp", {}, [=](std::string error) { done(error, error.empty() ? referrer : ""); });
   }
   void SetDebug(bool on) override { answers_.script.Record("attribution.debug", {std::string(FlagText(on))}); }
-  void Initialise(const std::string& /*secretKey*/, const std::string& appId) override {
-    answers_.script.Record("attribution.initialise", {appId});
+  void Initialise(const std::string& secretKey, const std::string& appId) override {
+    answers_.script.Record("attribution.initialise", {appId, KeyShape(secretKey)});
   }
   void Start() override { answers_.script.Record("attribution.start"); }
   void ReportRevenue(const Revenue& revenue, const std::map<std::string, std::string>& extras) override {
