@@ -8,6 +8,7 @@
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot.h"
+#include "plane_flight/plane/attitude.h"
 #include "plane_flight/plane/flight_props.h"
 #include "plane_flight/plane/plane_stats.h"
 #include "plane_flight/plane/rocket.h"
@@ -554,6 +555,41 @@ TEST(PlaneWorkshop, ATurboSpeedsTheFlightUpInFlamesAndARocketFliesAheadAndBursts
   ASSERT_TRUE(
       flights.game.WaitUntil([] { return static_cast<bool>(Scene::Active().FindNamed("RocketBlast(Clone)")); }, 9));
   EXPECT_EQ(flights.game.faults(), 0);
+}
+
+// Each tall fin adds 10 degrees a second to the turn, up to the tuning's most; the bank and the tilt come along.
+TEST(PlaneWorkshop, TailFinsTurnThePlaneAsFastAsTheirFiguresSay) {
+  std::vector<float> turned;
+  for (const int fins : {0, 3}) {
+    SCOPED_TRACE(fins);
+    Flights flights;
+    auto& builder = ParkGame::The<Build_Manager>();
+    for (int x = -1; x < fins - 1; ++x)
+      ASSERT_TRUE(builder.SpawnSavedItemWithoutInventoryCheck({x, 0, 0}, parts::kKil2));
+    ParkGame::The<SaveManager>().Save();
+    flights.Launch();
+    flights.game.Wait(1.6f);  // The steering is on from 1.5 s after the launch.
+    const auto& stats = *Flights::Flight().planeManager;
+    const auto& yaw = *Flights::Flight().yPlaneRotate;
+    EXPECT_EQ(stats.yawSpeed, fins == 0 ? 50 : 80);
+    const auto heading = [&] { return EulerAngles(Flights::Flight().planeParent->transform().rotation()).y; };
+    flights.game.Stick({1, 0});
+    flights.game.Wait(0.5f);
+    const float from = heading();
+    flights.game.Wait(1);
+    EXPECT_NEAR(yaw.currentYawRate, stats.yawSpeed, 0.01f);
+    turned.push_back(DeltaAngle(from, heading()));
+    EXPECT_NEAR(turned.back(), stats.yawSpeed, 3) << "degrees in a second";
+    EXPECT_GT(
+        plane_flight::ZPlaneRotate::ToSigned(EulerAngles(Flights::Flight().planeParent->transform().rotation()).z), -46)
+        << "banked within its limit";
+    EXPECT_LT(
+        plane_flight::ZPlaneRotate::ToSigned(EulerAngles(Flights::Flight().planeParent->transform().rotation()).z), -20)
+        << "banked into the turn";
+    flights.game.Stick({0, 0});
+    EXPECT_EQ(flights.game.faults(), 0);
+  }
+  EXPECT_NEAR(turned[1] - turned[0], 30, 3);
 }
 
 TEST(PlaneWorkshop, WhenTheFuelRunsOutACompensatorPutsUpItsBalloon) {

@@ -36,10 +36,15 @@ void AddMovers(Object& holder, FlightController& flight) {
   auto& mover = holder.Add<MoveController>();
   mover.root = holder;
   mover.mapMask = plane_build::layers::Map();
+  // The steering reads the plane's figures, which its tail fins raise. The bank and the tilt take their rate from
+  // the roll speed as they are created, before any part is counted: the bare plane's.
+  auto& stats = *holder.Get<PlaneManager>();
+  stats.rollSpeed = stats.statsConfig->baseRollSpeed;
   auto& yaw = holder.Add<YPlaneRotate>();
   auto& roll = holder.Add<ZPlaneRotate>();
   auto& pitch = holder.Add<XPlaneRotate>();
-  for (auto* link : {&yaw.flightController, &roll.flightController, &pitch.flightController}) *link = flight;
+  yaw.flightController = roll.flightController = pitch.flightController = flight;
+  yaw.planeManager = roll.planeManager = pitch.planeManager = stats;
   holder.Add<AntiTunnelSweep>();
   flight.moveController = mover;
   flight.fallController = holder.Add<FallController>();
@@ -47,9 +52,7 @@ void AddMovers(Object& holder, FlightController& flight) {
   flight.zPlaneRotate = roll;
   flight.xPlaneRotate = pitch;
   flight.planeParent = holder;
-  flight.planeManager = holder.Get<PlaneManager>();
-  // Without a roll speed the plane would turn flat, never banking into the turn.
-  holder.Get<PlaneManager>()->rollSpeed = 20;
+  flight.planeManager = stats;
 }
 
 /// Behind and above the plane, off until there is a flight to follow.
