@@ -1,3 +1,4 @@
+#include "content/art/sounds.h"
 #include "plane_build/build_manager.h"
 #include "plane_build/economy/plane_wallet.h"
 #include "plane_build/economy/prizes.h"
@@ -19,6 +20,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/pointer_router.h"
+#include "shell/sound.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/benchmark.h"
 #include "support/monkey.h"
@@ -76,6 +78,10 @@ struct Workshop {
     return placed;
   }
   static int Placed() { return static_cast<int>(Parts().size()); }
+  /// The roots of the scene with that name.
+  static int Count(std::string_view name) {
+    return static_cast<int>(std::ranges::count(Scene::Active().roots(), name, &Object::name));
+  }
   static int Stocked() {
     int total = 0;
     for (const auto& [key, count] : Stock().GetInventory()) total += count;
@@ -590,6 +596,40 @@ TEST(PlaneWorkshop, TailFinsTurnThePlaneAsFastAsTheirFiguresSay) {
     EXPECT_EQ(flights.game.faults(), 0);
   }
   EXPECT_NEAR(turned[1] - turned[0], 30, 3);
+}
+
+TEST(PlaneWorkshop, ThePlaneDronesInFlightAPartSnapsOffAudiblyAndTheCrashGoesOffWithABang) {
+  Flights flights;
+  const auto& flight = Flights::Flight();
+  const auto& sound = ParkGame::The<shell::SoundManager>();
+  flights.Launch();
+  flights.game.Wait(1.6f);
+  ASSERT_TRUE(flight.isFlying);
+  EXPECT_TRUE(sound.loopingSoundSource->IsPlaying());
+  EXPECT_EQ(sound.loopingSoundSource->clip.Get(), &art::sounds::Propeller());
+
+  // A wing knocked off, as a wall of the canyon would.
+  ASSERT_TRUE(flights.game.WaitUntil([&] { return !sound.shortSoundSource->IsPlaying(); }, 2));
+  const Ref<Object> wing = flight.planeParent->Find(std::string(parts::kKrilo1) + "(Clone)");
+  ASSERT_TRUE(wing);
+  ParkGame::The<plane_flight::FlightController>().HandleCollision(wing, wing->transform().position(), {0, 0, -1});
+  flights.game.Frames(3);
+  EXPECT_TRUE(sound.shortSoundSource->IsPlaying());
+  EXPECT_TRUE(sound.loopingSoundSource->IsPlaying()) << "the propeller is still on";
+
+  const int parts = static_cast<int>(std::ranges::count_if(
+      flight.planeParent->children(), [](const Object* child) { return static_cast<bool>(child->Get<PlacedPart>()); }));
+  flight.planeParent->transform().SetPosition({0, -20, flight.planeParent->transform().position().z});
+  ASSERT_TRUE(flights.game.WaitUntil([&] { return flight.HasCrashed(); }, 3));
+  flights.game.Frames(2);
+  EXPECT_TRUE(sound.explosionSoundSource->IsPlaying());
+  EXPECT_FALSE(sound.loopingSoundSource->IsPlaying());
+  EXPECT_EQ(Workshop::Count("SeatBlast(Clone)"), 1);
+  EXPECT_TRUE(flights.game.WaitUntil([&] { return Workshop::Count("Breakaway(Clone)") == parts; }, 1))
+      << "a puff at each of " << parts << " parts, not " << Workshop::Count("Breakaway(Clone)");
+  flights.game.Wait(2);
+  EXPECT_EQ(Workshop::Count("SeatBlast(Clone)") + Workshop::Count("Breakaway(Clone)"), 0) << "they clear away";
+  EXPECT_EQ(flights.game.faults(), 0);
 }
 
 TEST(PlaneWorkshop, WhenTheFuelRunsOutACompensatorPutsUpItsBalloon) {

@@ -48,7 +48,13 @@ Object& AddPlaneHolder(Scene& scene, shell::SoundManager& sound) {
   batcher.maxPartsPerSegment = 100;
   flight.meshCombiner = batcher;
   auto& stats = holder.Add<plane_flight::PlaneManager>();
-  stats.statsConfig = Assets::Create<plane_flight::PlaneStatsConfig>();
+  auto& tuning = Assets::Create<plane_flight::PlaneStatsConfig>();
+  tuning.propellerSound = sounds::Propeller();
+  tuning.crashSound = sounds::PartBreaks();
+  tuning.crashEffect = Breakaway();
+  tuning.seatExplosionEffect = Blast("SeatBlast", 1.2f);
+  tuning.seatExplosionSound = sounds::Boom();
+  stats.statsConfig = tuning;
   stats.itemConfigs = MakeCatalogue(&sound);
   // The flight's own view, off until there is a flight to follow.
   Object& camera = holder.AddChild("FlightCamera", {0, 4, -10});

@@ -76,6 +76,8 @@ void AddRivals(const Site& site, plane_flight::FlightController& flight, shell::
 
 /// A burst of fire and bits of debris that sink away; `size` 1 is a cannon ball's.
 Template Blast(std::string name, float size);
+/// Sparks and a puff of smoke where a crash throws a part off.
+Template Breakaway();
 /// A balloon on a stick, which a compensator puts up when the fuel runs out.
 Template Balloon();
 
