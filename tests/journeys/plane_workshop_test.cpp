@@ -674,11 +674,10 @@ TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
       flights.game.TapWhenThere("Collect");
       flights.game.Wait(5);
       EXPECT_EQ(wallet.Bucks, before + 2 * earned);
-      // The panel's own Collect then takes the plane home, and pays nothing more.
-      ASSERT_TRUE(Flights::Flight().CrushUi->activeSelf());
-      flights.game.TapWhenThere("Collect");
-      flights.game.Wait(2);
-      EXPECT_EQ(wallet.Bucks, before + 2 * earned);
+      EXPECT_EQ(wallet.last_cash, 2 * earned);
+      // Nothing is left to bank: the panel goes with its offer, and the plane comes home.
+      EXPECT_FALSE(Flights::Flight().CrushUi->activeSelf());
+      EXPECT_FALSE(flights.game.CanTap("x2"));
     } else {
       EXPECT_EQ(wallet.Bucks, before);
       // The panel still offers the coins as they are.
@@ -687,6 +686,13 @@ TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
       EXPECT_EQ(wallet.Bucks, before + earned);
     }
     ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().planeAway; }, 8)) << "back at the plot";
+    EXPECT_EQ(wallet.Bucks, before + (adShows ? 2 : 1) * earned);
+    // The next crash offers to double its own coins.
+    flights.game.Wait(1);
+    if (Application::IsCovered()) flights.game.TapWhenThere("Close");
+    flights.Launch();
+    ASSERT_TRUE(flights.game.WaitUntil([] { return Flights::Flight().CrushUi->activeSelf(); }, 240));
+    EXPECT_TRUE(flights.game.CanTap("x2"));
     EXPECT_EQ(flights.game.faults(), 0);
   }
 }

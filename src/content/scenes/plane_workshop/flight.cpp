@@ -16,6 +16,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
+#include "services/ads/ad_service.h"
 #include "shell/wallet/goods.h"
 
 namespace tumble::scenes::workshop {
@@ -99,14 +100,31 @@ void AddFlightPanel(const Site& site, FlightController& flight) {
   site.panels.ReturnBtn = back;
 }
 
-/// Shows on the doubling ad's button what it banks, each time the crash panel opens on a flight's coins.
+/// The doubling ad's offer on the crash panel: it names what it banks each time the panel opens on a flight's coins.
+/// Once the ad has paid there is nothing left to bank, so the offer goes and the plane comes back to be built on.
 class DoublePayOffer : public Component {
  public:
   Ref<plane_build::MoneyManagerBP> wallet;
-  Ref<Label> label;
+  Ref<FlightController> flight;
+  Ref<Button> button;
 
  private:
-  void OnEnable() override { label->SetText(fmt::format("+{} 🪙", wallet->PayOf(2))); }
+  void OnEnable() override {
+    button->object().SetActive(true);
+    ui::LabelOf(*button).SetText(fmt::format("+{} 🪙", wallet->PayOf(2)));
+    // After the wallet, which banks the coins as it hears of the reward.
+    if (services::AdMobService::Instance) {
+      services::AdMobService::Instance->OnUserEarnedReward.Subscribe(*this, &DoublePayOffer::Paid);
+    }
+  }
+  void OnDisable() override {
+    if (services::AdMobService::Instance) services::AdMobService::Instance->OnUserEarnedReward.Unsubscribe(*this);
+  }
+  void Paid(int rewardId) {
+    if (rewardId != shell::reward::kDoubleFlightPay) return;
+    button->object().SetActive(false);
+    flight->ReturnToBuild();
+  }
 };
 
 /// What the flight came to, and the coins: banked as they are, or twice over for an ad.
@@ -133,9 +151,10 @@ void AddCrashPanel(const Site& site, FlightController& flight) {
   collect.Bind(site.wallet, &plane_build::MoneyManagerBP::hhh);
   // Only the ad: its reward banks twice and brings the plane back, so a failed ad loses nothing.
   Button& twice = ui::AddButton(panel.body, "x2", Spot::At(anchor::kBottom, {170, 24}, {300, 110}), ui::Role::Ad);
-  auto& offer = twice.object().Add<DoublePayOffer>();
+  auto& offer = panel.root.Add<DoublePayOffer>();
   offer.wallet = site.wallet;
-  offer.label = ui::LabelOf(twice);
+  offer.flight = flight;
+  offer.button = twice;
   twice.Bind(site.wallet, &plane_build::MoneyManagerBP::ShowReward, shell::reward::kDoubleFlightPay);
   site.Blocks(panel.root);
 }
