@@ -753,7 +753,8 @@ TEST(GuidedFirstFlight, DoingOnlyWhatTheHandAndTheArrowShowPutsThePlaneInTheAir)
   EXPECT_TRUE(std::ranges::count(Workshop::Parts(), Workshop::Part{std::string(parts::kCube), 0, 0, 0}));
   EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube));
   EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 5);
-  EXPECT_TRUE(shop.game.WaitUntil([] { return !Guide().isRunning; }, 5));
+  shop.game.Frames(1);
+  EXPECT_FALSE(Guide().isRunning) << "it ends as the plane is let go";
   EXPECT_TRUE(tutorial::TutorialProgressSaver().IsCompleted());
   // The flight is banked as any other, and every control that the guide held back works.
   ASSERT_TRUE(PlayUntil(
@@ -761,6 +762,38 @@ TEST(GuidedFirstFlight, DoingOnlyWhatTheHandAndTheArrowShowPutsThePlaneInTheAir)
   EXPECT_GT(Workshop::Wallet().last_cash, 0);
   for (const char* control : kBuildControls) EXPECT_TRUE(shop.game.CanTap(control)) << control;
   EXPECT_EQ(shop.game.faults(), 0);
+}
+
+// The build controls come up a moment after the scene: a walker already at the plot is led on once they are there.
+TEST(GuidedFirstFlight, AWalkerAtThePlotBeforeTheControlsComeUpIsLedOnOnceTheyDo) {
+  Workshop shop({}, false);
+  const Ref<Object> shopButton = ParkGame::The<Build_Manager>().uiManager->buildUI->Find("PartShop");
+  ASSERT_TRUE(shopButton);
+  shop.game.PlacePlayer({0, 90.3f, -6});
+  ASSERT_TRUE(shop.game.WaitUntil([] { return Guide().currentStepIndex == 1; }, 1));
+  EXPECT_FALSE(shopButton->IsActive()) << "the shop's button is not up yet";
+  const auto player = support::MakeWorkshopPlayer();
+  const auto& flight = ParkGame::The<plane_flight::FlightController>();
+  ASSERT_TRUE(PlayUntil(
+      shop, *player, [&] { return flight.isFlying; }, 60));
+  EXPECT_TRUE(tutorial::TutorialProgressSaver().IsCompleted());
+  EXPECT_EQ(shop.game.faults(), 0);
+}
+
+TEST(GuidedFirstFlight, TheLastStepLastsUntilThePlaneIsLetGo) {
+  Workshop shop({}, false);
+  const auto player = support::MakeWorkshopPlayer();
+  FollowTo(shop, *player, 8);
+  shop.game.Wait(8);
+  EXPECT_TRUE(Guide().isRunning);
+  EXPECT_EQ(Guide().currentStepIndex, 8);
+  EXPECT_TRUE(shop.game.Shows("Drag back and let go"));
+  const auto& flight = ParkGame::The<plane_flight::FlightController>();
+  shop.game.Tap(Vec2(Camera::Main()->ToScreen(flight.planeParent->transform().position())));
+  ASSERT_TRUE(shop.game.WaitUntil([&] { return flight.isFlying; }, 3));
+  shop.game.Frames(1);
+  EXPECT_FALSE(Guide().isRunning);
+  EXPECT_TRUE(tutorial::TutorialProgressSaver().IsCompleted());
 }
 
 TEST(GuidedFirstFlight, HoldsBackEveryOtherBuildControlUntilSkipped) {

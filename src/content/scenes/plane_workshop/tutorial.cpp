@@ -3,6 +3,7 @@
 #include "content/art/sounds.h"
 #include "content/kits/screen_order.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
+#include "plane_flight/flight_controller.h"
 #include "platform/core/screen.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/layer.h"
@@ -152,6 +153,21 @@ Button& AddPlusButton(const Site& site) {
   return plus;
 }
 
+/// Tells the guide's last step that the plane has left the slingshot.
+class LaunchWatch : public Component {
+ public:
+  Ref<plane_flight::FlightController> flight;
+  std::shared_ptr<Event<>> launched = std::make_shared<Event<>>();
+
+ private:
+  void OnFrame() override {
+    if (flight->isFlying && !flew_) launched->Raise();
+    flew_ = flight->isFlying;
+  }
+
+  bool flew_ = false;
+};
+
 Object& AddZone(Scene& scene) {
   Object& zone = scene.Add("TutorialZone", kZoneAt);
   zone.SetLayer(plane_build::layers::IgnoreRaycast());
@@ -227,13 +243,15 @@ void AddTutorial(const Site& site) {
   // Without a crate left, as on a second run, the preview never comes: the step ends by itself.
   place.autoCompleteAfterDelay = true;
   place.autoCompleteDelay = 20;
+  // Over when the plane is let go: the slingshot holds it for as long as the player takes.
+  auto& watch = guide.Add<LaunchWatch>();
+  watch.flight = site.panels.flightController;
   TutorialStep pull{.stepName = "Pull",
-                    .actionType = ActionType::Manual,
+                    .actionType = ActionType::FunctionCall,
+                    .targetEvent = watch.launched,
                     .completionSound = sounds::Whoosh(),
                     .soundVolume = 0.6f,
-                    .dimColor = kClear,
-                    .autoCompleteAfterDelay = true,
-                    .autoCompleteDelay = 4};
+                    .dimColor = kClear};
   runner.steps = {std::move(walk),
                   Press(controls, "OpenShop", controls.shop, HighlightAnimationType::Pulse),
                   Press(controls, "BuyCube", controls.buyCube, HighlightAnimationType::Glow),
