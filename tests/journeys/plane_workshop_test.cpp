@@ -1,3 +1,4 @@
+#include "content/art/characters/character.h"
 #include "content/art/sounds.h"
 #include "plane_build/build_manager.h"
 #include "plane_build/economy/plane_wallet.h"
@@ -11,6 +12,7 @@
 #include "plane_flight/launch/slingshot.h"
 #include "plane_flight/plane/attitude.h"
 #include "plane_flight/plane/flight_props.h"
+#include "plane_flight/plane/pilot_figure.h"
 #include "plane_flight/plane/plane_stats.h"
 #include "plane_flight/plane/rocket.h"
 #include "plane_flight/rivals/bot_block.h"
@@ -20,6 +22,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/pointer_router.h"
+#include "shell/skins/map_skins.h"
 #include "shell/sound.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/benchmark.h"
@@ -629,6 +632,19 @@ TEST(PlaneWorkshop, ThePlaneDronesInFlightAPartSnapsOffAudiblyAndTheCrashGoesOff
       << "a puff at each of " << parts << " parts, not " << Workshop::Count("Breakaway(Clone)");
   flights.game.Wait(2);
   EXPECT_EQ(Workshop::Count("SeatBlast(Clone)") + Workshop::Count("Breakaway(Clone)"), 0) << "they clear away";
+  EXPECT_EQ(flights.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, ThePilotWearsTheSkinChosenInTheWardrobe) {
+  Flights flights;
+  Preferences::SetInt(shell::kLastSkinKey, 3);
+  flights.Launch();
+  const Ref<plane_flight::PlayerMeshController> pilot =
+      Flights::Flight().planeParent->GetBelow<plane_flight::PlayerMeshController>();
+  ASSERT_TRUE(pilot);
+  ASSERT_EQ(std::ssize(pilot->playerMeshes), art::kSkinCount);
+  for (int skin = 0; skin < art::kSkinCount; ++skin) EXPECT_EQ(pilot->playerMeshes[skin]->activeSelf(), skin == 3);
+  EXPECT_TRUE(pilot->playerMeshes[3]->Find(art::SkinName(3))) << "in that skin's own figure";
   EXPECT_EQ(flights.game.faults(), 0);
 }
 
