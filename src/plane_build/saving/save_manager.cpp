@@ -61,20 +61,14 @@ void SaveManager::HoldOnPlatform(Build_Manager& builder, Object& holder) {
 
 namespace {
 
-/// Parts of a kind that the catalogue lacks, and parts that lie wholly off the grid, cannot be rebuilt.
+/// Parts of a kind that the catalogue lacks cannot be rebuilt. A part off the grid, as a larger grid may have left it,
+/// stands where it was stored: dropped, it would be lost at the next save.
 void DropWhatCannotStand(SaveData& record, const Build_Manager& builder, std::string_view source) {
   std::erase_if(record.parts, [&](const PlanePart& part) {
     const Ref<ItemConfig> config = builder.ConfigOf(part.itemType);
-    if (!config || !config->prefab) {
-      Log::Error("The plane record in {} holds a part of no known kind: \"{}\"", source, part.itemType);
-      return true;
-    }
-    const IVec3 min{part.x, part.y, part.z}, cells = config->Cells();
-    const IVec3 half = builder.grid().Half(), size = builder.grid().size();
-    const bool offGrid = min.x >= size.x - half.x || min.x + cells.x <= -half.x || min.y >= size.y ||
-                         min.y + cells.y <= 0 || min.z >= size.z - half.z || min.z + cells.z <= -half.z;
-    if (offGrid) Log::Error("The plane record in {} holds a part off the grid: \"{}\"", source, part.itemType);
-    return offGrid;
+    if (config && config->prefab) return false;
+    Log::Error("The plane record in {} holds a part of no known kind: \"{}\"", source, part.itemType);
+    return true;
   });
   std::erase_if(record.items, [&](const InventoryItem& item) {
     const bool unknown = !builder.ConfigOf(item.itemType);
