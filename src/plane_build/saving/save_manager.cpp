@@ -104,10 +104,10 @@ void SaveManager::Save() {
     }
     record.parts = PartsOf(*buildManager);
     if (record.parts.empty()) {
-      // The stored plane stays, and comes back at the next start: the stock must not hold its parts twice.
-      const std::optional<SaveData> stored = ReadRecord(kRecordKey, *buildManager);
-      if (!stored || stored->parts.empty()) return;
-      record.parts = stored->parts;
+      // The plane that stood there last comes back at the next start: the stock must not hold its parts twice.
+      const std::optional<SaveData> stored = lastPlane_.empty() ? ReadRecord(kRecordKey, *buildManager) : std::nullopt;
+      record.parts = stored ? stored->parts : lastPlane_;
+      if (record.parts.empty()) return;
       for (const PlanePart& part : record.parts) {
         const auto item = std::ranges::find(record.items, part.itemType, &InventoryItem::itemType);
         if (item != record.items.end()) item->count = std::max(item->count - 1, 0);
@@ -120,6 +120,10 @@ void SaveManager::Save() {
   } catch (const std::exception&) {
     Log::Info("");
   }
+}
+
+void SaveManager::KeepThePlaneOnThePlatform() {
+  if (std::vector<PlanePart> standing = PartsOf(*buildManager); !standing.empty()) lastPlane_ = std::move(standing);
 }
 
 void SaveManager::SaveUnlessBusy() {
@@ -260,7 +264,10 @@ Routine SaveManager::SpawnPartsGradually(Ref<Build_Manager> builder, std::vector
 void SaveManager::ResetSave() {
   Preferences::Delete(kRecordKey);
   inventoryManager->ClearInventory();
+  // Nothing of the plane is kept: an emptied platform must not bring it back.
+  buildManager->suppressSaveOnce = true;
   buildManager->DeleteAllItems();
+  lastPlane_.clear();
   buildManager->ClearGrid();
   buildManager->planeParent->transform().SetPose(buildManager->spawnZone->transform().position(), Quat());
   inventoryManager->InitializeStartingInventory();
