@@ -10,6 +10,7 @@
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot.h"
+#include "plane_flight/launch/slingshot_upgrades.h"
 #include "plane_flight/plane/attitude.h"
 #include "plane_flight/plane/flight_props.h"
 #include "plane_flight/plane/pilot_figure.h"
@@ -275,6 +276,9 @@ TEST(PlaneWorkshop, TheSlingshotCardSellsLevelsThatOutlastARestart) {
   shop.game.TapWhenThere("Slingshot");
   EXPECT_TRUE(shop.game.Shows("1/25"));
   shop.game.TapWhenThere("UpgradeSlingshot");
+  const auto& upgrades = ParkGame::The<plane_flight::SlingshotUpgradeSystem>();
+  ASSERT_TRUE(upgrades.audioSource);
+  EXPECT_TRUE(upgrades.audioSource->IsPlaying()) << "a level bought is heard";
   shop.game.Wait(1);
   EXPECT_EQ(Workshop::Wallet().Bucks, 150);
   EXPECT_TRUE(shop.game.Shows("2/25"));
