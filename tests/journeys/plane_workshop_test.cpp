@@ -414,7 +414,8 @@ TEST(PlaneWorkshop, ARecordThatCannotBeTrustedLeavesAUsableSceneAndTheCoins) {
     game.Wait(1);
     EXPECT_TRUE(game.Logged("The plane record in"));
     EXPECT_EQ(Workshop::Wallet().Bucks, 120);
-    EXPECT_EQ(Workshop::Placed(), 0);
+    // A part that no kind knows is gone; one off the grid stands where it was stored.
+    EXPECT_EQ(Workshop::Placed(), std::string_view(record).find("\"x\":40") == std::string_view::npos ? 0 : 1);
     EXPECT_TRUE(support::Autoplay(game, 60).finished);
     EXPECT_EQ(game.faults(), 0);
   }

@@ -4,6 +4,7 @@
 #include "content/kits/screen_order.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_flight/flight_controller.h"
+#include "plane_flight/launch/slingshot.h"
 #include "platform/core/screen.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/layer.h"
@@ -153,19 +154,19 @@ Button& AddPlusButton(const Site& site) {
   return plus;
 }
 
-/// Tells the guide's last step that the plane has left the slingshot.
-class LaunchWatch : public Component {
+/// Ends the guide's last step once the slingshot holds no plane: it has been let go, or the start was refused (a plane
+/// without a seat or a propeller never reaches it), which would otherwise leave the guide waiting for good.
+class LetGoWatch : public Component {
  public:
-  Ref<plane_flight::FlightController> flight;
-  std::shared_ptr<Event<>> launched = std::make_shared<Event<>>();
+  Ref<TutorialManager> runner;
+  int step = 0;
+  Ref<plane_flight::SlingshotController> slingshot;
+  std::shared_ptr<Event<>> letGo = std::make_shared<Event<>>();
 
  private:
   void OnFrame() override {
-    if (flight->isFlying && !flew_) launched->Raise();
-    flew_ = flight->isFlying;
+    if (runner->isRunning && runner->currentStepIndex == step && !slingshot->isSlingshotActive) letGo->Raise();
   }
-
-  bool flew_ = false;
 };
 
 Object& AddZone(Scene& scene) {
@@ -244,11 +245,12 @@ void AddTutorial(const Site& site) {
   place.autoCompleteAfterDelay = true;
   place.autoCompleteDelay = 20;
   // Over when the plane is let go: the slingshot holds it for as long as the player takes.
-  auto& watch = guide.Add<LaunchWatch>();
-  watch.flight = site.panels.flightController;
+  auto& watch = guide.Add<LetGoWatch>();
+  watch.runner = runner;
+  watch.slingshot = site.panels.flightController->slingshotController;
   TutorialStep pull{.stepName = "Pull",
                     .actionType = ActionType::FunctionCall,
-                    .targetEvent = watch.launched,
+                    .targetEvent = watch.letGo,
                     .completionSound = sounds::Whoosh(),
                     .soundVolume = 0.6f,
                     .dimColor = kClear};
@@ -261,6 +263,7 @@ void AddTutorial(const Site& site) {
                   std::move(place),
                   Press(controls, "Fly", controls.start, HighlightAnimationType::Neon),
                   std::move(pull)};
+  watch.step = static_cast<int>(runner.steps.size()) - 1;
 
   constexpr std::array kCaptions{"Walk to your plane", "Open the shop",  "Buy a block",
                                  "Close the shop",     "Pick the block", "Tap the plus",
