@@ -200,6 +200,38 @@ Recipe TurboRoar() {
 
 AudioClip& Roar() { return Cached("Roar", TurboRoar); }
 
+// The player's plane.
+
+namespace {
+
+/// A reedy buzz at the blades' rate and a hum below it, beating slowly against a second buzz a little sharper, in
+/// notes that overlap by half so that the loop never dips.
+Recipe PropellerDrone() {
+  Recipe recipe{.loudness = 0.45f, .loopSeconds = 1};
+  for (int i = 0; i < 4; ++i) {
+    const float at = 0.25f * static_cast<float>(i);
+    recipe.notes.push_back({.at = at, .seconds = 0.5f, .hertz = 96, .timbre = Reed, .level = 0.5f, .attack = 0.2f});
+    recipe.notes.push_back({.at = at, .seconds = 0.5f, .hertz = 100, .timbre = Reed, .level = 0.35f, .attack = 0.2f});
+    recipe.notes.push_back({.at = at, .seconds = 0.5f, .hertz = 48, .level = 0.5f, .attack = 0.2f});
+  }
+  return recipe;
+}
+
+}  // namespace
+
+AudioClip& Propeller() { return Cached("Propeller", PropellerDrone); }
+
+AudioClip& PartBreaks() {
+  return Cached("PartBreaks", [] {
+    return Recipe{
+        .notes = {{.seconds = 0.08f, .hertz = 2400, .glideTo = 900, .timbre = Noise, .attack = 0.002f},
+                  {.at = 0.05f, .seconds = 0.25f, .hertz = 620, .glideTo = 380, .timbre = Bell, .level = 0.5f},
+                  {.at = 0.12f, .seconds = 0.09f, .hertz = 1500, .timbre = Noise, .level = 0.5f},
+                  {.at = 0.22f, .seconds = 0.08f, .hertz = 1100, .timbre = Noise, .level = 0.35f}},
+        .loudness = 0.8f};
+  });
+}
+
 AudioClip& Surf() {
   return Cached("Surf", [] {
     Recipe recipe{.loudness = 0.6f, .loopSeconds = 2};

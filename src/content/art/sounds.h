@@ -24,6 +24,12 @@ AudioClip& Boom();
 AudioClip& CannonShot();
 /// The roar of a turbo, which loops.
 AudioClip& Roar();
+
+// The player's plane.
+/// A propeller's buzzing drone, which loops.
+AudioClip& Propeller();
+/// A part snapping off and clattering away.
+AudioClip& PartBreaks();
 /// A wall of water rolling on, as a seamless loop.
 AudioClip& Surf();
 /// Molten rock surging, low, as a seamless loop.
