@@ -208,6 +208,7 @@ TEST(PlaneWorkshop, ThePreviewStandsOnTheFaceThatWasTappedUntilPlaced) {
 
 TEST(PlaneWorkshop, ThePressesOfTheBuildControlsStayOffThePlotAndTheCamera) {
   Workshop shop;
+  shop.game.PlacePlayer({0, 90.3f, -7});
   shop.game.Wait(1.5f);
   shop.game.TapWhenThere("Cube");
   shop.game.Tap(Vec2(640, 330));
