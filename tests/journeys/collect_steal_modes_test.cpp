@@ -1,5 +1,6 @@
 #include "collect_steal/house/house_manager.h"
 #include "collect_steal/house/storage_point.h"
+#include "collect_steal/rebirth/rebirth_manager.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
 #include "support/park_game.h"
@@ -14,6 +15,7 @@ struct Mode {
   const char* scene;
   int buildIndex;
   float autoplaySeconds;
+  const char* storePrefix;
 };
 
 class CollectStealMode : public ::testing::TestWithParam<Mode> {};
@@ -48,9 +50,24 @@ TEST_P(CollectStealMode, SurvivesAMonkey) {
   }
 }
 
+TEST_P(CollectStealMode, ARebirthAskedForTooSoonSaysHowManySpeedPointsAreMissing) {
+  ParkGame game;
+  Preferences::SetInt(std::string(GetParam().storePrefix) + "_PlayerSpeed", 37);
+  game.LoadScene(GetParam().buildIndex);
+  game.Wait(1);
+  game.TapWhenThere("Rebirth");
+  game.TapWhenThere("Rebirth");
+  EXPECT_TRUE(game.Shows("3 more speed\npoints needed"));
+  EXPECT_EQ(RebirthManager::Instance->RebirthCount(), 0);
+  ASSERT_TRUE(game.CanTap("OK")) << "over the rebirth panel";
+  game.TapWhenThere("OK");
+  EXPECT_FALSE(game.Shows("3 more speed\npoints needed"));
+  EXPECT_TRUE(game.Shows("37/40")) << "the rebirth panel stays open";
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, CollectStealMode,
-                         ::testing::Values(Mode{"DUVUdodivi", "Tsunami", 2, 120},
-                                           Mode{"ESCLava", "SurviveLava", 12, 180}),
+                         ::testing::Values(Mode{"DUVUdodivi", "Tsunami", 2, 120, "RuvoriZozerer"},
+                                           Mode{"ESCLava", "SurviveLava", 12, 180, "SurviveLava"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

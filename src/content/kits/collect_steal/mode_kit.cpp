@@ -109,8 +109,8 @@ Speed AddSpeed(Scene& scene, Rect& hud, const Base& base, const Runner& runner, 
   toggle.rebirthManager = rebirth;
   toggle.enableLogging = false;
   toggle.saveManager = base.store;
-  collect_steal::SpeedShopUI& shop = AddSpeedBoard(scene, board, speed, base.wallet, freeEntry);
-  AddRebirthPanel(hud, rebirth, shop.object());
+  AddSpeedBoard(scene, board, speed, base.wallet, freeEntry);
+  AddRebirthPanel(hud, rebirth);
   AddSpeedToggle(hud, toggle);
   return {speed, rebirth, toggle};
 }
