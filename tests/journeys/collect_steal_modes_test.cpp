@@ -1,6 +1,9 @@
 #include "collect_steal/house/house_manager.h"
 #include "collect_steal/house/storage_point.h"
 #include "collect_steal/rebirth/rebirth_manager.h"
+#include "collect_steal/vip/vip.h"
+#include "platform/audio/audio_source.h"
+#include "shell/wallet/money_manager.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
 #include "support/park_game.h"
@@ -63,6 +66,38 @@ TEST_P(CollectStealMode, ARebirthAskedForTooSoonSaysHowManySpeedPointsAreMissing
   game.TapWhenThere("OK");
   EXPECT_FALSE(game.Shows("3 more speed\npoints needed"));
   EXPECT_TRUE(game.Shows("37/40")) << "the rebirth panel stays open";
+}
+
+TEST_P(CollectStealMode, EveryPurchaseAndCollectionInTheHouseIsHeard) {
+  ParkGame game;
+  game.LoadScene(GetParam().buildIndex);
+  game.Wait(1);
+  HouseManager& house = *HouseManager::Instance;
+  house.moneyManager->AddCurrency(1'000'000'000);
+  const auto heard = [&game](const Ref<AudioSource>& source, const std::function<bool()>& operation) {
+    game.Wait(1.5f);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(operation());
+    return source->IsPlaying();
+  };
+  EXPECT_TRUE(heard(house.audioSource, [&] { return house.TryPurchaseFloor(); })) << "a floor bought";
+  EXPECT_TRUE(heard(house.audioSource, [&] { return house.TryUnlockNextStoragePoint(); })) << "a slot unlocked";
+
+  StoragePoint& slot = *house.GetStoragePointsOnFloor(1).front();
+  slot.InstallBrainrot("Common_common_a", BrainrotRarity::Common, "common_a", 1, 1);
+  EXPECT_TRUE(heard(slot.audioSource, [&] { return slot.TryUpgrade(); })) << "an upgrade";
+  EXPECT_TRUE(heard(slot.audioSource, [&] {
+    game.Wait(2);
+    slot.CollectMoney();
+    return true;
+  })) << "coins collected";
+
+  const VIPShopUI& vip = ParkGame::The<VIPShopUI>();
+  EXPECT_TRUE(heard(vip.audioSource, [&] {
+    game.Tap("VIP");
+    game.Frames();
+    return VIPManager::Instance->IsVIP();
+  })) << "VIP granted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, CollectStealMode,

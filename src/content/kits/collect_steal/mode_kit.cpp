@@ -4,6 +4,7 @@
 #include "collect_steal/bots/bot_storage_point.h"
 #include "collect_steal/speed/speed_shop.h"
 #include "collect_steal/vip/vip.h"
+#include "content/art/sounds.h"
 #include "content/kits/bot_kit.h"
 #include "content/kits/brainrot_kit.h"
 #include "content/kits/collect_steal/field_kit.h"
@@ -12,6 +13,7 @@
 #include "content/kits/wallet_kit.h"
 #include "course/checkpoints.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/screen.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -134,6 +136,9 @@ collect_steal::HouseManager& AddHomes(Scene& scene, Rect& hud, const Base& base,
       art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kTopLeft, {240, -80}, art::ui::kRoundSize), kVip);
   auto& offer = vip.object().Add<collect_steal::VIPShopUI>();
   offer.purchaseButton = vip;
+  offer.purchaseSound = art::sounds::Fanfare();
+  // Not on the button, which hides as soon as VIP is granted.
+  offer.audioSource = vipManager.object().Add<AudioSource>();
   vip.Bind(offer, &collect_steal::VIPShopUI::OnPurchaseClicked);
   return house;
 }
