@@ -40,6 +40,7 @@ class Console {
   Json LogLines(Words& words);
   Json Events(Words& words);
   Json Shot(Words& words);
+  Json Aids(Words& words);
   Json Bench(Words& words);
 
   uint64_t monkeySeed_;
