@@ -2,7 +2,9 @@
 #include "collect_steal/house/storage_point.h"
 #include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/vip/vip.h"
+#include "course/player/player_check.h"
 #include "platform/audio/audio_source.h"
+#include "shell/sound.h"
 #include "shell/wallet/money_manager.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
@@ -68,7 +70,7 @@ TEST_P(CollectStealMode, ARebirthAskedForTooSoonSaysHowManySpeedPointsAreMissing
   EXPECT_TRUE(game.Shows("37/40")) << "the rebirth panel stays open";
 }
 
-TEST_P(CollectStealMode, EveryPurchaseAndCollectionInTheHouseIsHeard) {
+TEST_P(CollectStealMode, EveryPurchaseAndCollectionInTheHouseAndEveryKnockIsHeard) {
   ParkGame game;
   game.LoadScene(GetParam().buildIndex);
   game.Wait(1);
@@ -98,6 +100,12 @@ TEST_P(CollectStealMode, EveryPurchaseAndCollectionInTheHouseIsHeard) {
     game.Frames();
     return VIPManager::Instance->IsVIP();
   })) << "VIP granted";
+
+  course::PlayerCheck& runner = ParkGame::The<course::PlayerCheck>();
+  EXPECT_TRUE(heard(runner.SoundManager->shortSoundSource, [&] {
+    runner.DeathAnim(10);
+    return true;
+  })) << "a knock";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, CollectStealMode,

@@ -241,7 +241,15 @@ AudioClip& Music() { return Cached("Music", ParkTune); }
 
 AudioClip& FlightMusic() { return Cached("FlightMusic", FlightTune); }
 
-// The collect-and-steal house.
+// The collect-and-steal house, and a knock for the runner.
+
+AudioClip& Hurt() {
+  return Cached("Hurt", [] {
+    return Recipe{.notes = {{.seconds = 0.16f, .hertz = 520, .glideTo = 230, .timbre = Reed, .attack = 0.004f},
+                            {.seconds = 0.05f, .hertz = 1600, .glideTo = 800, .timbre = Noise, .level = 0.5f}},
+                  .loudness = 0.85f};
+  });
+}
 
 AudioClip& Build() {
   return Cached("Build", [] {

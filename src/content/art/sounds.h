@@ -33,8 +33,10 @@ AudioClip& Music();
 /// Another, for flying.
 AudioClip& FlightMusic();
 
-// The collect-and-steal house.
+// The collect-and-steal house, and a knock for the runner.
 
+/// A soft bonk: the player is hurt but still standing.
+AudioClip& Hurt();
 /// Two knocks of a mallet and a rising chime: a floor is built.
 AudioClip& Build();
 /// A latch that clacks open and a bright ding: a slot is unlocked.

@@ -21,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/menu/scene_loader.h"
+#include "shell/sound.h"
 
 namespace tumble::kits::collect_steal_mode {
 
@@ -84,6 +85,9 @@ Runner AddRunner(Scene& scene, Rect& hud, const Base& base, const RunnerOptions&
   check.StartPoint = scene.Add("StartPoint", options.start);
   check.thresholdY = options.thresholdY;
   check.UiReturn = AddLostPanel(hud, check, base.wallet, options);
+  check.SoundManager = player.root.Add<shell::SoundManager>();
+  check.damageSound = art::sounds::Hurt();
+  check.AudioClipDeath = art::sounds::Death();
   return {player, hands, check};
 }
 
