@@ -266,11 +266,11 @@ AudioClip& Build() {
 
 AudioClip& Unlock() {
   return Cached("Unlock", [] {
-    return Recipe{.notes = {{.seconds = 0.04f, .hertz = 2400, .glideTo = 1500, .timbre = Noise, .level = 0.6f},
-                            {.at = 0.07f, .seconds = 0.05f, .hertz = 1800, .glideTo = 1100, .timbre = Noise,
-                             .level = 0.6f},
-                            {.at = 0.14f, .seconds = 0.5f, .hertz = Hertz(24), .timbre = Bell}},
-                  .loudness = 0.9f};
+    return Recipe{
+        .notes = {{.seconds = 0.04f, .hertz = 2400, .glideTo = 1500, .timbre = Noise, .level = 0.6f},
+                  {.at = 0.07f, .seconds = 0.05f, .hertz = 1800, .glideTo = 1100, .timbre = Noise, .level = 0.6f},
+                  {.at = 0.14f, .seconds = 0.5f, .hertz = Hertz(24), .timbre = Bell}},
+        .loudness = 0.9f};
   });
 }
 
@@ -295,8 +295,7 @@ AudioClip& Fanfare() {
   return Cached("Fanfare", [] {
     Recipe recipe{.loudness = 0.9f};
     for (const auto& [at, pitch, seconds] : {std::tuple(0.0f, 7, 0.1f), {0.12f, 7, 0.1f}, {0.24f, 12, 0.5f}}) {
-      recipe.notes.push_back(
-          {.at = at, .seconds = seconds, .hertz = Hertz(pitch), .timbre = Reed, .attack = 0.01f});
+      recipe.notes.push_back({.at = at, .seconds = seconds, .hertz = Hertz(pitch), .timbre = Reed, .attack = 0.01f});
     }
     for (const int pitch : {0, 4, 7}) {
       recipe.notes.push_back({.at = 0.24f, .seconds = 0.5f, .hertz = Hertz(pitch), .level = 0.35f, .attack = 0.02f});

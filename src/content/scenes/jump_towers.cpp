@@ -199,8 +199,8 @@ class JumpTowers {
     ui::AddHeadline(panel.body, index < 2 ? "Open the next\ntower!" : "Climb it again\nfrom zero!",
                     Spot::At(anchor::kTop, {80, -12}, {480, 150}), 52);
     ui::AddText(panel.body, "Watch a video for your prize!", Spot::At(anchor::kTop, {0, -180}, {700, 50}), 40);
-    ui::AddButton(panel.body, fmt::format("+{} 🪙", design.coins),
-                  Spot::At(anchor::kBottom, {0, 10}, {620, 130}), ui::Role::Ad)
+    ui::AddButton(panel.body, fmt::format("+{} 🪙", design.coins), Spot::At(anchor::kBottom, {0, 10}, {620, 130}),
+                  ui::Role::Ad)
         .Bind(wallet, &shell::MoneyManager::ShowReward, shell::reward::kFirstTowerTop + index);
     return panel.root;
   }

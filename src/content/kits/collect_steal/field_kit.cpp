@@ -271,8 +271,8 @@ Ref<Object> AddSpeedNeededPanel(Object& rebirthPanel, collect_steal::RebirthMana
     missing.SetText(fmt::format("{} more speed\npoint{} needed", points, points == 1 ? "" : "s"));
   });
   ui::AddText(panel.body, "Buy speed at the speed board.", Spot::At(anchor::kTop, {0, -190}, {720, 50}), 38);
-  ui::AddButton(panel.body, "OK", Spot::At(anchor::kBottom, {0, 20}, {300, 110})).Bind(panel.root, &Object::SetActive,
-                                                                                   false);
+  ui::AddButton(panel.body, "OK", Spot::At(anchor::kBottom, {0, 20}, {300, 110}))
+      .Bind(panel.root, &Object::SetActive, false);
   return panel.root;
 }
 

@@ -1,8 +1,8 @@
 #include "content/kits/collect_steal/house_kit.h"
 
 #include "content/art/scenery.h"
-#include "content/art/sounds.h"
 #include "content/art/shapes.h"
+#include "content/art/sounds.h"
 #include "content/kits/course/solids.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
