@@ -1,7 +1,5 @@
 #include "course_modes/boosters.h"
 
-#include <typeinfo>
-
 #include "course/player/carpet.h"
 #include "course_modes/jump_towers.h"
 #include "platform/scene/scene.h"
@@ -37,25 +35,10 @@ void BoosterPad::OnPlayerExit() { moneyManager->offAll(); }
 void BoosterPad::Switch(bool on) {
   // Misconfigured, which the start has said: a wheel prize or a rent must not fault on it.
   if (!MyCharacterController) return;
-  if (on && SetsOutright()) {
-    for (const Ref<BoosterPad>& other : Scene::Active().FindAll<BoosterPad>(Search::IncludeInactive)) {
-      const bool sameKind = typeid(*other) == typeid(*this) && other->SetsOutright();
-      if (other.Get() != this && sameKind && other->active_ && other->MyCharacterController == MyCharacterController) {
-        other->GiveWay();
-      }
-    }
-  }
   active_ = on;
   Apply(on);
   SetShown({effect}, on);
   if (SoundManager) SoundManager->PlaySound(clip);
-}
-
-void BoosterPad::GiveWay() {
-  StopRoutines();
-  active_ = false;
-  SetShown({effect, TimerUI}, false);
-  if (timerText) timerText->SetText("");
 }
 
 Routine BoosterPad::CountDown() {

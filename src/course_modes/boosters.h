@@ -22,7 +22,7 @@ class PlusToJumpManager;
 class BoosterPad : public course::PlayerTrigger {
  public:
   bool isgiver = false;        ///< Entering switches it on, with no offer and no timer.
-  float powerUpDuration = 20;  ///< Seconds of a rent.
+  float powerUpDuration = 20;  ///< Seconds of a rent. It ends then, whatever another pad set meanwhile.
 
   Ref<course::MyCharacterController> MyCharacterController;  ///< Found in the scene when empty.
   Ref<shell::MoneyManager> moneyManager;
@@ -46,11 +46,6 @@ class BoosterPad : public course::PlayerTrigger {
  private:
   virtual void Apply(bool on) = 0;
   virtual void Offer() = 0;
-  /// Whether it sets its value outright, so that the latest pad of its kind to switch on takes over from the others.
-  virtual bool SetsOutright() const { return false; }
-  /// Another pad of its kind has taken over the player: this one goes off, and its rent with it, without undoing what
-  /// that one set. Otherwise a rent that ran out would strip the boots or the pace that a later pad gave.
-  void GiveWay();
 
   void OnStart() override;
   void OnPlayerEnter() override { isgiver ? GetSpring() : Offer(); }
@@ -81,7 +76,6 @@ class SpringReward : public BoosterPad {
  private:
   void Apply(bool on) override;
   void Offer() override;
-  bool SetsOutright() const override { return !IsPlusJumpMode; }
 
   float currentMultiplier_ = 1;
 };
@@ -106,7 +100,6 @@ class SpringSpeedReward : public BoosterPad {
  private:
   void Apply(bool on) override;
   void Offer() override;
-  bool SetsOutright() const override { return true; }
 };
 
 /// The magic carpet's pad. The player can also end a flight without it.

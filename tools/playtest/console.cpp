@@ -7,6 +7,7 @@
 #include "support/autoplay/autoplayer.h"
 #include "support/benchmark.h"
 #include "support/checksum.h"
+#include "support/designer_aids.h"
 #include "support/monkey.h"
 
 namespace tumble::playtest {
@@ -82,6 +83,7 @@ std::string Console::Run(std::string_view line) {
       {"push", &Console::Push},
       {"calls", &Console::Calls},
       {"shot", &Console::Shot},
+      {"aids", &Console::Aids},
       {"bench", &Console::Bench},
   };
 
@@ -265,6 +267,13 @@ Json Console::Calls(Words&) {
 
 Json Console::Shot(Words& words) {
   game_.Shot(words.Rest());
+  return {};
+}
+
+Json Console::Aids(Words& words) {
+  const bool on = words.AtEnd() || words.OneOf({"off", "on"}) == 1;
+  support::ToggleDesignerAids(on);
+  game_.Frames();
   return {};
 }
 

@@ -42,6 +42,7 @@ class Console {
   Json Push(Words& words);
   Json Calls(Words& words);
   Json Shot(Words& words);
+  Json Aids(Words& words);
   Json Bench(Words& words);
 
   uint64_t monkeySeed_;

@@ -4,6 +4,7 @@
 #include "collect_steal/bots/bot_storage_point.h"
 #include "collect_steal/speed/speed_shop.h"
 #include "collect_steal/vip/vip.h"
+#include "content/art/sounds.h"
 #include "content/kits/bot_kit.h"
 #include "content/kits/brainrot_kit.h"
 #include "content/kits/collect_steal/field_kit.h"
@@ -12,6 +13,7 @@
 #include "content/kits/wallet_kit.h"
 #include "course/checkpoints.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/screen.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/menu/scene_loader.h"
+#include "shell/sound.h"
 
 namespace tumble::kits::collect_steal_mode {
 
@@ -82,6 +85,9 @@ Runner AddRunner(Scene& scene, Rect& hud, const Base& base, const RunnerOptions&
   check.StartPoint = scene.Add("StartPoint", options.start);
   check.thresholdY = options.thresholdY;
   check.UiReturn = AddLostPanel(hud, check, base.wallet, options);
+  check.SoundManager = player.root.Add<shell::SoundManager>();
+  check.damageSound = art::sounds::Hurt();
+  check.AudioClipDeath = art::sounds::Death();
   return {player, hands, check};
 }
 
@@ -109,8 +115,8 @@ Speed AddSpeed(Scene& scene, Rect& hud, const Base& base, const Runner& runner, 
   toggle.rebirthManager = rebirth;
   toggle.enableLogging = false;
   toggle.saveManager = base.store;
-  collect_steal::SpeedShopUI& shop = AddSpeedBoard(scene, board, speed, base.wallet, freeEntry);
-  AddRebirthPanel(hud, rebirth, shop.object());
+  AddSpeedBoard(scene, board, speed, base.wallet, freeEntry);
+  AddRebirthPanel(hud, rebirth);
   AddSpeedToggle(hud, toggle);
   return {speed, rebirth, toggle};
 }
@@ -134,6 +140,9 @@ collect_steal::HouseManager& AddHomes(Scene& scene, Rect& hud, const Base& base,
       art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kTopLeft, {240, -80}, art::ui::kRoundSize), kVip);
   auto& offer = vip.object().Add<collect_steal::VIPShopUI>();
   offer.purchaseButton = vip;
+  offer.purchaseSound = art::sounds::Fanfare();
+  // Not on the button, which hides as soon as VIP is granted.
+  offer.audioSource = vipManager.object().Add<AudioSource>();
   vip.Bind(offer, &collect_steal::VIPShopUI::OnPurchaseClicked);
   return house;
 }
