@@ -1,5 +1,7 @@
 #include "course_modes/boosters.h"
 
+#include <typeinfo>
+
 #include "course/player/carpet.h"
 #include "course_modes/jump_towers.h"
 #include "platform/scene/scene.h"
@@ -48,8 +50,19 @@ Routine BoosterPad::CountDown() {
     co_await NextFrame();
   }
   OffSpring();
+  HandBack();
   if (timerText) timerText->SetText("");
   SetShown({TimerUI}, false);
+}
+
+void BoosterPad::HandBack() const {
+  if (!SetsOutright()) return;
+  for (const Ref<BoosterPad>& other : Scene::Active().FindAll<BoosterPad>(Search::IncludeInactive)) {
+    const bool sameKind = typeid(*other) == typeid(*this) && other->SetsOutright();
+    if (other.Get() != this && sameKind && other->active_ && other->MyCharacterController == MyCharacterController) {
+      return other->Apply(true);
+    }
+  }
 }
 
 void SpringReward::Apply(bool on) {

@@ -46,6 +46,11 @@ class BoosterPad : public course::PlayerTrigger {
  private:
   virtual void Apply(bool on) = 0;
   virtual void Offer() = 0;
+  /// Whether it sets its figure outright, so that the latest pad of its kind to switch on decides the figure.
+  virtual bool SetsOutright() const { return false; }
+  /// When a rent ends: a pad of its kind that is still on, such as free boots taken meanwhile, sets its figure again,
+  /// so that the rent's end takes away only what the rent gave.
+  void HandBack() const;
 
   void OnStart() override;
   void OnPlayerEnter() override { isgiver ? GetSpring() : Offer(); }
@@ -76,6 +81,7 @@ class SpringReward : public BoosterPad {
  private:
   void Apply(bool on) override;
   void Offer() override;
+  bool SetsOutright() const override { return !IsPlusJumpMode; }
 
   float currentMultiplier_ = 1;
 };
@@ -100,6 +106,7 @@ class SpringSpeedReward : public BoosterPad {
  private:
   void Apply(bool on) override;
   void Offer() override;
+  bool SetsOutright() const override { return true; }
 };
 
 /// The magic carpet's pad. The player can also end a flight without it.

@@ -84,7 +84,26 @@ TEST_F(Boosters, ARentEndsOnTimeWhateverAnotherPadSetMeanwhile) {
   game.Wait(5);
   EXPECT_FALSE((*rented)->SpringActive());
   EXPECT_FALSE((*rented)->TimerUI->activeSelf());
+  EXPECT_EQ(legs().MaxStableMoveSpeed, 14) << "the free pad's pace goes with the rent";
+  (*free)->OffSpring();
   EXPECT_EQ(legs().MaxStableMoveSpeed, SpringSpeedReward::kPlainSpeed);
+}
+
+TEST_F(Boosters, TheEndOfARentedPairOfBootsLeavesTheFreeBootsTakenMeanwhile) {
+  // Boot Quest, where the player cannot jump without boots, and the river's boots are free.
+  game.Wait(0.5f);
+  game.LoadScene(5);
+  std::vector<Ref<SpringReward>> pads = Scene::Active().FindAll<SpringReward>(Search::IncludeInactive);
+  const auto rented = std::ranges::find(pads, false, &SpringReward::isgiver);
+  const auto free = std::ranges::find(pads, true, &SpringReward::isgiver);
+  ASSERT_TRUE(rented != pads.end() && free != pads.end());
+  (*rented)->Ad();
+  (*free)->GetSpring();
+  const float freeJump = legs().JumpSpeed;
+  EXPECT_GT(freeJump, 0);
+  game.Wait(20.5f);
+  EXPECT_FALSE((*rented)->SpringActive());
+  EXPECT_EQ(legs().JumpSpeed, freeJump) << "the rent's end took the free boots off";
 }
 
 TEST_F(Boosters, MultiplyingBootsMultiplyOnceAndDivideBack) {
