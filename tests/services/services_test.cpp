@@ -22,14 +22,24 @@ struct Services : ::testing::Test {
   }
 };
 
-TEST_F(Services, ACleanStartLogsOneError) {
-  game.Wait(2);
-  std::vector<std::string> errors;
-  for (const LogLine& line : game.history()) {
-    if (line.level != LogLevel::Info) errors.push_back(line.text);
+TEST(ServicesStart, IsCleanOnAHealthyDeviceAndSaysWhatAFailedTokenRequestLacks) {
+  for (const bool pushWorks : {true, false}) {
+    support::ParkGame game;
+    if (!pushWorks) game.script().Set("push.getToken", "fail");
+    game.Wait(2);
+    std::vector<std::string> said;
+    for (const LogLine& line : game.history()) {
+      if (line.level != LogLevel::Info) said.push_back(line.text);
+    }
+    if (pushWorks) {
+      EXPECT_THAT(said, ::testing::IsEmpty());
+      EXPECT_EQ(FirebaseManager::GetDeviceToken(), "local-push-token");
+    } else {
+      ASSERT_EQ(said.size(), 1);
+      EXPECT_THAT(said[0], ::testing::StartsWith("[FirebaseManager] GetTokenAsync failed"));
+    }
+    EXPECT_TRUE(FirebaseManager::Instance->RemoteConfigReady() && FirebaseManager::Instance->MessagingReady());
   }
-  EXPECT_THAT(errors, ::testing::ElementsAre("[FirebaseManager] GetTokenAsync failed: no push service on this device"));
-  EXPECT_TRUE(FirebaseManager::Instance->RemoteConfigReady() && FirebaseManager::Instance->MessagingReady());
 }
 
 TEST_F(Services, APushOpensOnlyPlainWebAndStoreLinks) {

@@ -58,10 +58,11 @@ class LocalPush : public Push {
  public:
   explicit LocalPush(Answers& answers) : answers_(answers) {}
 
+  // A healthy phone has a token; `push.getToken = fail` plays one without a push service.
   Task<std::string> GetToken() override {
-    const auto token = answers_.script.Find("push.token");
+    const std::string token = answers_.script.Find("push.token").value_or("local-push-token");
     return answers_.AnswerTask<std::string>(
-        "push.getToken", [token] { return *token; }, token ? "" : "no push service on this device");
+        "push.getToken", [token] { return token; }, "");
   }
   Task<> DeleteToken() override { return answers_.AnswerTask("push.deleteToken"); }
 
