@@ -387,14 +387,17 @@ TEST(PlaneWorkshop, ARestartFindsThePlaneStockShopAndCoinsAsTheyWere) {
   EXPECT_TRUE(shop.game.Shows(std::to_string(coins)));
 }
 
-TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
+// Three runs of twenty random steps, a test each, so that they spread over the cores.
+class PartsKept : public testing::TestWithParam<unsigned> {};
+
+TEST_P(PartsKept, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
   Workshop shop;
   Workshop::Wallet().AddCurrency(5000);
   // The first plane's five parts, five crates and a can.
   int granted = 11;
-  std::mt19937 random(7);
+  std::mt19937 random(GetParam());
   const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
-  for (int step = 0; step < 60; ++step) {
+  for (int step = 0; step < 20; ++step) {
     SCOPED_TRACE(step);
     switch (pick(6)) {
       case 0:
@@ -430,6 +433,8 @@ TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
     ASSERT_EQ(Workshop::Placed() + Workshop::Stocked(), granted);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlaneWorkshop, PartsKept, testing::Values(7u, 8u, 9u));
 
 TEST(PlaneWorkshop, ARecordThatCannotBeTrustedLeavesAUsableSceneAndTheCoins) {
   const char* records[] = {
@@ -893,30 +898,29 @@ TEST(GuidedFirstFlight, TheBuilderShowsNoPreviewUnderThePointerUntilTheGuideEnds
   EXPECT_LT(Workshop::Builder().lastPreviewMin.z, 0) << "the preview follows the pointer again";
 }
 
-TEST(GuidedFirstFlight, SkippingAtAnyStepLeavesAUsableBuilder) {
-  for (int step = 0; step < 9; ++step) {
-    SCOPED_TRACE(step);
-    Workshop shop({}, false);
-    const auto player = support::MakeWorkshopPlayer();
-    FollowTo(shop, *player, step);
-    ASSERT_TRUE(shop.game.CanTap("Skip"));
-    shop.game.TapWhenThere("Skip");
-    EXPECT_FALSE(Guide().isRunning);
-    EXPECT_TRUE(Workshop::Builder().IsTutorialCompleted());
-    EXPECT_FALSE(ParkGame::The<tutorial::UIBlocker>().blockingPanel);
-    // The same player builds with what is left, flies and banks.
-    EXPECT_TRUE(PlayUntil(
-        shop, *player, [&] { return player->IsFinished(); }, 240));
-    EXPECT_EQ(shop.game.faults(), 0);
-  }
+// A step of the guide a test, so that they spread over the cores.
+class EachGuideStep : public testing::TestWithParam<int> {};
+
+TEST_P(EachGuideStep, SkippingThereLeavesAUsableBuilder) {
+  Workshop shop({}, false);
+  const auto player = support::MakeWorkshopPlayer();
+  FollowTo(shop, *player, GetParam());
+  ASSERT_TRUE(shop.game.CanTap("Skip"));
+  shop.game.TapWhenThere("Skip");
+  EXPECT_FALSE(Guide().isRunning);
+  EXPECT_TRUE(Workshop::Builder().IsTutorialCompleted());
+  EXPECT_FALSE(ParkGame::The<tutorial::UIBlocker>().blockingPanel);
+  // The same player builds with what is left, flies and banks.
+  EXPECT_TRUE(PlayUntil(
+      shop, *player, [&] { return player->IsFinished(); }, 240));
+  EXPECT_EQ(shop.game.faults(), 0);
 }
 
-TEST(GuidedFirstFlight, QuittingAtAnyStepAndStartingAgainLeavesAUsableBuilder) {
+TEST_P(EachGuideStep, QuittingThereAndStartingAgainLeavesAUsableBuilder) {
   // Twice after the purchase: the third run finds no coins for the crate, and the refusal stands over the shop.
-  std::vector<std::pair<int, int>> cases{{3, 2}};
-  for (int step = 0; step < 9; ++step) cases.emplace_back(step, 1);
-  for (const auto& [step, quits] : cases) {
-    SCOPED_TRACE(testing::Message() << step << " " << quits);
+  const int step = GetParam();
+  for (const int quits : step == 3 ? std::vector{1, 2} : std::vector{1}) {
+    SCOPED_TRACE(testing::Message() << quits << " quits");
     Workshop shop({}, false);
     for (int quit = 0; quit < quits; ++quit) {
       const auto player = support::MakeWorkshopPlayer();
@@ -931,6 +935,8 @@ TEST(GuidedFirstFlight, QuittingAtAnyStepAndStartingAgainLeavesAUsableBuilder) {
     EXPECT_EQ(shop.game.faults(), 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(GuidedFirstFlight, EachGuideStep, testing::Range(0, 9));
 
 TEST(GuidedFirstFlight, NeverReturnsOnceFinished) {
   Workshop shop({}, false);
