@@ -151,10 +151,13 @@ void AddHudButtons(Rect& hud, shell::MoneyManager& wallet, std::string_view goal
   art::ui::AddRoundButton(hud, "Menu", "🏠", Spot::At(anchor::kTopLeft, {90, -80}, art::ui::kRoundSize))
       .Bind(wallet, &shell::MoneyManager::OpenMenu);
   AddFreeCoinsButton(hud, Spot::At(anchor::kTopRight, {-140, -150}, {240, 100}), wallet);
-  std::string line(goal);
-  if (!Screen::IsMobile()) line += " WASD to run, Space to jump";
-  Label& hint = art::ui::AddHeadline(hud, line, Spot::At(anchor::kTop, {0, -220}, {1100, 60}), 44);
-  hint.object().Destroy(6);
+  // The keys on a line of their own, which ends above the speed badge at the left of a 4:3 screen.
+  Rect& lines = AddRect(hud.object(), "Goal", Spot::At(anchor::kTop, {0, -214}, {960, 100}));
+  art::ui::AddHeadline(lines, goal, Spot::At(anchor::kTop, {}, {960, 58}), 44);
+  if (!Screen::IsMobile()) {
+    art::ui::AddHeadline(lines, "WASD to run, Space to jump", Spot::At(anchor::kTop, {0, -60}, {900, 40}), 34);
+  }
+  lines.object().Destroy(6);
 }
 
 void AddCarriers(Scene& scene, Object& player) {
