@@ -13,8 +13,6 @@ constexpr float kBankStepFactor = 1.8f;
 constexpr float kLevellingFactor = 1.4f;  ///< Banking back towards level is faster.
 constexpr float kBankEasing = 25;
 
-float SignOf(float value) { return value >= 0 ? 1.0f : -1.0f; }
-
 /// Rotation comes from these components alone: physics must never turn the body.
 Ref<Body> FrozenBody(Object& object) {
   const Ref<Body> body = object.Get<Body>();
@@ -58,7 +56,7 @@ void YPlaneRotate::OnPhysicsStep() {
     currentYawSmoothness = planeManager ? planeManager->yawSmoothness : smoothness;
     const float steer = std::abs(input) < inputDeadzone ? 0 : input;
     const float target = steer * currentYawSpeed;
-    const bool reversing = SignOf(steer) != SignOf(currentYawRate) && std::abs(steer) >= inputDeadzone;
+    const bool reversing = Sign(steer) != Sign(currentYawRate) && std::abs(steer) >= inputDeadzone;
     currentYawRate = MoveTowards(currentYawRate, target, (reversing ? kReversalFactor : 1) * yawAccel * dt);
     if (std::abs(steer) < inputDeadzone) currentYawRate = MoveTowards(currentYawRate, 0, yawAccel * dt);
   } else {
@@ -125,7 +123,7 @@ void ZPlaneRotate::Roll(float dt) {
     delta = 0;
   }
   float step = rollSpeed * kBankStepFactor * dt;
-  if (SignOf(delta) != SignOf(bank) && std::abs(delta) > deadZone) step *= kLevellingFactor;
+  if (Sign(delta) != Sign(bank) && std::abs(delta) > deadZone) step *= kLevellingFactor;
   const float newBank = bank + Clamp(delta, -step, step);
   TurnTo(rb_, transform(), Euler(angles.x, angles.y, Repeat(newBank, 360)));
 }
