@@ -32,6 +32,12 @@ void TurnTo(const Ref<Body>& body, Transform& transform, Quat rotation) {
   }
 }
 
+/// Out of flight and at a stop the wish is level, and the angle eases towards it by `smoothness`.
+void EaseToLevel(float& target, float& current, float smoothness) {
+  target = 0;
+  current += (0 - current) * Clamp01(smoothness);
+}
+
 bool Flies(const Ref<FlightController>& flight) { return flight && flight->isFlying; }
 float Steering(const Ref<FlightController>& flight) { return flight ? flight->GetHorizontalInput() : 0; }
 
@@ -99,15 +105,13 @@ void ZPlaneRotate::OnPhysicsStep() {
     targetRoll = Clamp(limit * -Steering(flightController), -limit, limit);
     currentRoll = MoveTowards(currentRoll, targetRoll, dt * rollSmoothness * rollSpeed * kBankEasing);
   } else {
-    targetRoll = 0;
-    currentRoll += (0 - currentRoll) * Clamp01(rollSmoothness);
+    EaseToLevel(targetRoll, currentRoll, rollSmoothness);
   }
   Roll(dt);
 }
 
 void ZPlaneRotate::Stop() {
-  targetRoll = 0;
-  currentRoll += (0 - currentRoll) * Clamp01(rollSmoothness);
+  EaseToLevel(targetRoll, currentRoll, rollSmoothness);
   Roll(Time::Delta());
 }
 
@@ -150,15 +154,13 @@ void XPlaneRotate::OnPhysicsStep() {
     targetPitch = std::min(std::max(target, limit), 0.0f);
     currentPitch += (targetPitch - currentPitch) * Clamp01(rollSmoothness);
   } else {
-    targetPitch = 0;
-    currentPitch += (0 - currentPitch) * Clamp01(rollSmoothness);
+    EaseToLevel(targetPitch, currentPitch, rollSmoothness);
   }
   Tilt(dt);
 }
 
 void XPlaneRotate::Stop() {
-  targetPitch = 0;
-  currentPitch += (0 - currentPitch) * Clamp01(rollSmoothness);
+  EaseToLevel(targetPitch, currentPitch, rollSmoothness);
   Tilt(Time::Delta());
 }
 
