@@ -151,7 +151,7 @@ void AntiTunnelSweep::OnPhysicsStep() {
   const Vec3 velocity = rb->velocity;
   const float travel = Length(velocity) * dt;
   if (travel <= 0.0001f) return;
-  const Vec3 direction = Length(velocity) <= 1e-5f ? Vec3() : velocity / Length(velocity);
+  const Vec3 direction = Normalized(velocity);
   const int pieces = std::clamp(CeilToInt(travel / maxStep), 1, kMostSweepPieces);
   const float piece = travel / static_cast<float>(pieces);
   for (int i = 0; i < pieces; ++i) {
