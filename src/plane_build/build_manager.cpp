@@ -115,7 +115,7 @@ IVec3 Build_Manager::ComputeGridMinFromPointer(Vec2 screenPos, const Camera& cam
   // The platform's plane, wherever the pointer meets it.
   const Transform& platform = spawnZone->transform();
   const Vec3 up = platform.up();
-  const Vec3 normal = Length(up) > 0.00001f ? Normalized(up) : Vec3(0);
+  const Vec3 normal = Normalized(up);
   const float facing = Dot(ray.direction, normal);
   if (Approximately(facing, 0)) return IVec3(0);
   const float distance = Dot(platform.position() - ray.origin, normal) / facing;

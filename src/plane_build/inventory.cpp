@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "plane_build/parts.h"
 #include "plane_build/saving/save_manager.h"
 #include "platform/storage/preferences.h"
@@ -74,24 +76,24 @@ void InventoryManager::OnStart() {
   if (Preferences::Has("SaveData") || Preferences::GetInt("FirstLaunchDone") == 1) InitializeStartingInventory();
 }
 
-void InventoryManager::Grant(std::string_view itemType, std::string_view productId) {
+void InventoryManager::Grant(std::string_view itemType) {
   GrantItem(itemType, 1);
-  services::analytics::Purchased(productId);
+  services::analytics::Purchased(std::ranges::find(kStoreParts, itemType, &StorePart::itemType)->productId);
 }
 
-void InventoryManager::AddCube() { Grant(parts::kCube, "qor_Block"); }
-void InventoryManager::AddPropeller() { Grant(parts::kPropeller1, "qor_Propeller"); }
-void InventoryManager::AddBetterPropeller() { Grant(parts::kPropeller2, "qor_BetterPropeller"); }
-void InventoryManager::AddFuel() { Grant(parts::kBenzin1, "qor_Fuel"); }
-void InventoryManager::AddBetterFuel() { Grant(parts::kBenzin2, "qor_BetterFuel"); }
-void InventoryManager::AddWing() { Grant(parts::kKrilo1, "qor_Wing"); }
-void InventoryManager::AddBetterWing() { Grant(parts::kKrilo2, "qor_BetterWing"); }
-void InventoryManager::AddMissile() { Grant(parts::kRocket, "qor_Missile"); }
-void InventoryManager::AddRocketBoostero() { Grant(parts::kTurbo, "qor_RocketBooster"); }
-void InventoryManager::AddBarrelFuel() { Grant(parts::kBenzin3, "qor_BarrelFuel"); }
-void InventoryManager::AddTail() { Grant(parts::kKil1, "qor_Tail"); }
-void InventoryManager::AddBetterTail() { Grant(parts::kKil2, "qor_BetterTail"); }
-void InventoryManager::AddBallonDeployer() { Grant(parts::kKompensator, "qor_BallonDeployer"); }
+void InventoryManager::AddCube() { Grant(parts::kCube); }
+void InventoryManager::AddPropeller() { Grant(parts::kPropeller1); }
+void InventoryManager::AddBetterPropeller() { Grant(parts::kPropeller2); }
+void InventoryManager::AddFuel() { Grant(parts::kBenzin1); }
+void InventoryManager::AddBetterFuel() { Grant(parts::kBenzin2); }
+void InventoryManager::AddWing() { Grant(parts::kKrilo1); }
+void InventoryManager::AddBetterWing() { Grant(parts::kKrilo2); }
+void InventoryManager::AddMissile() { Grant(parts::kRocket); }
+void InventoryManager::AddRocketBoostero() { Grant(parts::kTurbo); }
+void InventoryManager::AddBarrelFuel() { Grant(parts::kBenzin3); }
+void InventoryManager::AddTail() { Grant(parts::kKil1); }
+void InventoryManager::AddBetterTail() { Grant(parts::kKil2); }
+void InventoryManager::AddBallonDeployer() { Grant(parts::kKompensator); }
 
 void InventoryUI::OnStart() {
   inventoryManager->onInventoryChanged.Subscribe(*this, &InventoryUI::UpdateUI);

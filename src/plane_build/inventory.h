@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "platform/core/event.h"
 #include "platform/core/ordered_map.h"
+#include "plane_build/parts.h"
 #include "platform/scene/object.h"
 
 namespace tumble {
@@ -78,10 +80,35 @@ class InventoryManager : public Component {
  private:
   void OnStart() override;
 
-  void Grant(std::string_view itemType, std::string_view productId);
+  /// One of a part that the store sells, and the purchase's event.
+  void Grant(std::string_view itemType);
 
   Counts inventory_;
 };
+
+/// A part that the store sells one at a time: its key, the store's product, and the grant that hands it over.
+struct StorePart {
+  std::string_view itemType;
+  std::string_view productId;
+  void (InventoryManager::*grant)();
+};
+
+/// In the shop's order.
+inline constexpr std::array<StorePart, 13> kStoreParts{{
+    {parts::kCube, "qor_Block", &InventoryManager::AddCube},
+    {parts::kPropeller1, "qor_Propeller", &InventoryManager::AddPropeller},
+    {parts::kBenzin1, "qor_Fuel", &InventoryManager::AddFuel},
+    {parts::kKrilo1, "qor_Wing", &InventoryManager::AddWing},
+    {parts::kBenzin2, "qor_BetterFuel", &InventoryManager::AddBetterFuel},
+    {parts::kKil1, "qor_Tail", &InventoryManager::AddTail},
+    {parts::kKrilo2, "qor_BetterWing", &InventoryManager::AddBetterWing},
+    {parts::kBenzin3, "qor_BarrelFuel", &InventoryManager::AddBarrelFuel},
+    {parts::kKil2, "qor_BetterTail", &InventoryManager::AddBetterTail},
+    {parts::kPropeller2, "qor_BetterPropeller", &InventoryManager::AddBetterPropeller},
+    {parts::kKompensator, "qor_BallonDeployer", &InventoryManager::AddBallonDeployer},
+    {parts::kTurbo, "qor_RocketBooster", &InventoryManager::AddRocketBoostero},
+    {parts::kRocket, "qor_Missile", &InventoryManager::AddMissile},
+}};
 
 /// The counters of the build panel: "x3", and a badge while there is any.
 class InventoryUI : public Component {

@@ -270,11 +270,13 @@ void FlightController::ShutActiveBalloons() {
   balloonSpawned_ = false;
 }
 
+void FlightController::Enter(Phase phase) {
+  phase_ = phase;
+  isFlying = phase == Phase::Flying;
+}
+
 void FlightController::LaunchFlight() {
   Object& root = Root();
-  // From here until the reload the plane is away from the platform, and soon in pieces.
-  planeAway = true;
-  crashed_ = false;
   detachBlocked_ = true;
   lastPosition = root.transform().position();
   if (yPlaneRotate) yPlaneRotate->TakeHeading();
@@ -290,7 +292,7 @@ void FlightController::LaunchFlight() {
     uiManager->UpdateFlightUI(most > 0 ? Clamp01(fuel / most) : 0, 0,
                               planeManager ? planeManager->GetFallSpeed(true) : 0, 0, fuel, most);
   }
-  isFlying = true;
+  Enter(Phase::Flying);
   flightStartTime_ = Time::Now();
   if (mapStreamer) mapStreamer->Begin(root);
 
@@ -325,7 +327,7 @@ Routine FlightController::StartFullFlight() {
   co_await Seconds(kFullFlightAfter);
   Object& root = Root();
   detachBlocked_ = true;
-  isFlying = true;
+  Enter(Phase::Flying);
   if (moveController) moveController->SetEnabled(true);
   root.GetOrAdd<PlaneCollisionRouter>();
   if (const Ref<Body> body = RootBody()) {
@@ -374,14 +376,14 @@ void FlightController::SetupPhysicsForFlight() {
 
 void FlightController::Crash() {
   // Every part that reaches the course in one step calls this; only a flight's first call may scatter the plane.
-  if (!planeAway || std::exchange(crashed_, true)) return;
+  if (phase_ != Phase::Flying) return;
   fullFlight_.Stop();
   StopTurbo();
   if (cameraController) cameraController->SuspendForFrames(3);
   isNewRecord = false;
   PaintDistance(uiManager, kPlainDistance);
 
-  isFlying = false;
+  Enter(Phase::Crashed);
   if (moveController) moveController->Stop();
   if (yPlaneRotate) yPlaneRotate->Stop();
   if (zPlaneRotate) zPlaneRotate->Stop();
@@ -490,7 +492,7 @@ void FlightController::ReturnToBuild() {
   if (cameraController) cameraController->SuspendForFrames(3);
   CountPropeller1 = CountPropeller2 = 0;
   if (planeManager) planeManager->UnfreezeMaxFuel();
-  isFlying = false;
+  Enter(Phase::Returning);
   if (mapStreamer) mapStreamer->ResetToStart();
   if (soundManager) soundManager->StopLoopingSound();
   if (moveController) moveController->Stop();
@@ -531,7 +533,7 @@ Routine FlightController::LoadAfterClear() {
   co_await NextFrame();
 
   // The reload begins: from here on the plane on the platform is the one that the record should keep.
-  planeAway = false;
+  Enter(Phase::OnPlatform);
   if (saveManager && buildManager) {
     buildManager->LLL();
     buildManager->MakePlaneCollidersSolid();

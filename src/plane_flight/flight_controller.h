@@ -116,11 +116,17 @@ class FlightController : public Component {
   float planePushbackClamp = 0.5f;                ///< Metres, the longest soft push.
   static constexpr float IMPACT_COOLDOWN = 0.1f;  ///< Seconds between two shoves of a lost part.
 
+  /// The plane's round: each stage begins where the one before it ends.
+  enum class Phase {
+    OnPlatform,  ///< Whole on the build platform: the builder and the record may touch it.
+    Flying,      ///< From the launch until the crash.
+    Crashed,     ///< The parts scatter and the result shows.
+    Returning,   ///< Back on the platform, until the reload from the record begins.
+  };
+
   // What others read.
-  bool isFlying = false;        ///< From the launch until the crash or the return.
+  bool isFlying = false;        ///< The phase is `Flying`. A test may set it alone to stand for a flight.
   bool isAccelerating = false;  ///< The player asks for more speed in this step.
-  /// From the launch until the reload begins the plane is not whole, or not on the platform: the autosave waits.
-  bool planeAway = false;
   float distanceFlown = 0;   ///< Metres gained along +z in this flight.
   float maxSpeed = 0;        ///< The highest speed of this flight.
   float recordDistance = 0;  ///< Metres, the best flight.
@@ -147,7 +153,10 @@ class FlightController : public Component {
   void AddMoneylazy();
   void ReturnToBuild();
   void SaveRecordIfBeaten();
-  bool HasCrashed() const { return crashed_; }
+  Phase phase() const { return phase_; }
+  /// The plane is not whole, or not on the platform: the autosave waits.
+  bool PlaneAway() const { return phase_ != Phase::OnPlatform; }
+  bool HasCrashed() const { return phase_ == Phase::Crashed; }
 
   // Each step.
   /// -1 to 1, to the right positive; 0 out of flight.
@@ -184,6 +193,7 @@ class FlightController : public Component {
   void OnPause(bool paused) override;
   void OnQuit() override;
 
+  void Enter(Phase phase);
   void InitializeCache();
   void InitializeMeshCombiner();
   Object& Root() const { return planeParent ? *planeParent : object(); }
@@ -216,7 +226,7 @@ class FlightController : public Component {
   float fallSmooth_ = 0;
   float uiNextAt_ = 0;
   bool detachBlocked_ = false;
-  bool crashed_ = false;
+  Phase phase_ = Phase::OnPlatform;
   Ref<Body> planeRb_;
   Ref<Body> rootRb_;
   Ref<PlayerMeshController> meshController_;

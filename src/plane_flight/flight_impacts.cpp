@@ -21,7 +21,6 @@ constexpr float kProbeLift = 0.05f;      ///< Metres off the course that the pro
 constexpr float kProbeLength = 0.6f;     ///< and how far it looks.
 constexpr float kImpulseScatter = 0.2f;  ///< Of a lost part's push, in a random direction.
 
-Vec3 UnitNormal(Vec3 normal) { return Length(normal) <= 1e-5f ? Vec3() : glm::normalize(normal); }
 /// Along the obstacle's face, level.
 Vec3 SideOf(Vec3 unitNormal) { return Normalized(Cross(kUp, unitNormal)); }
 
@@ -36,11 +35,9 @@ void FlightController::HandleCollision(Ref<Object> hitPart, Vec3 contactPoint, V
   DetachPart(hitPart, contactPoint, collisionNormal, false);
   PreImpactKick(collisionNormal);
   RegisterImpactSlowdown();
-  const Vec3 normal = UnitNormal(collisionNormal);
-  if (planeRb_) {
-    planeRb_->MoveTo(planeRb_->position() + SideOf(normal) * impactSideKick - normal * impactBackKick +
-                     normal * impactSeparate);
-  }
+  const Vec3 normal = Normalized(collisionNormal);
+  planeRb_->MoveTo(planeRb_->position() + SideOf(normal) * impactSideKick - normal * impactBackKick +
+                   normal * impactSeparate);
   if (cameraController) cameraController->Shake(shakeAmplitude, shakeDuration);
   if (planeManager) planeManager->CalculateStats();
 }
@@ -59,7 +56,7 @@ void FlightController::DetachPart(Ref<Object> part, Vec3 /*contactPoint*/, Vec3 
   const PlaneStatsConfig fallback;
   const PlaneStatsConfig& stats = planeManager && planeManager->statsConfig ? *planeManager->statsConfig : fallback;
   const float impulse = stats.collisionImpulseForce * (isFullCrash ? stats.crashImpulseMultiplier : 1);
-  body.AddImpulse(impulse * (UnitNormal(collisionNormal) + kImpulseScatter * Random::InsideUnitSphere()));
+  body.AddImpulse(impulse * (Normalized(collisionNormal) + kImpulseScatter * Random::InsideUnitSphere()));
   body.AddAngularImpulse(Random::InsideUnitSphere() * stats.collisionAngularVelocity);
 
   if (const auto handler = part->Get<PartCollisionHandler>()) handler->Destroy();
@@ -78,7 +75,7 @@ void FlightController::PreImpactKick(Vec3 hitNormal) {
   lastImpactTime = now;
   const Ref<Body> body = RootBody();
   if (!body) return;
-  const Vec3 normal = UnitNormal(hitNormal);
+  const Vec3 normal = Normalized(hitNormal);
   body->MoveTo(body->position() + SideOf(normal) * impactSideKick - normal * impactBackKick + normal * impactSeparate);
   if (cameraController) cameraController->Shake(shakeAmplitude, shakeDuration);
   body->Sleep();
@@ -89,7 +86,7 @@ void FlightController::PreImpactKick(Vec3 /*contactPoint*/, Vec3 collisionNormal
   lastImpactTime = Time::Now();
   const Ref<Body> body = RootBody();
   if (!body) return;
-  const Vec3 normal = UnitNormal(collisionNormal);
+  const Vec3 normal = Normalized(collisionNormal);
   body->MoveTo(body->position() + normal * (impactBackKick + impactSeparation) + SideOf(normal) * impactSideKick);
   RegisterImpactSlowdown(preImpactSlowdownFactor);
 }
@@ -97,7 +94,7 @@ void FlightController::PreImpactKick(Vec3 /*contactPoint*/, Vec3 collisionNormal
 void FlightController::ApplyBounce(Vec3 collisionNormal) {
   const Ref<Body> body = RootBody();
   if (!body) return;
-  const Vec3 normal = UnitNormal(collisionNormal);
+  const Vec3 normal = Normalized(collisionNormal);
   body->MoveTo(body->position() + normal * (impactBackKick + impactSeparation) + SideOf(normal) * impactSideKick);
 }
 
@@ -138,7 +135,7 @@ void PlaneCollisionRouter::Route(const Collision& collision) const {
   Object* part = PartTouchingTheCourse(collision, mapLayer);
   if (!part) return;
   if (const auto handler = part->Get<PartCollisionHandler>())
-    handler->ProcessHit(collision.point, UnitNormal(collision.normal));
+    handler->ProcessHit(collision.point, Normalized(collision.normal));
 }
 
 void AntiTunnelSweep::OnCreate() {
@@ -154,7 +151,7 @@ void AntiTunnelSweep::OnPhysicsStep() {
   const Vec3 velocity = rb->velocity;
   const float travel = Length(velocity) * dt;
   if (travel <= 0.0001f) return;
-  const Vec3 direction = Length(velocity) <= 1e-5f ? Vec3() : velocity / Length(velocity);
+  const Vec3 direction = Normalized(velocity);
   const int pieces = std::clamp(CeilToInt(travel / maxStep), 1, kMostSweepPieces);
   const float piece = travel / static_cast<float>(pieces);
   for (int i = 0; i < pieces; ++i) {

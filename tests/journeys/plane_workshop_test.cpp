@@ -179,7 +179,7 @@ TEST(PlaneWorkshop, TheCanyonLaysObstaclesAheadOfAFarFlightAndTakesThemBackOnThe
   flight.planeParent->transform().SetPosition({0, -20, 3000});
   ASSERT_TRUE(shop.game.WaitUntil([&] { return flight.CrushUi->activeSelf(); }, 10));
   shop.game.TapWhenThere("Collect");
-  ASSERT_TRUE(shop.game.WaitUntil([&] { return !flight.planeAway; }, 5));
+  ASSERT_TRUE(shop.game.WaitUntil([&] { return !flight.PlaneAway(); }, 5));
   shop.game.Wait(1);
   int live = 0;
   for (const Object* tile : map.children()) live += tile->activeSelf();
@@ -493,7 +493,7 @@ struct Flights : Workshop {
     Launch();
     ASSERT_TRUE(game.WaitUntil([] { return Flight().CrushUi->activeSelf(); }, 240));
     game.TapWhenThere("Collect");
-    ASSERT_TRUE(game.WaitUntil([] { return !Flight().planeAway; }, 5));
+    ASSERT_TRUE(game.WaitUntil([] { return !Flight().PlaneAway(); }, 5));
     game.Wait(2);
     // The ad that may follow a banked flight.
     if (Application::IsCovered()) game.TapWhenThere("Close");
@@ -706,7 +706,7 @@ TEST(PlaneWorkshop, WhenTheFuelRunsOutACompensatorPutsUpItsBalloon) {
   EXPECT_TRUE(balloon()->object().IsActive());
   ASSERT_TRUE(flights.game.WaitUntil([] { return Flights::Flight().CrushUi->activeSelf(); }, 240));
   flights.game.TapWhenThere("Collect");
-  ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().planeAway; }, 5));
+  ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().PlaneAway(); }, 5));
   const Ref<plane_flight::BalloonController> left = balloon();
   EXPECT_TRUE(!left || !left->object().IsActive()) << "none flies on the plane that is back";
   EXPECT_EQ(flights.game.faults(), 0);
@@ -745,7 +745,7 @@ TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
       flights.game.Wait(2);
       EXPECT_EQ(wallet.Bucks, before + earned);
     }
-    ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().planeAway; }, 8)) << "back at the plot";
+    ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().PlaneAway(); }, 8)) << "back at the plot";
     EXPECT_EQ(wallet.Bucks, before + (adShows ? 2 : 1) * earned);
     // The next crash offers to double its own coins.
     flights.game.Wait(1);

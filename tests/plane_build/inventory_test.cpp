@@ -72,6 +72,16 @@ TEST(InventoryManager, TheRewardedPartsAreReportedAsPurchases) {
                           support::AnalyticsEvent{"payment_succeed", R"({ "inapp_id":"qor_Block"})"}));
 }
 
+TEST(InventoryManager, EachPartOfTheStoreGrantsOneOfItsKindUnderItsOwnProduct) {
+  Stock stock;
+  for (const StorePart& part : kStoreParts) {
+    ((*stock.inventory).*part.grant)();
+    EXPECT_EQ(stock.inventory->GetItemCount(part.itemType), 1) << part.productId;
+    EXPECT_EQ(stock.game.Events().back().body, fmt::format(R"({{ "inapp_id":"{}"}})", part.productId));
+  }
+  EXPECT_EQ(stock.Counts().size(), kStoreParts.size()) << "no grant gives another part";
+}
+
 TEST(InventoryUI, ShowsEachCountAndABadgeWhileThereIsAny) {
   Ref<InventoryManager> inventory;
   Ref<InventoryUI> counters;

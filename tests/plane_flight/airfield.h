@@ -87,7 +87,7 @@ struct Airfield {
   }
   /// Until the flight is back in building, at most that many seconds.
   bool WaitForReturn(float seconds = 6) {
-    return game.WaitUntil([this] { return !flight->planeAway && hud->buildUI->activeSelf() && !record->isLoading; },
+    return game.WaitUntil([this] { return !flight->PlaneAway() && hud->buildUI->activeSelf() && !record->isLoading; },
                           seconds);
   }
   float Z() const { return plane->transform().position().z; }

@@ -33,9 +33,13 @@ TEST(FlightController, FliesThroughAFenceLosingItsNoseCrashesAtACliffBanksAndCom
   ASSERT_EQ(whole.size(), 6u);
   const int coins = field.wallet->Bucks;
 
+  using enum FlightController::Phase;
+  field.flight->Crash();
+  EXPECT_EQ(field.flight->phase(), OnPlatform) << "no flight to end";
   field.flight->StartFlight();
+  EXPECT_EQ(field.flight->phase(), Flying);
   EXPECT_TRUE(field.flight->isFlying);
-  EXPECT_TRUE(field.flight->planeAway);
+  EXPECT_TRUE(field.flight->PlaneAway());
   EXPECT_FALSE(field.walker->activeSelf()) << "the walker is in the seat";
   EXPECT_LT(Distance(field.plane->transform().position(), Airfield::kTakeoff), 0.01f);
   field.game.Wait(0.4f);
@@ -49,7 +53,7 @@ TEST(FlightController, FliesThroughAFenceLosingItsNoseCrashesAtACliffBanksAndCom
   EXPECT_NEAR(field.stats->forwardSpeed, 20, 1e-4f);
 
   ASSERT_TRUE(field.game.WaitUntil([&] { return !field.flight->isFlying; }, 12)) << field.Z();
-  EXPECT_TRUE(field.flight->HasCrashed());
+  EXPECT_EQ(field.flight->phase(), Crashed);
   EXPECT_GT(field.flight->distanceFlown, 180);
   EXPECT_LT(field.Z(), 221);
   ASSERT_TRUE(field.game.WaitUntil([&] { return field.flight->CrushUi->activeSelf(); }, 4));
@@ -66,9 +70,13 @@ TEST(FlightController, FliesThroughAFenceLosingItsNoseCrashesAtACliffBanksAndCom
   field.game.Wait(1.1f);
   EXPECT_EQ(field.wallet->Bucks, coins + earned);
   field.flight->ReturnToBuild();
-  ASSERT_TRUE(field.WaitForReturn()) << field.flight->planeAway << field.hud->buildUI->activeSelf()
+  EXPECT_EQ(field.flight->phase(), Returning);
+  EXPECT_TRUE(field.flight->PlaneAway());
+  field.flight->Crash();
+  ASSERT_TRUE(field.WaitForReturn()) << field.flight->PlaneAway() << field.hud->buildUI->activeSelf()
                                      << field.body->isKinematic() << field.record->isLoading;
-  EXPECT_EQ(field.Parts(), whole) << "back on the platform, whole";
+  EXPECT_EQ(field.flight->phase(), OnPlatform);
+  EXPECT_EQ(field.Parts(), whole) << "back on the platform, whole, though the course was touched on the way";
   EXPECT_EQ(field.StoredParts(), whole);
   EXPECT_LT(Distance(field.plane->transform().position(), Airfield::kPlatform), 0.01f);
   EXPECT_TRUE(field.walker->activeSelf());

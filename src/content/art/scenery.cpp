@@ -71,6 +71,19 @@ Object& AddModel(Object& parent, std::string name, const Model& model, Vec3 loca
   return Show(parent.AddChild(std::move(name), localPosition), model, material).object();
 }
 
+MeshRenderer& ShowBackdrop(Object& object, const Model& model) {
+  MeshRenderer& shown = Show(object, model);
+  shown.castsShadow = false;
+  shown.backdrop = true;
+  return shown;
+}
+
+Object& AddHorizon(Scene& scene, int slices, const std::function<Model(int slice)>& slice) {
+  Object& horizon = scene.Add("Horizon");
+  for (int i = 0; i < slices; ++i) ShowBackdrop(horizon.AddChild("Slice"), slice(i));
+  return horizon;
+}
+
 Object& AddExpanse(Scene& scene, std::string name, Vec3 center, Material& material, Color color) {
   Object& expanse = scene.Add(std::move(name), center);
   Show(expanse, Model().Sheet({1400, 1400}, {.color = color}), material).castsShadow = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/art/shapes.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/scene/scene.h"
@@ -26,6 +28,11 @@ MeshRenderer& Show(Object& object, const Model& model, Ref<Material> material = 
 /// Shows a model on a new child.
 Object& AddModel(Object& parent, std::string name, const Model& model, Vec3 localPosition = {},
                  Ref<Material> material = nullptr);
+
+/// Shows far scenery, which casts no shadow and is drawn behind the rest.
+MeshRenderer& ShowBackdrop(Object& object, const Model& model);
+/// Far scenery all round, in slices made by `slice` from 0: those behind the camera are not drawn.
+Object& AddHorizon(Scene& scene, int slices, const std::function<Model(int slice)>& slice);
 
 /// A level surface that runs out to the fog in every direction.
 Object& AddExpanse(Scene& scene, std::string name, Vec3 center, Material& material, Color color = kWhite);

@@ -1,6 +1,8 @@
 #include "content/art/ui_theme.h"
 
 #include "platform/core/curve.h"
+#include "platform/core/screen.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/controls/scroll_list.h"
 
 namespace tumble::art::ui {
@@ -180,6 +182,22 @@ LookPad& AddLookPad(Parent parent) {
   Object& pad = AddBox(parent, "LookPad", Spot::Fill(-kSafeMargin.x), kClear, {}).object();
   pad.SetSiblingIndex(0);
   return pad.Add<LookPad>();
+}
+
+void AddGoal(Parent screen, const Goal& goal) {
+  // The keys' line ends about 30 units above the top of the column of buttons at the right, which on a 4:3 screen
+  // reaches in under it, and is narrow enough to miss a counter in the top right corner there.
+  Rect& lines = AddRect(screen.object, "Goal", Spot::At(anchor::kTop, {0, -goal.top}, {1000, 118}));
+  AddHeadline(lines, goal.text, Spot::At(anchor::kTop, {}, {goal.width, 70}), goal.size);
+  if (!Screen::IsMobile()) {
+    AddHeadline(lines, goal.keys, Spot::At(anchor::kTop, {0, -70}, {1000, 48}), goal.keysSize);
+  }
+  Object& object = lines.object();
+  Group& group = object.Add<Group>();
+  Tween::Pause(object, goal.seconds).Then(Tween::Run(object, 0.6f, [&object, &group](float t) {
+    group.SetAlpha(1 - t);
+    object.SetActive(t < 1);
+  }));
 }
 
 }  // namespace tumble::art::ui

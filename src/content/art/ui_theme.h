@@ -108,4 +108,17 @@ Button& AddJumpButton(Parent parent);
 /// Invisible, over the whole parent and behind its other children.
 LookPad& AddLookPad(Parent parent);
 
+/// What a mode asks of the player, at the top of the screen as it starts; on a desktop a smaller line below names the
+/// keys. Both fade out after a while.
+struct Goal {
+  std::string_view text;
+  std::string_view keys;
+  float seconds = 6;    ///< Shown this long before it fades.
+  float top = 116;      ///< Canvas units from the top edge, below the mode's top row of buttons.
+  float width = 900;    ///< Of the goal's line; narrower leaves the top corners to the mode's counters.
+  float size = 54;      ///< Of the goal's text,
+  float keysSize = 38;  ///< and of the keys'.
+};
+void AddGoal(Parent screen, const Goal& goal);
+
 }  // namespace tumble::art::ui

@@ -68,11 +68,9 @@ void AddBigTop(Scene& scene) {
 void AddHorizon(Scene& scene) {
   RandomStream random(11);
   const auto around = [&](float yaw, float distance) { return kTowerAxis + Euler(0, yaw, 0) * kForward * distance; };
-  Object& horizon = scene.Add("Horizon");
-  for (int i = 0; i < 10; ++i) {
+  art::AddHorizon(scene, 10, [&](int i) {
     const float yaw = 36 * static_cast<float>(i) + random.Range(-8, 8);
-    Model slice;
-    slice
+    return Model()
         .Add(props::Island(kGrass), {.at = around(yaw, random.Range(170, 230)) + kUp * kWaterLevel,
                                      .turn = {0, yaw * 3, 0},
                                      .scale = Vec3(random.Range(1.6f, 2.6f))})
@@ -83,10 +81,7 @@ void AddHorizon(Scene& scene) {
              {.at = around(yaw + 18, random.Range(70, 110)) + kUp * (10 + 7.0f * static_cast<float>(i * 3 % 10))})
         .Add(props::Cloud(),
              {.at = around(yaw + 9, random.Range(60, 95)) + kUp * random.Range(25, 85), .scale = Vec3(1.6f)});
-    MeshRenderer& shown = Show(horizon.AddChild("Slice"), slice);
-    shown.castsShadow = false;
-    shown.backdrop = true;
-  }
+  });
 }
 
 }  // namespace

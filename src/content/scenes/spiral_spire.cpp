@@ -61,11 +61,9 @@ Model Volcano() {
 void AddHorizon(Scene& scene) {
   RandomStream random(4);
   const auto around = [&](float yaw, float distance) { return kTowerAxis + Euler(0, yaw, 0) * kForward * distance; };
-  Object& horizon = scene.Add("Horizon");
-  for (int i = 0; i < 9; ++i) {
+  art::AddHorizon(scene, 9, [&](int i) {
     const float yaw = 40 * static_cast<float>(i);
-    Model slice;
-    slice
+    return Model()
         .Add(Volcano(), {.at = around(yaw, random.Range(140, 200)),
                          .turn = {0, yaw * 2, 0},
                          .scale = Vec3(random.Range(0.8f, 1.5f))})
@@ -74,10 +72,7 @@ void AddHorizon(Scene& scene) {
         .Add(props::Cloud(),
              {.at = around(yaw + 5, random.Range(50, 80)) + kUp * random.Range(20, 75), .scale = Vec3(1.6f)})
         .Cone(5, 4, {.at = around(yaw + 12, random.Range(66, 100)), .color = Darker(kVip, 0.4f), .sides = 6}, 2.5f);
-    MeshRenderer& shown = Show(horizon.AddChild("Slice"), slice);
-    shown.castsShadow = false;
-    shown.backdrop = true;
-  }
+  });
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ std::optional<SaveData> SaveManager::ReadRecord(std::string_view key, const Buil
 
 void SaveManager::Save() {
   // Between the launch and the reload the plane may be scattered, or short of what it lost.
-  if (flightController && (flightController->isFlying || flightController->planeAway)) return;
+  if (flightController && (flightController->isFlying || flightController->PlaneAway())) return;
   if (isLoading) return;
   if (flightController && flightController->CrushUi && flightController->CrushUi->IsActive()) return;
   try {
@@ -127,7 +127,7 @@ void SaveManager::KeepThePlaneOnThePlatform() {
 }
 
 void SaveManager::SaveUnlessBusy() {
-  if (isLoading || !flightController || flightController->isFlying || flightController->planeAway) return;
+  if (isLoading || !flightController || flightController->isFlying || flightController->PlaneAway()) return;
   Save();
 }
 

@@ -13,8 +13,6 @@ constexpr float kBankStepFactor = 1.8f;
 constexpr float kLevellingFactor = 1.4f;  ///< Banking back towards level is faster.
 constexpr float kBankEasing = 25;
 
-float SignOf(float value) { return value >= 0 ? 1.0f : -1.0f; }
-
 /// Rotation comes from these components alone: physics must never turn the body.
 Ref<Body> FrozenBody(Object& object) {
   const Ref<Body> body = object.Get<Body>();
@@ -32,6 +30,12 @@ void TurnTo(const Ref<Body>& body, Transform& transform, Quat rotation) {
   } else {
     transform.SetRotation(rotation);
   }
+}
+
+/// Out of flight and at a stop the wish is level, and the angle eases towards it by `smoothness`.
+void EaseToLevel(float& target, float& current, float smoothness) {
+  target = 0;
+  current += (0 - current) * Clamp01(smoothness);
 }
 
 bool Flies(const Ref<FlightController>& flight) { return flight && flight->isFlying; }
@@ -58,7 +62,7 @@ void YPlaneRotate::OnPhysicsStep() {
     currentYawSmoothness = planeManager ? planeManager->yawSmoothness : smoothness;
     const float steer = std::abs(input) < inputDeadzone ? 0 : input;
     const float target = steer * currentYawSpeed;
-    const bool reversing = SignOf(steer) != SignOf(currentYawRate) && std::abs(steer) >= inputDeadzone;
+    const bool reversing = Sign(steer) != Sign(currentYawRate) && std::abs(steer) >= inputDeadzone;
     currentYawRate = MoveTowards(currentYawRate, target, (reversing ? kReversalFactor : 1) * yawAccel * dt);
     if (std::abs(steer) < inputDeadzone) currentYawRate = MoveTowards(currentYawRate, 0, yawAccel * dt);
   } else {
@@ -101,15 +105,13 @@ void ZPlaneRotate::OnPhysicsStep() {
     targetRoll = Clamp(limit * -Steering(flightController), -limit, limit);
     currentRoll = MoveTowards(currentRoll, targetRoll, dt * rollSmoothness * rollSpeed * kBankEasing);
   } else {
-    targetRoll = 0;
-    currentRoll += (0 - currentRoll) * Clamp01(rollSmoothness);
+    EaseToLevel(targetRoll, currentRoll, rollSmoothness);
   }
   Roll(dt);
 }
 
 void ZPlaneRotate::Stop() {
-  targetRoll = 0;
-  currentRoll += (0 - currentRoll) * Clamp01(rollSmoothness);
+  EaseToLevel(targetRoll, currentRoll, rollSmoothness);
   Roll(Time::Delta());
 }
 
@@ -125,7 +127,7 @@ void ZPlaneRotate::Roll(float dt) {
     delta = 0;
   }
   float step = rollSpeed * kBankStepFactor * dt;
-  if (SignOf(delta) != SignOf(bank) && std::abs(delta) > deadZone) step *= kLevellingFactor;
+  if (Sign(delta) != Sign(bank) && std::abs(delta) > deadZone) step *= kLevellingFactor;
   const float newBank = bank + Clamp(delta, -step, step);
   TurnTo(rb_, transform(), Euler(angles.x, angles.y, Repeat(newBank, 360)));
 }
@@ -152,15 +154,13 @@ void XPlaneRotate::OnPhysicsStep() {
     targetPitch = std::min(std::max(target, limit), 0.0f);
     currentPitch += (targetPitch - currentPitch) * Clamp01(rollSmoothness);
   } else {
-    targetPitch = 0;
-    currentPitch += (0 - currentPitch) * Clamp01(rollSmoothness);
+    EaseToLevel(targetPitch, currentPitch, rollSmoothness);
   }
   Tilt(dt);
 }
 
 void XPlaneRotate::Stop() {
-  targetPitch = 0;
-  currentPitch += (0 - currentPitch) * Clamp01(rollSmoothness);
+  EaseToLevel(targetPitch, currentPitch, rollSmoothness);
   Tilt(Time::Delta());
 }
 

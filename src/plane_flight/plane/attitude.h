@@ -68,7 +68,7 @@ class ZPlaneRotate : public Component {
   Ref<Body> rb_;
 };
 
-/// The nose's tilt, about the body's sideways axis: down while steering, more while speeding up.
+/// The nose's tilt, about the body's sideways axis: up while steering, more while speeding up.
 class XPlaneRotate : public Component {
  public:
   Ref<FlightController> flightController;  ///< Its own object's when empty.

@@ -16,7 +16,7 @@ void RotateObject2::OnFrame() {
 
 void RotateObject2::NoteAxis() {
   const Vec3 authored(X, Y, Z);
-  axis = glm::length(authored) < 0.00001f ? Vec3(0, 0, 1) : glm::normalize(authored);
+  axis = NormalizedOr(authored, kForward);
   worldAxis = Normalized(transform().rotation() * axis);
 }
 

@@ -35,9 +35,6 @@ constexpr float kScatterSpread = 0.15f;
 constexpr float kScatterSpin = 6;
 constexpr float kScatteredPartLife = 6;  ///< Seconds.
 
-float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
-Vec3 UnitOr(Vec3 v, Vec3 fallback) { return Length(v) <= 1e-5f ? fallback : glm::normalize(v); }
-
 struct RouteMode {
   float laneYaw, wander;
 };
@@ -190,8 +187,8 @@ int BotFlightDriver::SideWithMoreRoom(float left, float right) const {
 
 float BotFlightDriver::Avoidance(float now) {
   const Vec3 origin = transform().position();
-  const Vec3 forward = UnitOr(Flat(transform().forward()), kForward);
-  const Vec3 side = UnitOr(Flat(transform().right()), kRight);
+  const Vec3 forward = NormalizedOr(Flat(transform().forward()), kForward);
+  const Vec3 side = NormalizedOr(Flat(transform().right()), kRight);
   const auto probe = [&](Vec3 direction, float length) -> std::optional<float> {
     const auto hit = Physics::SphereCast({origin, direction}, probeRadius, length, {.layers = mapMask});
     return hit ? std::optional(hit->distance) : std::nullopt;
@@ -301,7 +298,7 @@ void BotFlightDriver::DetachPart(Ref<Object> part, Vec3 /*point*/, Vec3 normal, 
   }
   Body& body = *part->Get<Body>();
   const float strength = fullCrash ? kCrashScatterImpulse : kScatterImpulse;
-  body.AddImpulse(strength * (UnitOr(normal, Vec3()) + kScatterSpread * Random::InsideUnitSphere()));
+  body.AddImpulse(strength * (Normalized(normal) + kScatterSpread * Random::InsideUnitSphere()));
   body.AddAngularImpulse(kScatterSpin * Random::InsideUnitSphere());
   if (const auto handler = part->Get<BotPartCollisionHandler>()) handler->Destroy();
   part->Destroy(kScatteredPartLife);
@@ -328,7 +325,7 @@ void BotPlaneCollisionRouter::Route(const Collision& collision) const {
   const Object* part = PartTouchingTheCourse(collision, mapLayer);
   if (!part) return;
   if (const auto handler = part->Get<BotPartCollisionHandler>()) {
-    handler->NotifyExternalCollision(collision.point, UnitOr(collision.normal, Vec3()));
+    handler->NotifyExternalCollision(collision.point, Normalized(collision.normal));
   }
 }
 

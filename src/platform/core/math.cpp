@@ -51,9 +51,11 @@ bool Approximately(float a, float b) {
 
 Vec2 Normalized(Vec2 v) { return Vec2(Normalized(Vec3(v, 0))); }
 
-Vec3 Normalized(Vec3 v) {
+Vec3 Normalized(Vec3 v) { return NormalizedOr(v, Vec3()); }
+
+Vec3 NormalizedOr(Vec3 v, Vec3 fallback) {
   const float length = Length(v);
-  return length > kShortestVector ? v / length : Vec3();
+  return length > kShortestVector ? v / length : fallback;
 }
 
 Vec3 ClampLength(Vec3 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }

@@ -33,6 +33,8 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
   return value < low ? low : value > high ? high : value;
 }
 constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+/// 1 for zero too, so that every value has a side.
+constexpr float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
 
 /// The weight is clamped to 0..1, here and in every other interpolation.
 template <class T>
@@ -79,6 +81,8 @@ inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 /// Zero for a vector shorter than 0.00001.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
+/// `fallback` for a vector shorter than 0.00001.
+Vec3 NormalizedOr(Vec3 v, Vec3 fallback);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 Project(Vec3 v, Vec3 direction);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);

@@ -118,6 +118,9 @@ TEST(Attitude, TiltsTheNoseUpWhileSteeringAndMoreWhileSpeedingUp) {
     cockpit.game.Wait(3);
     EXPECT_NEAR(cockpit.pitch->targetPitch, flight.tilt, 1e-3f) << flight.maxPitchAngle << " " << flight.stick.y;
     EXPECT_NEAR(cockpit.Tilt(), flight.tilt, 0.05f);
+    if (flight.tilt < 0) {
+      EXPECT_GT((cockpit.body->rotation() * kForward).y, 0.1f) << "a negative tilt raises the nose";
+    }
   }
 }
 

@@ -26,6 +26,8 @@ TEST(Rotations, StayFiniteForDegenerateDirections) {
   EXPECT_LT(Distance(FromToRotation(kUp, kDown) * kUp, kDown), 1e-5f);
   EXPECT_NEAR(Slerp(kForward, -kForward, 0.5f).y, 0, 1e-5f) << "an about-turn stays level";
   EXPECT_EQ(Normalized(Vec3(0.000009f, 0, 0)), Vec3());
+  EXPECT_EQ(NormalizedOr(Vec3(0.000009f, 0, 0), kForward), kForward);
+  EXPECT_EQ(NormalizedOr(Vec3(0, 0.5f, 0), kForward), kUp);
 }
 
 TEST(Rounding, TakesHalvesToEvenAndSaturates) {

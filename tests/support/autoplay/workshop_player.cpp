@@ -180,7 +180,7 @@ class WorkshopPlayer : public Autoplayer {
     if (slingshot().isSlingshotActive) return Pull(game);
     if (flight().isFlying) return Steer(game);
     if (TapIfThere(game, "Collect")) return;
-    if (!flight().planeAway && builder().uiManager->buildUI->activeSelf()) finished_ = true;
+    if (!flight().PlaneAway() && builder().uiManager->buildUI->activeSelf()) finished_ = true;
     game.Frames();
   }
 

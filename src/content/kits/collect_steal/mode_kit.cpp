@@ -151,13 +151,9 @@ void AddHudButtons(Rect& hud, shell::MoneyManager& wallet, std::string_view goal
   art::ui::AddRoundButton(hud, "Menu", "🏠", Spot::At(anchor::kTopLeft, {90, -80}, art::ui::kRoundSize))
       .Bind(wallet, &shell::MoneyManager::OpenMenu);
   AddFreeCoinsButton(hud, Spot::At(anchor::kTopRight, {-140, -150}, {240, 100}), wallet);
-  // The keys on a line of their own, which ends above the speed badge at the left of a 4:3 screen.
-  Rect& lines = AddRect(hud.object(), "Goal", Spot::At(anchor::kTop, {0, -214}, {960, 100}));
-  art::ui::AddHeadline(lines, goal, Spot::At(anchor::kTop, {}, {960, 58}), 44);
-  if (!Screen::IsMobile()) {
-    art::ui::AddHeadline(lines, "WASD to run, Space to jump", Spot::At(anchor::kTop, {0, -60}, {900, 40}), 34);
-  }
-  lines.object().Destroy(6);
+  // Below the row of buttons at the top left, and above the speed badge under it.
+  art::ui::AddGoal(
+      hud, {.text = goal, .keys = "WASD to run, Space to jump", .top = 214, .width = 960, .size = 44, .keysSize = 34});
 }
 
 void AddCarriers(Scene& scene, Object& player) {

@@ -144,11 +144,7 @@ void BeamAndRaft::Build(StageSite& site) const {
   const Vec3 start = kForward * (beamLength + 0.3f + kRaft / 2);
   const Vec3 stop = kForward * (farEdge - 0.3f - kRaft / 2);
   Object& raft = AddPlatform(site.moving, start, Vec2(kRaft), kPanel).object();
-  auto& mover = raft.Add<course::PlatformMover>();
-  mover.pointA = site.moving.AddChild("PointA", start);
-  mover.pointB = site.moving.AddChild("PointB", stop);
-  mover.moveDuration = seconds;
-  mover.waitDuration = 1.2f;
+  site.Shuttle(raft, start, stop, seconds);
   site.Go(Board, start, raft);
   site.takeOff = stop;
 

@@ -8,9 +8,6 @@
 #include "course/player/player_check.h"
 #include "course/player/rope_climbing.h"
 #include "course_modes/slap/slap_hands.h"
-#include "platform/core/screen.h"
-#include "platform/scene/tween.h"
-#include "platform/ui/group.h"
 
 namespace tumble::kits {
 namespace {
@@ -74,24 +71,6 @@ void AddHealth(Rect& screen, PlayerCheck& player) {
   player.damageOverlay = overlay.Add<Image>();
   player.damageOverlay->SetColor(kHazard.WithAlpha(0));
   player.damageOverlay->takesHits = false;
-}
-
-/// `slaps`: the hand is the player's from the start, so its key belongs with the others.
-void AddGoal(Rect& screen, std::string_view goal, bool slaps) {
-  Rect& lines = AddRect(screen.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1060, 130}));
-  ui::AddHeadline(lines, goal, Spot::At(anchor::kTop, {}, {740, 70}), 54);
-  if (!Screen::IsMobile()) {
-    ui::AddHeadline(lines,
-                    slaps ? "WASD runs, Space jumps, F slaps, drag on the right to look"
-                          : "WASD runs, Space jumps, drag on the right to look",
-                    Spot::At(anchor::kBottom, {}, {1060, 56}), 38);
-  }
-  Object& object = lines.object();
-  Group& group = object.Add<Group>();
-  Tween::Pause(object, 6).Then(Tween::Run(object, 0.6f, [&object, &group](float t) {
-    group.SetAlpha(1 - t);
-    object.SetActive(t < 1);
-  }));
 }
 
 /// It does not dim, so that the way to the menu stays open.
@@ -183,9 +162,18 @@ void AddCourseHud(Rect& screen, PlayerCheck& player, std::string_view goal,
                   course::PlayerProgressionTracker* byTheMetre) {
   AddCornerButton(screen, "Menu", "🏠", 0).Bind(*player.MoneyManager, &MoneyManager::OpenMenu);
   AddOffers(screen, *player.MoneyManager);
-  byTheMetre ? AddDistance(screen, player, *byTheMetre) : AddProgress(screen, player);
+  if (byTheMetre) {
+    AddDistance(screen, player, *byTheMetre);
+  } else {
+    AddProgress(screen, player);
+  }
   AddHealth(screen, player);
-  AddGoal(screen, goal, player.slapHandManager->IsSlapToer);
+  // A hand that is the player's from the start has its key named with the others.
+  ui::AddGoal(screen, {.text = goal,
+                       .keys = player.slapHandManager->IsSlapToer
+                                   ? "WASD runs, Space jumps, F slaps, drag on the right to look"
+                                   : "WASD runs, Space jumps, drag on the right to look",
+                       .width = 740});
 
   if (byTheMetre) {
     AddDistancePanels(screen, player, *byTheMetre);

@@ -79,11 +79,7 @@ void BeamsAndRafts::Build(StageSite& site) const {
   const Vec3 start = kForward * (beamEnd + kDockGap + kRaft / 2);
   const Vec3 stop = start + kForward * raftTravel;
   Object& raft = AddPlatform(site.moving, start, Vec2(kRaft), kSand, 0.6f).object();
-  auto& mover = raft.Add<course::PlatformMover>();
-  mover.pointA = site.moving.AddChild("PointA", start);
-  mover.pointB = site.moving.AddChild("PointB", stop);
-  mover.moveDuration = raftSeconds;
-  mover.waitDuration = 2;  // Long enough to walk aboard without hurrying.
+  site.Shuttle(raft, start, stop, raftSeconds, 2);  // A rest long enough to walk aboard without hurrying.
   site.Go(Embark, start, raft);
   site.takeOff = stop;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "course_modes/moving_props.h"
 #include "platform/navigation/nav_markers.h"
 
 namespace tumble::kits {
@@ -14,6 +15,14 @@ void StageSite::Block(Vec3 top, Vec2 size, RouteStep::Move move, Ref<Object> sub
   Floor(top, size);
   const Vec3 toEdge = kForward * std::max(size.y / 2 - kMargin, 0.0f);
   Cross(move, top - toEdge, top + toEdge, subject);
+}
+
+void StageSite::Shuttle(Object& raft, Vec3 start, Vec3 stop, float seconds, float rest) {
+  auto& mover = raft.Add<course::PlatformMover>();
+  mover.pointA = moving.AddChild("PointA", start);
+  mover.pointB = moving.AddChild("PointB", stop);
+  mover.moveDuration = seconds;
+  mover.waitDuration = rest;
 }
 
 void StageSite::RoamingPoint(Vec3 foot) {

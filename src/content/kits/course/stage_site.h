@@ -32,6 +32,10 @@ struct StageSite {
   /// A floor that is reached by a jump, and crossed.
   void Block(Vec3 top, Vec2 size, RouteStep::Move move = RouteStep::Move::Jump, Ref<Object> subject = nullptr);
 
+  /// Makes `raft`, a platform in `moving`, carry its rider from `start` to `stop` and back, `seconds` each way, resting
+  /// `rest` seconds at each end.
+  void Shuttle(Object& raft, Vec3 start, Vec3 stop, float seconds, float rest = 1.2f);
+
   /// A roaming point on the floor, which never streams.
   void RoamingPoint(Vec3 foot);
 

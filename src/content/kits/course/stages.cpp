@@ -163,11 +163,7 @@ void Ferry::Build(StageSite& site) const {
     rails.Rod(start + Vec3(x, -0.8f, -2.2f), stop + Vec3(x, -0.5f, 2.2f), 0.07f, kPanel);
   AddModel(site.scenery, "Rails", rails, {}, materials::Patterned());
   Object& raft = AddPlatform(site.moving, start, Vec2(kSize), kPanel).object();
-  auto& mover = raft.Add<course::PlatformMover>();
-  mover.pointA = site.moving.AddChild("PointA", start);
-  mover.pointB = site.moving.AddChild("PointB", stop);
-  mover.moveDuration = seconds;
-  mover.waitDuration = 1.2f;
+  site.Shuttle(raft, start, stop, seconds);
 
   site.Block(nearQuay, Vec2(kSize));
   site.Go(Board, start, raft);

@@ -1,10 +1,7 @@
 // The build view: a tray of the player's parts with their counters, the confirm button, the bin and delete-all.
 #include "content/scenes/plane_workshop/catalogue.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
-#include "platform/core/screen.h"
 #include "platform/graphics/baking/model_sprite.h"
-#include "platform/scene/tween.h"
-#include "platform/ui/group.h"
 
 namespace tumble::scenes::workshop {
 namespace {
@@ -90,19 +87,11 @@ Object& AddWarning(Rect& view, std::string name, std::string_view emoji, std::st
 }
 
 void AddGoal(Rect& view) {
-  // Both lines end above the top of "Fly!", which on a 4:3 screen reaches in under the second.
-  Rect& lines = AddRect(view.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1000, 110}));
-  ui::AddHeadline(lines, "Pick a part, tap the platform, press Place!", Spot::At(anchor::kTop, {}, {900, 62}), 50);
-  if (!Screen::IsMobile()) {
-    ui::AddHeadline(lines, "WASD walks, Space jumps, click to aim, drag on the right to look",
-                    Spot::At(anchor::kTop, {0, -62}, {1000, 46}), 34);
-  }
-  Object& object = lines.object();
-  Group& group = object.Add<Group>();
-  Tween::Pause(object, 8).Then(Tween::Run(object, 0.6f, [&object, &group](float t) {
-    group.SetAlpha(1 - t);
-    object.SetActive(t < 1);
-  }));
+  ui::AddGoal(view, {.text = "Pick a part, tap the platform, press Place!",
+                     .keys = "WASD walks, Space jumps, click to aim, drag on the right to look",
+                     .seconds = 8,
+                     .size = 50,
+                     .keysSize = 34});
 }
 
 }  // namespace

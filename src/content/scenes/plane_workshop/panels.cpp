@@ -20,28 +20,6 @@ using namespace art::palette;
 using namespace plane_build;
 namespace keys = parts;
 
-struct Sold {
-  std::string_view key;
-  void (InventoryManager::*grant)();  ///< The store's: one part.
-  const char* productId;
-};
-
-constexpr std::array<Sold, 13> kSold{{
-    {keys::kCube, &InventoryManager::AddCube, "qor_Block"},
-    {keys::kPropeller1, &InventoryManager::AddPropeller, "qor_Propeller"},
-    {keys::kBenzin1, &InventoryManager::AddFuel, "qor_Fuel"},
-    {keys::kKrilo1, &InventoryManager::AddWing, "qor_Wing"},
-    {keys::kBenzin2, &InventoryManager::AddBetterFuel, "qor_BetterFuel"},
-    {keys::kKil1, &InventoryManager::AddTail, "qor_Tail"},
-    {keys::kKrilo2, &InventoryManager::AddBetterWing, "qor_BetterWing"},
-    {keys::kBenzin3, &InventoryManager::AddBarrelFuel, "qor_BarrelFuel"},
-    {keys::kKil2, &InventoryManager::AddBetterTail, "qor_BetterTail"},
-    {keys::kPropeller2, &InventoryManager::AddBetterPropeller, "qor_BetterPropeller"},
-    {keys::kKompensator, &InventoryManager::AddBallonDeployer, "qor_BallonDeployer"},
-    {keys::kTurbo, &InventoryManager::AddRocketBoostero, "qor_RocketBooster"},
-    {keys::kRocket, &InventoryManager::AddMissile, "qor_Missile"},
-}};
-
 Button& AddOpener(const Site& site, std::string name, std::string_view emoji, const Spot& spot, Color color) {
   Button& opener = ui::AddRoundButton(site.hud, std::move(name), emoji, spot, color);
   site.Blocks(opener);
@@ -55,23 +33,23 @@ ui::Panel AddWorkshopPanel(const Site& site, std::string title, Vec2 size, Color
   return panel;
 }
 
-void AddShopCard(const Site& site, Rect& shelf, const Sold& sold) {
-  Image& card = ui::AddCard(shelf, std::string(sold.key), {}, Lighter(kCoin, 0.7f));
-  ui::AddPicture(card, "Picture", Spot::At(anchor::kTop, {0, -4}, {140, 84}), PartSprite(sold.key));
-  ui::AddText(card, TitleOf(sold.key), Spot::At(anchor::kTop, {0, -88}, {210, 40}), 32);
+void AddShopCard(const Site& site, Rect& shelf, const StorePart& sold) {
+  Image& card = ui::AddCard(shelf, std::string(sold.itemType), {}, Lighter(kCoin, 0.7f));
+  ui::AddPicture(card, "Picture", Spot::At(anchor::kTop, {0, -4}, {140, 84}), PartSprite(sold.itemType));
+  ui::AddText(card, TitleOf(sold.itemType), Spot::At(anchor::kTop, {0, -88}, {210, 40}), 32);
   Image& left = ui::AddCard(card, "Left", Spot::At(anchor::kTopRight, {-6, -6}, {74, 48}), kInk.WithAlpha(0.7f));
   Label& count = ui::AddHeadline(left, "x0", Spot::Fill(4), 32);
-  site.shop.itemTexts.push_back({std::string(sold.key), count});
+  site.shop.itemTexts.push_back({std::string(sold.itemType), count});
 
-  const int price = *ShopManager::PriceOf(sold.key);
+  const int price = *ShopManager::PriceOf(sold.itemType);
   Button& buy =
       ui::AddButton(card, fmt::format("{}", price), Spot::At(anchor::kBottom, {0, 122}, {210, 110}), ui::Role::Coins);
-  buy.object().name = fmt::format("Buy {}", sold.key);
-  buy.Bind(site.shop, &ShopManager::BuyItem, std::string(sold.key));
+  buy.object().name = fmt::format("Buy {}", sold.itemType);
+  buy.Bind(site.shop, &ShopManager::BuyItem, std::string(sold.itemType));
   Button& store = ui::AddButton(card, "Get 1", Spot::At(anchor::kBottom, {0, 6}, {210, 110}), ui::Role::Store);
-  store.object().name = fmt::format("Store {}", sold.key);
+  store.object().name = fmt::format("Store {}", sold.itemType);
   InventoryManager& stock = site.stock;
-  kits::Sell(store, sold.productId, [&stock, grant = sold.grant] { (stock.*grant)(); });
+  kits::Sell(store, std::string(sold.productId), [&stock, grant = sold.grant] { (stock.*grant)(); });
 }
 
 void AddSlot(const Site& site, Rect& row, int slot) {
@@ -170,7 +148,7 @@ void AddShopPanel(const Site& site, const Spot& opener) {
   site.shop.timerText->SetColor(kCoin);
   Rect& shelf = ui::AddScrollList(panel.body, "Shelf", Spot::Fill(10, 6, 10, 76),
                                   {.cell = {228, 366}, .spacing = {12, 12}, .lanes = 5, .align = anchor::kTop});
-  for (const Sold& sold : kSold) AddShopCard(site, shelf, sold);
+  for (const StorePart& sold : kStoreParts) AddShopCard(site, shelf, sold);
 }
 
 void AddSlotPanel(const Site& site, const Spot& opener) {

@@ -92,9 +92,7 @@ void AddVolcano(Scene& scene) {
   }
   cones.Cone(90, 70, {.at = {0, kLakeY - 2, 380}, .color = Darker(kBasalt, 0.3f), .sides = 12}, 8)
       .Cylinder(16, 1.5f, {.at = {0, kLakeY + 66.5f, 380}, .color = Color::Hex(0xFF8A3D), .sides = 12});
-  MeshRenderer& shown = Show(range, cones);
-  shown.castsShadow = false;
-  shown.backdrop = true;
+  ShowBackdrop(range, cones);
 }
 
 /// Walls round the plaza and the field that even a reborn jump does not clear, each with a low rail that shows where

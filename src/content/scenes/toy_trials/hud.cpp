@@ -4,9 +4,6 @@
 #include "content/kits/screen_order.h"
 #include "course_modes/lobby/timed_levels.h"
 #include "course_modes/lobby/watching_doll.h"
-#include "platform/core/screen.h"
-#include "platform/scene/tween.h"
-#include "platform/ui/group.h"
 #include "shell/wallet/money_manager.h"
 
 namespace tumble::scenes::toy_trials {
@@ -17,18 +14,9 @@ using course_modes::GameManager;
 using course_modes::playerCheck;
 
 void AddGoal(Rect& screen) {
-  Rect& lines = AddRect(screen.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1100, 130}));
-  ui::AddHeadline(lines, "Step on the green pad to start!", Spot::At(anchor::kTop, {}, {900, 70}), 54);
-  if (!Screen::IsMobile()) {
-    ui::AddHeadline(lines, "WASD runs, Space jumps, drag on the right to look",
-                    Spot::At(anchor::kBottom, {}, {1060, 56}), 38);
-  }
-  Object& object = lines.object();
-  Group& group = object.Add<Group>();
-  Tween::Pause(object, 7).Then(Tween::Run(object, 0.6f, [&object, &group](float t) {
-    group.SetAlpha(1 - t);
-    object.SetActive(t < 1);
-  }));
+  ui::AddGoal(screen, {.text = "Step on the green pad to start!",
+                       .keys = "WASD runs, Space jumps, drag on the right to look",
+                       .seconds = 7});
 }
 
 void AddTimer(GameManager& manager, Rect& screen) {
