@@ -92,7 +92,7 @@ void ShowRarity(const std::vector<Ref<Object>>& indicators, bool full, BrainrotR
 void WriteLevelAndPrices(const Ref<Label>& currentLevel, const Ref<Label>& nextLevel, const Ref<Label>& upgradePrice,
                          const Ref<Label>& sellPrice, int level, float upgradeCoins, float saleCoins) {
   if (currentLevel) currentLevel->SetText(std::to_string(level));
-  if (nextLevel) nextLevel->SetText(std::to_string(level + 1));
+  if (nextLevel) nextLevel->SetText(std::to_string(SaturatedSum(level, 1)));
   if (upgradePrice) upgradePrice->SetText("$" + ShortNumber(upgradeCoins));
   if (sellPrice) sellPrice->SetText("$" + ShortNumber(saleCoins));
 }
