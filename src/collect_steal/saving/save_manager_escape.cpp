@@ -518,10 +518,11 @@ std::vector<std::string> SaveManagerEscape::LoadCollectedBrainrots() {
       Log::Info("[SaveManagerEscape] No collected brainrots found");
       return read;
     }
+    std::unordered_set<std::string> listed;
     for (const std::string& piece : Split(Preferences::GetString(key), ',')) {
       if (piece.empty()) continue;
       std::string id(Trim(piece));
-      if (std::ranges::count(read, id) == 0) read.push_back(std::move(id));
+      if (listed.insert(id).second) read.push_back(std::move(id));
     }
     return read;
   });
@@ -547,6 +548,8 @@ int SaveManagerEscape::LoadCollectedUniqueCount() {
 
 OrderedMap<std::string, CollectionRecord> SaveManagerEscape::LoadCollectionData() {
   OrderedMap<std::string, CollectionRecord> entries;
+  // Where each id stands, so that a long album reads in one pass.
+  std::unordered_map<std::string, size_t> byId;
   try {
     for (const std::string& piece : Split(Preferences::GetString(Key(kCollectionData)), '|')) {
       if (piece.empty()) continue;
@@ -554,8 +557,13 @@ OrderedMap<std::string, CollectionRecord> SaveManagerEscape::LoadCollectionData(
       if (parts.size() < 3) continue;
       // A broken entry costs only itself: the album keeps every other kind.
       try {
-        const int rarity = IntField(parts[1]);
-        entries[parts[0]] = {rarity, Join(std::vector<std::string_view>(parts.begin() + 2, parts.end()), ":")};
+        CollectionRecord entry{IntField(parts[1]),
+                               Join(std::vector<std::string_view>(parts.begin() + 2, parts.end()), ":")};
+        if (const auto [at, added] = byId.emplace(parts[0], entries.size()); added) {
+          entries.Append(parts[0], std::move(entry));
+        } else {
+          (entries.begin() + static_cast<ptrdiff_t>(at->second))->second = std::move(entry);
+        }
       } catch (const BadRecord& error) {
         Log::Error("[SaveManagerEscape] Error loading collection data: {}", error.what());
       }
