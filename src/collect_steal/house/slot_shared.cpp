@@ -28,6 +28,15 @@ float UpgradePrice(float basePrice, float priceMultiplier, int level) {
   return basePrice * LevelMultiplier(priceMultiplier, level);
 }
 
+int MostLevel(float basePrice, float priceMultiplier) {
+  int level = 1;
+  while (level < SaveManagerEscape::kMostSlotLevel &&
+         CanPay(UpgradePrice(basePrice, priceMultiplier, level), std::numeric_limits<int>::max())) {
+    ++level;
+  }
+  return level;
+}
+
 float IncomePerSecond(SaveManagerEscape* store, float baseIncome, float incomeMultiplier) {
   const float rebirth = store ? store->LoadRebirthMultiplier() : 1;
   return rebirth * baseIncome * incomeMultiplier;

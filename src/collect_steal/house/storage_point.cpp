@@ -108,7 +108,7 @@ void StoragePoint::LoadState() {
   const SlotRecord record = _saveManager->LoadStoragePointFull(storagePointId);
   if (record.brainrotId.empty()) return;
   installedBrainrotId = record.brainrotId;
-  currentLevel = record.level;
+  currentLevel = std::min(record.level, slot::MostLevel(baseUpgradePrice, upgradePriceMultiplier));
   installedImageKey = record.imageKey;
   installedRarity = static_cast<BrainrotRarity>(record.rarity);
   baseIncomePerSecond = record.baseIncome;
