@@ -30,7 +30,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD AND NOT CMAKE_CROSSCOMPILING)
-  add_link_options(-fuse-ld=mold)
+  # Each segment on pages of its own: packed, the part that is made read-only after loading can begin on the last
+  # page of the code, and then the loader fails to protect it and the program does not start.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Sets `variable` to every source file below the folders, so that adding a file touches no list.

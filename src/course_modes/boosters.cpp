@@ -37,25 +37,10 @@ void BoosterPad::OnPlayerExit() { moneyManager->offAll(); }
 void BoosterPad::Switch(bool on) {
   // Misconfigured, which the start has said: a wheel prize or a rent must not fault on it.
   if (!MyCharacterController) return;
-  if (on && SetsOutright()) {
-    for (const Ref<BoosterPad>& other : Scene::Active().FindAll<BoosterPad>(Search::IncludeInactive)) {
-      const bool sameKind = typeid(*other) == typeid(*this) && other->SetsOutright();
-      if (other.Get() != this && sameKind && other->active_ && other->MyCharacterController == MyCharacterController) {
-        other->GiveWay();
-      }
-    }
-  }
   active_ = on;
   Apply(on);
   SetShown({effect}, on);
   if (SoundManager) SoundManager->PlaySound(clip);
-}
-
-void BoosterPad::GiveWay() {
-  StopRoutines();
-  active_ = false;
-  SetShown({effect, TimerUI}, false);
-  if (timerText) timerText->SetText("");
 }
 
 Routine BoosterPad::CountDown() {
@@ -65,8 +50,19 @@ Routine BoosterPad::CountDown() {
     co_await NextFrame();
   }
   OffSpring();
+  HandBack();
   if (timerText) timerText->SetText("");
   SetShown({TimerUI}, false);
+}
+
+void BoosterPad::HandBack() const {
+  if (!SetsOutright()) return;
+  for (const Ref<BoosterPad>& other : Scene::Active().FindAll<BoosterPad>(Search::IncludeInactive)) {
+    const bool sameKind = typeid(*other) == typeid(*this) && other->SetsOutright();
+    if (other.Get() != this && sameKind && other->active_ && other->MyCharacterController == MyCharacterController) {
+      return other->Apply(true);
+    }
+  }
 }
 
 void SpringReward::Apply(bool on) {

@@ -22,7 +22,7 @@ class PlusToJumpManager;
 class BoosterPad : public course::PlayerTrigger {
  public:
   bool isgiver = false;        ///< Entering switches it on, with no offer and no timer.
-  float powerUpDuration = 20;  ///< Seconds of a rent.
+  float powerUpDuration = 20;  ///< Seconds of a rent. It ends then, whatever another pad set meanwhile.
 
   Ref<course::MyCharacterController> MyCharacterController;  ///< Found in the scene when empty.
   Ref<shell::MoneyManager> moneyManager;
@@ -46,11 +46,11 @@ class BoosterPad : public course::PlayerTrigger {
  private:
   virtual void Apply(bool on) = 0;
   virtual void Offer() = 0;
-  /// Whether it sets its value outright, so that the latest pad of its kind to switch on takes over from the others.
+  /// Whether it sets its figure outright, so that the latest pad of its kind to switch on decides the figure.
   virtual bool SetsOutright() const { return false; }
-  /// Another pad of its kind has taken over the player: this one goes off, and its rent with it, without undoing what
-  /// that one set. Otherwise a rent that ran out would strip the boots or the pace that a later pad gave.
-  void GiveWay();
+  /// When a rent ends: a pad of its kind that is still on, such as free boots taken meanwhile, sets its figure again,
+  /// so that the rent's end takes away only what the rent gave.
+  void HandBack() const;
 
   void OnStart() override;
   void OnPlayerEnter() override { isgiver ? GetSpring() : Offer(); }

@@ -10,6 +10,8 @@ namespace tumble::course_modes {
 namespace {
 
 constexpr float kBoardingSeconds = 1;
+/// Long enough for a running pose to settle into standing before the pilot is hidden or shown.
+constexpr float kStandingSeconds = 0.12f;
 constexpr float kDoorShutSeconds = 3;
 
 }  // namespace
@@ -30,29 +32,56 @@ void Helicoptermanager::ActivateHelicopter() {
 Routine Helicoptermanager::Board() {
   mobileUiToHide->SetActive(false);
   co_await Seconds(kBoardingSeconds);
+  co_await HoldStanding(kStandingSeconds);
   // Whoever ran on into the lava meanwhile needs the way back that the walking controls offer.
   if (_player->isDead()) co_return mobileUiToHide->SetActive(true);
   if (_player->KoverController) _player->KoverController->EnablePlayerController();
   BoxCollider->SetEnabled(false);
   PLayerToStart();
   ShowFlight(true);
+  ShowControls(true);
   StandStill();
 }
 
 void Helicoptermanager::DeactivateHelicopter() {
-  if (!IsFlying()) return;
+  if (!IsFlying() || leaving_.IsRunning()) return;
   ShowFlight(false);
   _player->kcm->SetPosition(Palka->transform().position());
   _player->kcm->baseVelocity = {};
+  leaving_ = StartRoutine(Leave());
+}
+
+Routine Helicoptermanager::Leave() {
+  co_await HoldStanding(kStandingSeconds);
   StandStill();
   Log::Info("DiactivateFinished");
+  ShowControls(false);
   CallAfter(kDoorShutSeconds, &Helicoptermanager::OpenDoor);
 }
 
+Routine Helicoptermanager::HoldStanding(float seconds) {
+  const Ref<course::MyCharacterController> legs = _player->controller;
+  if (!legs || !legs->_animator) co_return;
+  const bool walking = legs->enabled();
+  legs->SetEnabled(false);
+  // Real time, so that it also passes while the game is paused.
+  for (const float until = Time::Unscaled() + seconds; Time::Unscaled() < until;) {
+    StandStill();
+    legs->_animator->Advance(0.001f);
+    co_await NextFrame();
+  }
+  legs->SetEnabled(walking);
+}
+
 void Helicoptermanager::ShowFlight(bool flying) {
-  for (Object* shown : {&heicon->object(), &*_helicopterModel, &*helicoptermobilecontroller}) shown->SetActive(flying);
-  for (Object* hidden : {&_player->object(), &*_viewHelicopter, &*mobileUiToHide}) hidden->SetActive(!flying);
+  for (Object* shown : {&heicon->object(), &*_helicopterModel}) shown->SetActive(flying);
+  for (Object* hidden : {&_player->object(), &*_viewHelicopter}) hidden->SetActive(!flying);
   heicon->ResetTo(StartPointHelicopter->transform());
+}
+
+void Helicoptermanager::ShowControls(bool flying) {
+  helicoptermobilecontroller->SetActive(flying);
+  mobileUiToHide->SetActive(!flying);
 }
 
 void Helicoptermanager::StandStill() {

@@ -45,12 +45,16 @@ class Helicoptermanager : public Component {
   void OnStart() override;
 
   Routine Board();
+  Routine Leave();
+  /// Keeps the pilot standing for that long, with its walking switched off.
+  Routine HoldStanding(float seconds);
   void ShowFlight(bool flying);
+  void ShowControls(bool flying);
   /// The pilot climbs in and out standing, whatever its legs were doing.
   void StandStill();
   void OpenDoor() { BoxCollider->SetEnabled(true); }
 
-  RoutineHandle boarding_;
+  RoutineHandle boarding_, leaving_;
 };
 
 class HelicopterTrig : public course::PlayerTrigger {

@@ -62,6 +62,7 @@ Routine LuckyBlock::CountDown() {
     co_await Seconds(1);
     timeRemainingZone2 -= 1;
   }
+  // The skip is withdrawn too: it would offer an ad for a wait that is over, in the take button's place.
   ShowButtons(true);
   UpdateTimerText(*timerTextZoneHelicopter, 0);
 }

@@ -297,6 +297,7 @@ void Build_Manager::DeleteSingle(Object& part) {
   if (meshCombiner && meshCombiner->isCombined && meshCombiner->IsPartCombined(*root)) {
     meshCombiner->HandlePartDetach(*root);
   }
+  if (saveManager) saveManager->KeepThePlaneOnThePlatform();
   Remove(*root, *config, min);
   if (saveManager) saveManager->Save();
   if (planeManager) planeManager->CalculateStats();

@@ -245,6 +245,7 @@ void Build_Manager::ForgetHighlightOf(const Object& part) {
 void Build_Manager::DeleteAllItems() {
   // A preview is a copy of a part too, and must not come back to the stock as one.
   DestroyPreview();
+  if (saveManager) saveManager->KeepThePlaneOnThePlatform();
   if (meshCombiner) meshCombiner->RestoreAllOriginalRenderers();
   ClearGrid();
   for (const Ref<Object>& child : planeParent->Children()) {

@@ -23,6 +23,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/effects/particle_emitter.h"
+#include "platform/game/application.h"
 #include "platform/physics/body.h"
 #include "platform/physics/character_motor.h"
 #include "platform/physics/step_smoothing.h"
@@ -40,6 +41,7 @@ constexpr std::string_view kRecordKey = "Record";
 constexpr std::string_view kFlightCounterKey = "flightcounter";
 constexpr std::string_view kPlaneRecordKey = "SaveData";
 constexpr Color kPlainDistance{1, 1, 1, 1};
+constexpr int kFramesASecond = 90;           ///< At most, from the scene's start on.
 constexpr float kFullFlightAfter = 0.5f;     ///< Seconds from the launch: the plane hangs still until then.
 constexpr float kPlatformLetGoAfter = 1.5f;  ///< Seconds from the launch.
 constexpr float kResultPanelAfter = 2;       ///< Seconds after the last scattered part.
@@ -82,6 +84,9 @@ void PlaceBody(Body& body, Vec3 position, Quat rotation) {
 void FlightController::OnCreate() { InitializeCache(); }
 
 void FlightController::OnStart() {
+  // Flights want a quick frame where the device allows one. The window's vertical sync and the solver's iterations
+  // and depenetration speed are the engine's to choose; its physics step is 0.02 s already.
+  Application::SetFrameCap(kFramesASecond);
   recordDistance = StoredRecord();
   isNewRecord = false;
   PaintDistance(uiManager, kPlainDistance);

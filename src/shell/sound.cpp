@@ -87,7 +87,9 @@ Routine SoundManager::PlayQueue() {
 }
 
 void UIButtonSoundPlayer::OnFrame() {
-  if (!Input::Pressed(MouseButton::Left)) return;
+  // A press that an element took is the interface's, and the world's input does not see it.
+  const auto beganOnElement = [](const Touch& touch) { return touch.taken && touch.phase == TouchPhase::Began; };
+  if (std::ranges::none_of(Input::AllTouches(), beganOnElement)) return;
   const Ref<Object> pressed = Interface::LastPressed();
   if (pressed && pressed->Get<Button>()) audioSource->PlayOnce(*clickSound);
 }

@@ -121,6 +121,7 @@ void TutorialManager::ArmButton(TutorialStep& step) {
   const std::string& name = button.object().name;
   if (!button.object().IsActive()) {
     Log::Warning("[TutorialManager] Target button '{}' is not active in hierarchy for step '{}'!", name, step.stepName);
+    armRoutine_ = StartRoutine(ArmWhenShown(currentStepIndex));
     return;
   }
   if (!button.interactable()) {
@@ -143,6 +144,12 @@ void TutorialManager::ArmButton(TutorialStep& step) {
   }
 }
 
+Routine TutorialManager::ArmWhenShown(int index) {
+  const Ref<Button> button = steps[index].targetButton;
+  co_await Until([button] { return !button || button->object().IsActive(); });
+  if (button && isRunning && currentStepIndex == index) ArmButton(steps[index]);
+}
+
 void TutorialManager::OnStepActionCompleted() {
   if (!isRunning || !currentStep) return;
   TutorialStep& step = *currentStep;
@@ -161,6 +168,8 @@ void TutorialManager::CompleteCurrentStep() {
   TutorialStep& step = *currentStep;
   stepRoutine_.Stop();
   stepRoutine_ = {};
+  armRoutine_.Stop();
+  armRoutine_ = {};
   // Its own cues may have gone first when the scene ends.
   if (uiHighlighter) uiHighlighter->ClearHighlight();
   if (worldPointer) worldPointer->HidePointer();

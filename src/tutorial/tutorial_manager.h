@@ -82,11 +82,15 @@ class TutorialManager : public Component {
   Routine RunStep(int index);
   void ExecuteStep(TutorialStep& step);
   void ArmButton(TutorialStep& step);
+  /// Arms the step's button once it shows: a control that comes up a moment after its step began must not leave the
+  /// guide with nothing but Skip.
+  Routine ArmWhenShown(int index);
   /// Takes the current step's cues away and disarms it, without moving on.
   void CompleteCurrentStep();
   void CompleteTutorial();
 
   RoutineHandle stepRoutine_;
+  RoutineHandle armRoutine_;
 };
 
 }  // namespace tumble::tutorial

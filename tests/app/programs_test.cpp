@@ -14,6 +14,7 @@
 #include "platform/core/math.h"
 #include "platform/core/text.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/store_file.h"
 #include "support/temporary_folder.h"
 
 namespace tumble {
@@ -43,6 +44,8 @@ class Background {
     posix_spawn(&process_, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
   }
   ~Background() { Terminate(); }
+
+  bool IsRunning() const { return process_ > 0 && waitpid(process_, nullptr, WNOHANG) == 0; }
 
   /// Ends it as a phone that runs out of power or memory would: with no chance to save.
   void Kill() {
@@ -75,9 +78,11 @@ struct Programs : ::testing::Test {
   std::string game =
       fmt::format("XDG_DATA_HOME={} ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none {}", home, GAME_PROGRAM);
 
-  std::vector<nlohmann::json> Playtest(const std::string& commands, int expectedStatus) {
+  std::vector<nlohmann::json> Playtest(const std::string& commands, int expectedStatus,
+                                       const std::string& options = "") {
     std::ofstream(folder.path() / "commands") << commands;
-    const auto [status, output] = Shell(fmt::format("{0} --data {1} < {1}/commands", PLAYTEST_PROGRAM, home));
+    const auto [status, output] =
+        Shell(fmt::format("{0} --data {1} {2} < {1}/commands", PLAYTEST_PROGRAM, home, options));
     EXPECT_EQ(status, expectedStatus) << output;
     std::vector<nlohmann::json> answers;
     for (const std::string& line : Split(Trim(output), '\n')) answers.push_back(nlohmann::json::parse(line));
@@ -88,12 +93,15 @@ struct Programs : ::testing::Test {
   void PlayUntilStoredAndKill(const std::string& commands, const std::string& key) {
     std::ofstream(folder.path() / "play") << commands;
     Background play(fmt::format("{0} --data {1} < {1}/play > /dev/null", PLAYTEST_PROGRAM, home));
+    // Read as another program would: the running game holds its folder against a second copy of itself.
     const auto stored = [&] {
-      std::ofstream(folder.path() / "look") << "get " << key << "\n";
-      const Outcome look = Shell(fmt::format("{0} --data {1} < {1}/look", PLAYTEST_PROGRAM, home));
-      return look.output.find("\"value\":null") == std::string::npos && look.output.find('|') != std::string::npos;
+      const Preferences::Values values = StoreFile(folder.path() / "preferences.db").Load();
+      const auto found = values.find(key);
+      const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+      return text && text->find('|') != std::string::npos;
     };
     ASSERT_TRUE(Eventually(stored));
+    ASSERT_TRUE(play.IsRunning()) << "it ended before it could be killed";
     play.Kill();
   }
 };
@@ -163,6 +171,104 @@ TEST_F(Programs, ThePlaytestAnswersEachLineAndItsFolderMakesARestart) {
   EXPECT_TRUE(second[1]["value"].is_null());
   for (const int failed : {2, 3, 4}) EXPECT_EQ(second[failed]["ok"], false);
   EXPECT_EQ(second[5]["objects"][0]["path"], "Wallet");
+}
+
+TEST_F(Programs, ThePlaytestDeliversPushMessagesAndTellsWhichLinksWereOpened) {
+  const auto answers = Playtest(
+      "wait 1\n"
+      R"(push {"notification": {"title": "Gift", "body": "Coins wait"}, "data": {"click_action": "https://a.example/gift"}})"
+      "\n"
+      R"(push {"notification": {}, "data": {"click_action": "file:///etc/passwd"}})"
+      "\n"
+      R"(push {"data": {"click_action": "https://a.example/unseen"}})"
+      "\n"
+      R"(push {"notification": {"title": 7}})"
+      "\nlog\ncalls\n",
+      1);
+  ASSERT_EQ(answers.size(), 7);
+  EXPECT_EQ(answers[4]["ok"], false) << "a title is a text";
+
+  std::vector<std::string> lines;
+  for (const auto& line : answers[5]["lines"]) lines.push_back(line["text"]);
+  EXPECT_THAT(lines, ::testing::IsSupersetOf({"[FirebaseManager] Push received: Gift - Coins wait",
+                                              "[FirebaseManager] Push received: Без заголовка - Без текста"}));
+  EXPECT_THAT(answers[5].dump(), ::testing::Not(HasSubstr("unseen")));
+
+  std::vector<std::string> links;
+  for (const auto& call : answers[6]["calls"]) {
+    if (call["name"].get<std::string>().ends_with("Url"))
+      links.push_back(call["name"].get<std::string>() + " " + call["arguments"][0].get<std::string>());
+  }
+  EXPECT_THAT(links,
+              ::testing::ElementsAre("device.openUrl https://a.example/gift", "device.refusedUrl file:///etc/passwd"));
+}
+
+TEST_F(Programs, ThePlaytestTellsWhatTheServicesWereAskedSinceItLastAsked) {
+  std::ofstream(folder.path() / "services.conf") << "ads.paid = 1500000\nattribution.referrer = utm_source=poster\n";
+  const auto answers = Playtest(
+      "set age_group string age_18\nwait 1\nscene 4\ncalls\ntap FreeCoins\nwait 4\ntap Collect\nwait 1\ncalls\ncalls\n",
+      0);
+  ASSERT_EQ(answers.size(), 10);
+  const auto named = [](const nlohmann::json& answer, std::string_view name) {
+    std::vector<std::vector<std::string>> found;
+    for (const auto& call : answer["calls"]) {
+      if (call["name"] == name) found.push_back(call["arguments"]);
+    }
+    return found;
+  };
+  EXPECT_THAT(named(answers[3], "attribution.initialise"), ::testing::SizeIs(1));
+  EXPECT_THAT(named(answers[3], "attribution.start"), ::testing::SizeIs(1));
+  EXPECT_THAT(named(answers[8], "attribution.revenue"),
+              ::testing::ElementsAre(::testing::ElementsAre("local", "admob", "USD", "1.5", "ad_type=rewarded",
+                                                            "ad_unit=local-rewarded")));
+  EXPECT_THAT(named(answers[8], "ads.show"), ::testing::SizeIs(1));
+  EXPECT_EQ(answers[9]["calls"], nlohmann::json::array()) << "each call is told once";
+}
+
+TEST_F(Programs, AJumpInThePlaytestMeasuresTheSameAtAnyFrameRate) {
+  struct RunningJump {
+    float speed;   ///< Metres a second, from the ground covered in one frame just before the take-off.
+    float height;  ///< Metres.
+    float span;    ///< Metres between rising through half a metre over the ground and falling through it again.
+  };
+  // Colour Drop's strip is level for its first twenty metres, and drops no colour in the first five seconds.
+  const auto jumpAt = [&](int rate) -> RunningJump {
+    // A wait is rounded to whole frames: 0.6 of a frame is one only at the rate that the game is stepped at.
+    std::string commands =
+        fmt::format("scene 9\nkey W down\nwait 1\nstate\nwait {}\nstate\nkey Space down\n", 0.6 / rate);
+    for (int frame = 0; frame < rate * 8 / 5; ++frame) commands += fmt::format("wait {}\nstate\n", 1.0 / rate);
+    std::vector<Vec3> path;
+    for (const auto& answer : Playtest(commands, 0, fmt::format("--fps {}", rate))) {
+      if (answer.contains("player")) path.push_back({answer["player"][0], answer["player"][1], answer["player"][2]});
+    }
+    const float halfUp = path.front().y + 0.5f;
+    const auto above = [&](size_t i) { return path[i].y > halfUp; };
+    const auto through = [&](size_t i) {
+      return Lerp(path[i - 1], path[i], InverseLerp(path[i - 1].y, path[i].y, halfUp));
+    };
+    size_t up = 1;
+    while (up < path.size() && !above(up)) ++up;
+    size_t down = up;
+    while (down < path.size() && above(down)) ++down;
+    if (down == path.size()) {
+      ADD_FAILURE() << "no landing at " << rate;
+      return {};
+    }
+    return {Length(Flat(path[1] - path[0])) * static_cast<float>(rate),
+            std::ranges::max(path, {}, &Vec3::y).y + 0.5f - halfUp, Length(Flat(through(down) - through(up)))};
+  };
+
+  const RunningJump usual = jumpAt(60);
+  EXPECT_NEAR(usual.height, 2.87f, 0.05f);
+  for (const int rate : {30, 144}) {
+    const RunningJump jump = jumpAt(rate);
+    EXPECT_NEAR(jump.speed, usual.speed, 0.1f) << rate;
+    EXPECT_NEAR(jump.height, usual.height, 0.02f) << rate;
+    EXPECT_NEAR(jump.span, usual.span, 0.02f) << rate;
+  }
+  for (const char* refused : {"--fps 5", "--fps 500", "--fps fast"}) {
+    EXPECT_EQ(Shell(fmt::format("{} {} < /dev/null 2>&1", PLAYTEST_PROGRAM, refused)).status, 1) << refused;
+  }
 }
 
 TEST_F(Programs, AFindInstalledInWaveDashOutlastsAKill) {

@@ -156,7 +156,7 @@ TEST(Rebirth, RepairsAStoredNeedOrMultiplierOfNothing) {
   EXPECT_FLOAT_EQ(rig.rebirth().CurrentMultiplier(), 1);
 }
 
-TEST(Rebirth, JumpPointsRaiseTheJumpInMaxModeOnly) {
+TEST(Rebirth, JumpPointsRaiseTheJumpWhicheverTheModeUntilASwitchToSlow) {
   SpeedRig rig({.jumpPoints = true});
   rig.game.Wait(2.1f);
   ASSERT_TRUE(rig.toggle().isInitialized);
@@ -168,9 +168,14 @@ TEST(Rebirth, JumpPointsRaiseTheJumpInMaxModeOnly) {
   EXPECT_FLOAT_EQ(rig.walker().JumpSpeed, 17);
   rig.toggle().SetSlowMode();
   EXPECT_FLOAT_EQ(rig.walker().JumpSpeed, 13);
+  rig.game.Wait(0.6f);
   rig.speed().PurchaseSpeedIAP(60);
   ASSERT_TRUE(rig.rebirth().TryStandardRebirth());
-  EXPECT_FLOAT_EQ(rig.walker().JumpSpeed, 13) << "a rebirth in Slow mode keeps the slow jump";
+  EXPECT_FLOAT_EQ(rig.walker().JumpSpeed, 19) << "the rebirth's jump, which the toggle leaves alone in Slow mode";
+  EXPECT_FLOAT_EQ(rig.walker().MaxStableMoveSpeed, rig.speed().BaseSpeed());
+  rig.toggle().SetMaxMode();
+  rig.toggle().SetSlowMode();
+  EXPECT_FLOAT_EQ(rig.walker().JumpSpeed, 13) << "until the next switch";
 }
 
 TEST(SpeedToggle, StartsInMaxAndIgnoresPressesUntilItHasLoaded) {

@@ -2,6 +2,7 @@
 
 #include "course/player/walking_controller.h"
 #include "course_modes/moving_props.h"
+#include "platform/ui/label.h"
 #include "shell/wallet/money_manager.h"
 #include "support/park_game.h"
 
@@ -63,7 +64,7 @@ TEST_F(Boosters, WalkingAwayClosesTheOffer) {
   EXPECT_FALSE(game.CanTap("Try for 20 s"));
 }
 
-TEST_F(Boosters, ARentThatRunsOutLeavesWhatALaterPadGave) {
+TEST_F(Boosters, ARentEndsOnTimeWhateverAnotherPadSetMeanwhile) {
   game.Wait(0.5f);
   game.LoadScene(8);
   std::vector<Ref<SpringSpeedReward>> pads = Scene::Active().FindAll<SpringSpeedReward>();
@@ -76,16 +77,33 @@ TEST_F(Boosters, ARentThatRunsOutLeavesWhatALaterPadGave) {
   game.Wait(5);
   (*free)->GetSpring();
   EXPECT_EQ(legs().MaxStableMoveSpeed, 14);
-  game.Wait(20);
-  EXPECT_EQ(legs().MaxStableMoveSpeed, 14);
-  EXPECT_TRUE((*free)->SpringActive());
+  game.Wait(10.5f);
+  EXPECT_TRUE((*rented)->SpringActive());
+  EXPECT_TRUE((*rented)->TimerUI->activeSelf());
+  EXPECT_EQ((*rented)->timerText->text(), " 5");
+  game.Wait(5);
   EXPECT_FALSE((*rented)->SpringActive());
-
-  // And the rented pad, rented again, takes over once more and runs out as usual.
-  (*rented)->Ad();
-  EXPECT_FALSE((*free)->SpringActive());
-  game.Wait(20.5f);
+  EXPECT_FALSE((*rented)->TimerUI->activeSelf());
+  EXPECT_EQ(legs().MaxStableMoveSpeed, 14) << "the free pad's pace goes with the rent";
+  (*free)->OffSpring();
   EXPECT_EQ(legs().MaxStableMoveSpeed, SpringSpeedReward::kPlainSpeed);
+}
+
+TEST_F(Boosters, TheEndOfARentedPairOfBootsLeavesTheFreeBootsTakenMeanwhile) {
+  // Boot Quest, where the player cannot jump without boots, and the river's boots are free.
+  game.Wait(0.5f);
+  game.LoadScene(5);
+  std::vector<Ref<SpringReward>> pads = Scene::Active().FindAll<SpringReward>(Search::IncludeInactive);
+  const auto rented = std::ranges::find(pads, false, &SpringReward::isgiver);
+  const auto free = std::ranges::find(pads, true, &SpringReward::isgiver);
+  ASSERT_TRUE(rented != pads.end() && free != pads.end());
+  (*rented)->Ad();
+  (*free)->GetSpring();
+  const float freeJump = legs().JumpSpeed;
+  EXPECT_GT(freeJump, 0);
+  game.Wait(20.5f);
+  EXPECT_FALSE((*rented)->SpringActive());
+  EXPECT_EQ(legs().JumpSpeed, freeJump) << "the rent's end took the free boots off";
 }
 
 TEST_F(Boosters, MultiplyingBootsMultiplyOnceAndDivideBack) {

@@ -1,5 +1,7 @@
 #include "course_modes/helicopter.h"
 
+#include "course/player/player_check.h"
+#include "course/player/walking_controller.h"
 #include "platform/audio/audio_source.h"
 #include "support/plaza_game.h"
 
@@ -69,6 +71,27 @@ TEST(Helicopter, IsBoughtFlownLeftAndBoardedAgain) {
   game.Wait(2);
   ASSERT_TRUE(game.WalkIn());
   EXPECT_LT(Length(flown()), 0.2f);
+}
+
+TEST(Helicopter, ThePilotStandsStillAMomentAfterTheBoardingWaitAndAgainOnTheWayOut) {
+  Helipad game;
+  const course::MyCharacterController& legs = *game.manager._player->controller;
+  const float boarded = Time::Now();
+  game.manager.ActivateHelicopter();
+  ASSERT_TRUE(game.WaitUntil([&] { return !legs.enabled(); }, 2));
+  EXPECT_NEAR(Time::Now() - boarded, 1, 0.03f);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.manager.IsFlying(); }, 1));
+  EXPECT_NEAR(Time::Now() - boarded, 1.12f, 0.03f);
+
+  game.Wait(1);
+  const float left = Time::Now();
+  game.manager.DeactivateHelicopter();
+  EXPECT_FALSE(game.manager.IsFlying());
+  EXPECT_FALSE(legs.enabled());
+  ASSERT_TRUE(game.WaitUntil([&] { return legs.enabled(); }, 1));
+  EXPECT_NEAR(Time::Now() - left, 0.12f, 0.03f);
+  EXPECT_FALSE(game.manager.helicoptermobilecontroller->activeSelf());
+  EXPECT_TRUE(game.manager.mobileUiToHide->activeSelf());
 }
 
 TEST(Helicopter, TellsTheFlightTheKeysThenEachHeldButton) {

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "content/kits/course/route.h"
 #include "course_modes/jump_towers.h"
 #include "platform/physics/collider.h"
 #include "support/autoplay/autoplayer.h"
@@ -15,7 +18,7 @@ TEST(JumpTowers, TheFirstTowerCanBeClimbedFromScratchAndPays) {
   support::ParkGame game({.mobile = true});
   game.TapWhenThere("Enter");
   EXPECT_TRUE(support::Autoplay(game, 200).finished) << "at " << Preferences::GetInt("PlusToJump_JumpPoints");
-  EXPECT_EQ(Preferences::GetInt("Bucks"), 1000);
+  EXPECT_EQ(Preferences::GetInt("Bucks"), 2000);
   EXPECT_EQ(Preferences::GetInt("PlusToJump_Tower2_Unlocked"), 1);
   EXPECT_EQ(Preferences::GetInt("Enter_Completed"), 1);
   EXPECT_FALSE(CageStands(support::ParkGame::The<PlusToJumpManager>().tower2BlockingColliders));
@@ -42,8 +45,35 @@ TEST(JumpTowers, EachTopOpensTheNextTower) {
 
   ASSERT_TRUE(support::Autoplay(game, 600).finished) << "at " << Preferences::GetInt("PlusToJump_JumpPoints");
   EXPECT_EQ(towers.GetCurrentActiveTower(), 3);
-  EXPECT_EQ(Preferences::GetInt("Bucks"), 1000 + 2000 + 3000);
+  EXPECT_EQ(Preferences::GetInt("Bucks"), 2000 + 4000 + 6000);
   EXPECT_EQ(game.faults(), 0);
+}
+
+std::set<std::string> Pressable(support::ParkGame& game) {
+  std::set<std::string> names;
+  for (const support::PressableButton& button : game.Buttons()) names.insert(button.name);
+  return names;
+}
+
+TEST(JumpTowers, NothingButTheAdAtTheTopPaysOrOpensTheNextTower) {
+  support::ParkGame game;
+  game.TapWhenThere("Enter");
+  const PlusToJumpManager& towers = support::ParkGame::The<PlusToJumpManager>();
+  const std::set<std::string> below = Pressable(game);
+  game.PlacePlayer(support::ParkGame::The<kits::CourseRoute>().stages.front().back().to + kUp * 0.5f);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("Tower 1 climbed!"); }, 2));
+  const std::set<std::string> atTheTop = Pressable(game);
+  ASSERT_TRUE(atTheTop.contains("+2000 🪙"));
+
+  game.Tap("+2000 🪙");
+  game.TapWhenThere("Skip");
+  for (const std::string& button : atTheTop) {
+    if (!below.contains(button) && button != "+2000 🪙" && game.CanTap(button)) game.TapWhenThere(button);
+  }
+  game.Wait(1);
+  EXPECT_EQ(Preferences::GetInt("Bucks"), 0);
+  EXPECT_EQ(towers.GetCurrentActiveTower(), 1);
+  EXPECT_TRUE(CageStands(towers.tower2BlockingColliders));
 }
 
 TEST(JumpTowers, SurvivesAMonkey) {

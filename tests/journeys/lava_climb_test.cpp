@@ -1,3 +1,5 @@
+#include <set>
+
 #include "course/bots/bot_controller.h"
 #include "course/checkpoints.h"
 #include "course/player/player_check.h"
@@ -62,6 +64,17 @@ TEST(LavaClimb, TheFloodKillsAndEachButtonOfThePanelLeadsBackIntoPlay) {
     EXPECT_FALSE(game.player().isDead());
     EXPECT_EQ(game.player().currentHealth(), 100);
   }
+}
+
+TEST(LavaClimb, EachOfTheSixCourtyardsFloodsOnce) {
+  Temple game;
+  std::set<std::array<float, 3>> places;
+  for (const Ref<LavaModule>& module : game.clock().lavaModules) {
+    const Vec3 at = module->transform().position();
+    places.insert({at.x, at.y, at.z});
+  }
+  EXPECT_EQ(game.clock().lavaModules.size(), 6u);
+  EXPECT_EQ(places.size(), game.clock().lavaModules.size()) << "two floods in one courtyard";
 }
 
 TEST(LavaClimb, AWarningCountsDownOnTheIslandAndARefugeStaysDry) {

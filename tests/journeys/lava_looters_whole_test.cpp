@@ -153,14 +153,16 @@ TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterAR
   const Vec3 beforeBoard{12, 0, -0.5f};
   for (int press = 0; press < 4; ++press) PressInWorld(game, hands, board.card10.purchaseButton, beforeBoard);
   EXPECT_EQ(speed.SpeedPoints(), 40);
-  // In Slow the walk stays at the base speed and the plain jump, through a rebirth and a purchase alike.
+  // In Slow the walk stays at the base speed through a rebirth and a purchase alike; the jump is the plain one until
+  // the rebirth raises it.
   course::MyCharacterController& walker = *game.Player()->Get<course::MyCharacterController>();
   game.TapWhenThere("SpeedMode");
   game.Wait(1);
   ASSERT_FALSE(SpeedToggleManager::Instance->IsMaxMode());
+  float jump = SpeedToggleManager::kSlowJumpSpeed;
   const auto walksSlow = [&](std::string_view after) {
     EXPECT_FLOAT_EQ(walker.MaxStableMoveSpeed, speed.BaseSpeed()) << after;
-    EXPECT_FLOAT_EQ(walker.JumpSpeed, SpeedToggleManager::kSlowJumpSpeed) << after;
+    EXPECT_FLOAT_EQ(walker.JumpSpeed, jump) << after;
   };
   walksSlow("the switch");
   RebirthShopUI& rebirthShop = ParkGame::The<RebirthShopUI>();
@@ -168,6 +170,8 @@ TEST_P(LavaLootersWhole, APlayerPlaysEveryPartOfTheModeAndFindsItAllAgainAfterAR
   Press(game, rebirthShop.standardRebirthButton);
   EXPECT_EQ(RebirthManager::Instance->RebirthCount(), 1);
   EXPECT_EQ(speed.SpeedPoints(), 0);
+  jump = RebirthManager::Instance->CurrentJumpSpeed();
+  EXPECT_GT(jump, SpeedToggleManager::kSlowJumpSpeed);
   walksSlow("a rebirth");
   if (rebirthShop.shopPanel->IsActive()) Press(game, rebirthShop.closePanelButton);
   // The board starts its prices again with the rebirth, and charges what it shows.

@@ -187,14 +187,18 @@ TEST(Menu, TheSettingsDrawerSlidesInAndItsSelectorsWrapRound) {
   }
 }
 
-TEST(Menu, SurvivesAMonkey) {
-  for (const uint64_t seed : {1, 2, 3}) {
-    ParkGame game({.seed = seed});
-    support::Monkey(game, 120, seed);
-    EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << "seed " << seed;
-    EXPECT_TRUE(support::ParkGame::IsRunning()) << "seed " << seed;
-  }
+// A seed a test, so that the three spread over the cores.
+class MenuMonkey : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(MenuMonkey, SurvivesAMonkey) {
+  const uint64_t seed = GetParam();
+  ParkGame game({.seed = seed});
+  support::Monkey(game, 120, seed);
+  EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed));
+  EXPECT_TRUE(support::ParkGame::IsRunning());
 }
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuMonkey, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace tumble

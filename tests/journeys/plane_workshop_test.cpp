@@ -1,3 +1,5 @@
+#include "content/art/characters/character.h"
+#include "content/art/sounds.h"
 #include "plane_build/build_manager.h"
 #include "plane_build/economy/plane_wallet.h"
 #include "plane_build/economy/prizes.h"
@@ -8,7 +10,10 @@
 #include "plane_flight/course/map_streamer.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot.h"
+#include "plane_flight/launch/slingshot_upgrades.h"
+#include "plane_flight/plane/attitude.h"
 #include "plane_flight/plane/flight_props.h"
+#include "plane_flight/plane/pilot_figure.h"
 #include "plane_flight/plane/plane_stats.h"
 #include "plane_flight/plane/rocket.h"
 #include "plane_flight/rivals/bot_block.h"
@@ -18,6 +23,8 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/pointer_router.h"
+#include "shell/skins/map_skins.h"
+#include "shell/sound.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/benchmark.h"
 #include "support/monkey.h"
@@ -75,6 +82,10 @@ struct Workshop {
     return placed;
   }
   static int Placed() { return static_cast<int>(Parts().size()); }
+  /// The roots of the scene with that name.
+  static int Count(std::string_view name) {
+    return static_cast<int>(std::ranges::count(Scene::Active().roots(), name, &Object::name));
+  }
   static int Stocked() {
     int total = 0;
     for (const auto& [key, count] : Stock().GetInventory()) total += count;
@@ -195,6 +206,40 @@ TEST(PlaneWorkshop, ThePreviewStandsOnTheFaceThatWasTappedUntilPlaced) {
   EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 4);
 }
 
+TEST(PlaneWorkshop, ThePressesOfTheBuildControlsStayOffThePlotAndTheCamera) {
+  Workshop shop;
+  shop.game.PlacePlayer({0, 90.3f, -7});
+  shop.game.Wait(1.5f);
+  shop.game.TapWhenThere("Cube");
+  shop.game.Tap(Vec2(640, 330));
+  shop.game.Wait(0.3f);
+  ASSERT_TRUE(Workshop::Builder().previewObject);
+  shop.game.TapWhenThere("Place");
+  shop.game.Wait(0.5f);
+  // "Place" hides itself as it acts: its release must not then count as a tap on the plot beneath it.
+  EXPECT_FALSE(Workshop::Builder().previewObject);
+  EXPECT_FALSE(shop.game.CanTap("Place"));
+  EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 4);
+
+  // Dragging the tray sideways, as a player does to reach the last kinds of part.
+  const Transform& camera = Camera::Main()->transform();
+  const Quat heading = camera.rotation();
+  const auto buttons = shop.game.Buttons();
+  const Vec2 tray = std::ranges::find(buttons, "Cube", &support::PressableButton::name)->point;
+  for (int drag = 0; drag < 2; ++drag) {
+    Input::Post(TouchEvent{0, TouchPhase::Began, {900, tray.y}});
+    for (const float x : {800.0f, 650.0f, 500.0f, 450.0f}) {
+      shop.game.Frames(6);
+      Input::Post(TouchEvent{0, TouchPhase::Moved, {x, tray.y}});
+    }
+    shop.game.Frames(6);
+    Input::Post(TouchEvent{0, TouchPhase::Ended, {450, tray.y}});
+    shop.game.Wait(0.3f);
+  }
+  EXPECT_LT(Angle(heading, camera.rotation()), 1) << "a drag on the tray turned the camera";
+  EXPECT_EQ(shop.game.faults(), 0);
+}
+
 TEST(PlaneWorkshop, DeletesOnePartThenAll) {
   Workshop shop({.mobile = true});
   shop.Build();
@@ -265,6 +310,9 @@ TEST(PlaneWorkshop, TheSlingshotCardSellsLevelsThatOutlastARestart) {
   shop.game.TapWhenThere("Slingshot");
   EXPECT_TRUE(shop.game.Shows("1/25"));
   shop.game.TapWhenThere("UpgradeSlingshot");
+  const auto& upgrades = ParkGame::The<plane_flight::SlingshotUpgradeSystem>();
+  ASSERT_TRUE(upgrades.audioSource);
+  EXPECT_TRUE(upgrades.audioSource->IsPlaying()) << "a level bought is heard";
   shop.game.Wait(1);
   EXPECT_EQ(Workshop::Wallet().Bucks, 150);
   EXPECT_TRUE(shop.game.Shows("2/25"));
@@ -339,14 +387,17 @@ TEST(PlaneWorkshop, ARestartFindsThePlaneStockShopAndCoinsAsTheyWere) {
   EXPECT_TRUE(shop.game.Shows(std::to_string(coins)));
 }
 
-TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
+// Three runs of twenty random steps, a test each, so that they spread over the cores.
+class PartsKept : public testing::TestWithParam<unsigned> {};
+
+TEST_P(PartsKept, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
   Workshop shop;
   Workshop::Wallet().AddCurrency(5000);
   // The first plane's five parts, five crates and a can.
   int granted = 11;
-  std::mt19937 random(7);
+  std::mt19937 random(GetParam());
   const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
-  for (int step = 0; step < 60; ++step) {
+  for (int step = 0; step < 20; ++step) {
     SCOPED_TRACE(step);
     switch (pick(6)) {
       case 0:
@@ -383,6 +434,8 @@ TEST(PlaneWorkshop, NoPartIsMadeOrLostByPlacingDeletingBuyingAndRestarting) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(PlaneWorkshop, PartsKept, testing::Values(7u, 8u, 9u));
+
 TEST(PlaneWorkshop, ARecordThatCannotBeTrustedLeavesAUsableSceneAndTheCoins) {
   const char* records[] = {
       R"({"items":[{"itemType":"Cube","count":3}],"parts":[{"x":0,)",
@@ -400,7 +453,8 @@ TEST(PlaneWorkshop, ARecordThatCannotBeTrustedLeavesAUsableSceneAndTheCoins) {
     game.Wait(1);
     EXPECT_TRUE(game.Logged("The plane record in"));
     EXPECT_EQ(Workshop::Wallet().Bucks, 120);
-    EXPECT_EQ(Workshop::Placed(), 0);
+    // A part that no kind knows is gone; one off the grid stands where it was stored.
+    EXPECT_EQ(Workshop::Placed(), std::string_view(record).find("\"x\":40") == std::string_view::npos ? 0 : 1);
     EXPECT_TRUE(support::Autoplay(game, 60).finished);
     EXPECT_EQ(game.faults(), 0);
   }
@@ -556,6 +610,88 @@ TEST(PlaneWorkshop, ATurboSpeedsTheFlightUpInFlamesAndARocketFliesAheadAndBursts
   EXPECT_EQ(flights.game.faults(), 0);
 }
 
+// Each tall fin adds 10 degrees a second to the turn, up to the tuning's most; the bank and the tilt come along.
+TEST(PlaneWorkshop, TailFinsTurnThePlaneAsFastAsTheirFiguresSay) {
+  std::vector<float> turned;
+  for (const int fins : {0, 3}) {
+    SCOPED_TRACE(fins);
+    Flights flights;
+    auto& builder = ParkGame::The<Build_Manager>();
+    for (int x = -1; x < fins - 1; ++x)
+      ASSERT_TRUE(builder.SpawnSavedItemWithoutInventoryCheck({x, 0, 0}, parts::kKil2));
+    ParkGame::The<SaveManager>().Save();
+    flights.Launch();
+    flights.game.Wait(1.6f);  // The steering is on from 1.5 s after the launch.
+    const auto& stats = *Flights::Flight().planeManager;
+    const auto& yaw = *Flights::Flight().yPlaneRotate;
+    EXPECT_EQ(stats.yawSpeed, fins == 0 ? 50 : 80);
+    const auto heading = [&] { return EulerAngles(Flights::Flight().planeParent->transform().rotation()).y; };
+    flights.game.Stick({1, 0});
+    flights.game.Wait(0.5f);
+    const float from = heading();
+    flights.game.Wait(1);
+    EXPECT_NEAR(yaw.currentYawRate, stats.yawSpeed, 0.01f);
+    turned.push_back(DeltaAngle(from, heading()));
+    EXPECT_NEAR(turned.back(), stats.yawSpeed, 3) << "degrees in a second";
+    EXPECT_GT(
+        plane_flight::ZPlaneRotate::ToSigned(EulerAngles(Flights::Flight().planeParent->transform().rotation()).z), -46)
+        << "banked within its limit";
+    EXPECT_LT(
+        plane_flight::ZPlaneRotate::ToSigned(EulerAngles(Flights::Flight().planeParent->transform().rotation()).z), -20)
+        << "banked into the turn";
+    flights.game.Stick({0, 0});
+    EXPECT_EQ(flights.game.faults(), 0);
+  }
+  EXPECT_NEAR(turned[1] - turned[0], 30, 3);
+}
+
+TEST(PlaneWorkshop, ThePlaneDronesInFlightAPartSnapsOffAudiblyAndTheCrashGoesOffWithABang) {
+  Flights flights;
+  const auto& flight = Flights::Flight();
+  const auto& sound = ParkGame::The<shell::SoundManager>();
+  flights.Launch();
+  flights.game.Wait(1.6f);
+  ASSERT_TRUE(flight.isFlying);
+  EXPECT_TRUE(sound.loopingSoundSource->IsPlaying());
+  EXPECT_EQ(sound.loopingSoundSource->clip.Get(), &art::sounds::Propeller());
+
+  // A wing knocked off, as a wall of the canyon would.
+  ASSERT_TRUE(flights.game.WaitUntil([&] { return !sound.shortSoundSource->IsPlaying(); }, 2));
+  const Ref<Object> wing = flight.planeParent->Find(std::string(parts::kKrilo1) + "(Clone)");
+  ASSERT_TRUE(wing);
+  ParkGame::The<plane_flight::FlightController>().HandleCollision(wing, wing->transform().position(), {0, 0, -1});
+  flights.game.Frames(3);
+  EXPECT_TRUE(sound.shortSoundSource->IsPlaying());
+  EXPECT_TRUE(sound.loopingSoundSource->IsPlaying()) << "the propeller is still on";
+
+  const int parts = static_cast<int>(std::ranges::count_if(
+      flight.planeParent->children(), [](const Object* child) { return static_cast<bool>(child->Get<PlacedPart>()); }));
+  flight.planeParent->transform().SetPosition({0, -20, flight.planeParent->transform().position().z});
+  ASSERT_TRUE(flights.game.WaitUntil([&] { return flight.HasCrashed(); }, 3));
+  flights.game.Frames(2);
+  EXPECT_TRUE(sound.explosionSoundSource->IsPlaying());
+  EXPECT_FALSE(sound.loopingSoundSource->IsPlaying());
+  EXPECT_EQ(Workshop::Count("SeatBlast(Clone)"), 1);
+  EXPECT_TRUE(flights.game.WaitUntil([&] { return Workshop::Count("Breakaway(Clone)") == parts; }, 1))
+      << "a puff at each of " << parts << " parts, not " << Workshop::Count("Breakaway(Clone)");
+  flights.game.Wait(2);
+  EXPECT_EQ(Workshop::Count("SeatBlast(Clone)") + Workshop::Count("Breakaway(Clone)"), 0) << "they clear away";
+  EXPECT_EQ(flights.game.faults(), 0);
+}
+
+TEST(PlaneWorkshop, ThePilotWearsTheSkinChosenInTheWardrobe) {
+  Flights flights;
+  Preferences::SetInt(shell::kLastSkinKey, 3);
+  flights.Launch();
+  const Ref<plane_flight::PlayerMeshController> pilot =
+      Flights::Flight().planeParent->GetBelow<plane_flight::PlayerMeshController>();
+  ASSERT_TRUE(pilot);
+  ASSERT_EQ(std::ssize(pilot->playerMeshes), art::kSkinCount);
+  for (int skin = 0; skin < art::kSkinCount; ++skin) EXPECT_EQ(pilot->playerMeshes[skin]->activeSelf(), skin == 3);
+  EXPECT_TRUE(pilot->playerMeshes[3]->Find(art::SkinName(3))) << "in that skin's own figure";
+  EXPECT_EQ(flights.game.faults(), 0);
+}
+
 TEST(PlaneWorkshop, WhenTheFuelRunsOutACompensatorPutsUpItsBalloon) {
   Flights flights;
   ASSERT_TRUE(ParkGame::The<Build_Manager>().SpawnSavedItemWithoutInventoryCheck({3, 0, -3}, parts::kKompensator));
@@ -598,11 +734,10 @@ TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
       flights.game.TapWhenThere("Collect");
       flights.game.Wait(5);
       EXPECT_EQ(wallet.Bucks, before + 2 * earned);
-      // The panel's own Collect then takes the plane home, and pays nothing more.
-      ASSERT_TRUE(Flights::Flight().CrushUi->activeSelf());
-      flights.game.TapWhenThere("Collect");
-      flights.game.Wait(2);
-      EXPECT_EQ(wallet.Bucks, before + 2 * earned);
+      EXPECT_EQ(wallet.last_cash, 2 * earned);
+      // Nothing is left to bank: the panel goes with its offer, and the plane comes home.
+      EXPECT_FALSE(Flights::Flight().CrushUi->activeSelf());
+      EXPECT_FALSE(flights.game.CanTap("x2"));
     } else {
       EXPECT_EQ(wallet.Bucks, before);
       // The panel still offers the coins as they are.
@@ -611,6 +746,13 @@ TEST(PlaneWorkshop, AnAdDoublesTheFlightsCoinsAndAFailedOneLosesNone) {
       EXPECT_EQ(wallet.Bucks, before + earned);
     }
     ASSERT_TRUE(flights.game.WaitUntil([] { return !Flights::Flight().planeAway; }, 8)) << "back at the plot";
+    EXPECT_EQ(wallet.Bucks, before + (adShows ? 2 : 1) * earned);
+    // The next crash offers to double its own coins.
+    flights.game.Wait(1);
+    if (Application::IsCovered()) flights.game.TapWhenThere("Close");
+    flights.Launch();
+    ASSERT_TRUE(flights.game.WaitUntil([] { return Flights::Flight().CrushUi->activeSelf(); }, 240));
+    EXPECT_TRUE(flights.game.CanTap("x2"));
     EXPECT_EQ(flights.game.faults(), 0);
   }
 }
@@ -671,7 +813,8 @@ TEST(GuidedFirstFlight, DoingOnlyWhatTheHandAndTheArrowShowPutsThePlaneInTheAir)
   EXPECT_TRUE(std::ranges::count(Workshop::Parts(), Workshop::Part{std::string(parts::kCube), 0, 0, 0}));
   EXPECT_EQ(Workshop::Wallet().Bucks, 10 - *ShopManager::PriceOf(parts::kCube));
   EXPECT_EQ(Workshop::Stock().GetItemCount(parts::kCube), 5);
-  EXPECT_TRUE(shop.game.WaitUntil([] { return !Guide().isRunning; }, 5));
+  shop.game.Frames(1);
+  EXPECT_FALSE(Guide().isRunning) << "it ends as the plane is let go";
   EXPECT_TRUE(tutorial::TutorialProgressSaver().IsCompleted());
   // The flight is banked as any other, and every control that the guide held back works.
   ASSERT_TRUE(PlayUntil(
@@ -679,6 +822,38 @@ TEST(GuidedFirstFlight, DoingOnlyWhatTheHandAndTheArrowShowPutsThePlaneInTheAir)
   EXPECT_GT(Workshop::Wallet().last_cash, 0);
   for (const char* control : kBuildControls) EXPECT_TRUE(shop.game.CanTap(control)) << control;
   EXPECT_EQ(shop.game.faults(), 0);
+}
+
+// The build controls come up a moment after the scene: a walker already at the plot is led on once they are there.
+TEST(GuidedFirstFlight, AWalkerAtThePlotBeforeTheControlsComeUpIsLedOnOnceTheyDo) {
+  Workshop shop({}, false);
+  const Ref<Object> shopButton = ParkGame::The<Build_Manager>().uiManager->buildUI->Find("PartShop");
+  ASSERT_TRUE(shopButton);
+  shop.game.PlacePlayer({0, 90.3f, -6});
+  ASSERT_TRUE(shop.game.WaitUntil([] { return Guide().currentStepIndex == 1; }, 1));
+  EXPECT_FALSE(shopButton->IsActive()) << "the shop's button is not up yet";
+  const auto player = support::MakeWorkshopPlayer();
+  const auto& flight = ParkGame::The<plane_flight::FlightController>();
+  ASSERT_TRUE(PlayUntil(
+      shop, *player, [&] { return flight.isFlying; }, 60));
+  EXPECT_TRUE(tutorial::TutorialProgressSaver().IsCompleted());
+  EXPECT_EQ(shop.game.faults(), 0);
+}
+
+TEST(GuidedFirstFlight, TheLastStepLastsUntilThePlaneIsLetGo) {
+  Workshop shop({}, false);
+  const auto player = support::MakeWorkshopPlayer();
+  FollowTo(shop, *player, 8);
+  shop.game.Wait(8);
+  EXPECT_TRUE(Guide().isRunning);
+  EXPECT_EQ(Guide().currentStepIndex, 8);
+  EXPECT_TRUE(shop.game.Shows("Drag back and let go"));
+  const auto& flight = ParkGame::The<plane_flight::FlightController>();
+  shop.game.Tap(Vec2(Camera::Main()->ToScreen(flight.planeParent->transform().position())));
+  ASSERT_TRUE(shop.game.WaitUntil([&] { return flight.isFlying; }, 3));
+  shop.game.Frames(1);
+  EXPECT_FALSE(Guide().isRunning);
+  EXPECT_TRUE(tutorial::TutorialProgressSaver().IsCompleted());
 }
 
 TEST(GuidedFirstFlight, HoldsBackEveryOtherBuildControlUntilSkipped) {
@@ -723,30 +898,29 @@ TEST(GuidedFirstFlight, TheBuilderShowsNoPreviewUnderThePointerUntilTheGuideEnds
   EXPECT_LT(Workshop::Builder().lastPreviewMin.z, 0) << "the preview follows the pointer again";
 }
 
-TEST(GuidedFirstFlight, SkippingAtAnyStepLeavesAUsableBuilder) {
-  for (int step = 0; step < 9; ++step) {
-    SCOPED_TRACE(step);
-    Workshop shop({}, false);
-    const auto player = support::MakeWorkshopPlayer();
-    FollowTo(shop, *player, step);
-    ASSERT_TRUE(shop.game.CanTap("Skip"));
-    shop.game.TapWhenThere("Skip");
-    EXPECT_FALSE(Guide().isRunning);
-    EXPECT_TRUE(Workshop::Builder().IsTutorialCompleted());
-    EXPECT_FALSE(ParkGame::The<tutorial::UIBlocker>().blockingPanel);
-    // The same player builds with what is left, flies and banks.
-    EXPECT_TRUE(PlayUntil(
-        shop, *player, [&] { return player->IsFinished(); }, 240));
-    EXPECT_EQ(shop.game.faults(), 0);
-  }
+// A step of the guide a test, so that they spread over the cores.
+class EachGuideStep : public testing::TestWithParam<int> {};
+
+TEST_P(EachGuideStep, SkippingThereLeavesAUsableBuilder) {
+  Workshop shop({}, false);
+  const auto player = support::MakeWorkshopPlayer();
+  FollowTo(shop, *player, GetParam());
+  ASSERT_TRUE(shop.game.CanTap("Skip"));
+  shop.game.TapWhenThere("Skip");
+  EXPECT_FALSE(Guide().isRunning);
+  EXPECT_TRUE(Workshop::Builder().IsTutorialCompleted());
+  EXPECT_FALSE(ParkGame::The<tutorial::UIBlocker>().blockingPanel);
+  // The same player builds with what is left, flies and banks.
+  EXPECT_TRUE(PlayUntil(
+      shop, *player, [&] { return player->IsFinished(); }, 240));
+  EXPECT_EQ(shop.game.faults(), 0);
 }
 
-TEST(GuidedFirstFlight, QuittingAtAnyStepAndStartingAgainLeavesAUsableBuilder) {
+TEST_P(EachGuideStep, QuittingThereAndStartingAgainLeavesAUsableBuilder) {
   // Twice after the purchase: the third run finds no coins for the crate, and the refusal stands over the shop.
-  std::vector<std::pair<int, int>> cases{{3, 2}};
-  for (int step = 0; step < 9; ++step) cases.emplace_back(step, 1);
-  for (const auto& [step, quits] : cases) {
-    SCOPED_TRACE(testing::Message() << step << " " << quits);
+  const int step = GetParam();
+  for (const int quits : step == 3 ? std::vector{1, 2} : std::vector{1}) {
+    SCOPED_TRACE(testing::Message() << quits << " quits");
     Workshop shop({}, false);
     for (int quit = 0; quit < quits; ++quit) {
       const auto player = support::MakeWorkshopPlayer();
@@ -761,6 +935,8 @@ TEST(GuidedFirstFlight, QuittingAtAnyStepAndStartingAgainLeavesAUsableBuilder) {
     EXPECT_EQ(shop.game.faults(), 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(GuidedFirstFlight, EachGuideStep, testing::Range(0, 9));
 
 TEST(GuidedFirstFlight, NeverReturnsOnceFinished) {
   Workshop shop({}, false);

@@ -3,9 +3,11 @@
 #include "course/kill_zones.h"
 #include "course/player/player_check.h"
 #include "course/trigger_props.h"
+#include "platform/audio/audio_source.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
 #include "shell/skins/map_skins.h"
+#include "shell/sound.h"
 #include "support/autoplay/autoplayer.h"
 #include "support/monkey.h"
 #include "support/park_game.h"
@@ -184,8 +186,11 @@ TEST(SpiralSpire, TheButtonsStayWithinWhatWasReachedWhateverTheStoreHolds) {
 
 TEST(SpiralSpire, HealthComesBackAfterAPause) {
   Spire game(0);
+  const float hit = Time::Now();
   game.player().DeathAnim(40);
-  game.Wait(2.9f);
+  EXPECT_TRUE(game.WaitUntil([&] { return game.player().SoundManager->shortSoundSource->IsPlaying(); }, 0.2f))
+      << "the knock is heard";
+  game.Wait(2.9f - (Time::Now() - hit));
   EXPECT_EQ(game.player().currentHealth(), 60);
   game.Wait(2.1f);
   EXPECT_NEAR(game.player().currentHealth(), 70, 0.2f);

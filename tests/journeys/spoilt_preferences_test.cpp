@@ -142,9 +142,14 @@ void PlayEachScene(ParkGame& game, std::string_view spoiling) {
   }
 }
 
-TEST(SpoiltPreferences, EachKeyFilledWithGarbageStillGivesAGameThatStartsAndPlays) {
+// Half the spoilings a test, so that the work spreads over two cores without finding the keys more than twice.
+class SpoiltPreferences : public testing::TestWithParam<int> {};
+
+TEST_P(SpoiltPreferences, EachKeyFilledWithGarbageStillGivesAGameThatStartsAndPlays) {
+  // Found by a game of its own, which must be over before the next starts.
   const std::map<std::string, Kind> keys = KeysThatTheParkReads();
-  for (const Spoiling& spoiling : kSpoilings) {
+  for (size_t each = GetParam(); each < std::size(kSpoilings); each += 2) {
+    const Spoiling& spoiling = kSpoilings[each];
     ParkGame game;
     Spoil(keys, spoiling);
     game.Boot();
@@ -155,6 +160,8 @@ TEST(SpoiltPreferences, EachKeyFilledWithGarbageStillGivesAGameThatStartsAndPlay
     PlayEachScene(game, spoiling.name);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Halves, SpoiltPreferences, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace tumble

@@ -40,12 +40,13 @@ void SaveAsWorn(std::initializer_list<int> accessories) {
   }
 }
 
+constexpr int kSpiralSpire = 4;
+
 void TapEach(ParkGame& game, std::initializer_list<const char*> buttons) {
   for (const char* button : buttons) game.TapWhenThere(button);
 }
 
 TEST(Wardrobe, WhatIsBoughtIsWornOnACourseAndAfterARestart) {
-  constexpr int kSpiralSpire = 4;
   ParkGame game({.size = {1024, 768}});
   Preferences::SetInt("Bucks", 2000);
   TapEach(game, {"Dress up", art::SkinName(5), "BuySkin", "Hats", Accessory(26), "BuyAccessory"});
@@ -84,7 +85,7 @@ TEST(Wardrobe, TheExactPriceIsEnoughAndGiftsAreNotSold) {
   EXPECT_THAT(Worn(), IsEmpty());
 }
 
-TEST(Wardrobe, AHelmetBlocksHatsButOnlyKeepingItTakesTheHatOff) {
+TEST(Wardrobe, AHelmetHidesTheChosenHatWithoutForgettingIt) {
   ParkGame game;
   SaveAsWorn({1, 3, 30});
   Preferences::SetInt("lastSkin", 1);
@@ -105,7 +106,30 @@ TEST(Wardrobe, AHelmetBlocksHatsButOnlyKeepingItTakesTheHatOff) {
   EXPECT_FALSE(game.CanTap("BuySkin"));
   game.TapWhenThere("Done");
   EXPECT_EQ(Preferences::GetInt("lastSkin"), 4);
-  EXPECT_EQ(Preferences::GetInt("selectedAccessory30"), 0);
+  EXPECT_EQ(Preferences::GetInt("selectedAccessory30"), 1);
+  EXPECT_THAT(Worn(), ElementsAre(3));
+
+  game.LoadScene(kSpiralSpire);
+  game.Wait(0.2f);
+  EXPECT_EQ(ShownSkin(), art::SkinName(4));
+  EXPECT_THAT(Worn(), ElementsAre(3));
+
+  game.LoadScene(0);
+  TapEach(game, {"Dress up", art::SkinName(1), "Done"});
+  EXPECT_EQ(Preferences::GetInt("lastSkin"), 1);
+  EXPECT_THAT(Worn(), ElementsAre(3, 30));
+}
+
+TEST(Wardrobe, TheShopBlocksWhatTheSkinCannotWear) {
+  ParkGame game;
+  game.Wait(0.1f);
+  const auto& shop = game.The<SkinsManager>();
+  const auto hats = std::ranges::find(shop.accessoryRanges, "Hats", &shell::AccessoryRange::categoryName);
+  ASSERT_EQ(shop.skinBlockDataArray.size(), 1u);
+  const shell::SkinBlockData& astronaut = shop.skinBlockDataArray.front();
+  EXPECT_EQ(astronaut.skinIndex, 4);
+  EXPECT_EQ(astronaut.blockedAccessoryIndices.front(), hats->startIndex);
+  EXPECT_EQ(astronaut.blockedAccessoryIndices.back(), hats->endIndex);
 }
 
 TEST(Wardrobe, ClosingOnASkinThatIsNotDressedYetKeepsTheOutfit) {

@@ -68,9 +68,14 @@ struct Life {
 
 TEST(WorkshopRivals, TenMinutesUnattendedEachRivalGrowsFliesCrashesAndHasExactlyOneSuccessor) {
   RivalWatch watch;
-  // One after another, up to 2 s apart.
-  ASSERT_TRUE(watch.game.WaitUntil([] { return Scene::Active().FindAll<BotBlock>().size() == 3; }, 5))
-      << "the first visit has its rivals too";
+  // The first visit is the player's alone, from where the walker starts.
+  const Vec3 start = watch.game.Player()->transform().position();
+  watch.game.Wait(5);
+  EXPECT_TRUE(Scene::Active().FindAll<BotBlock>().empty());
+  EXPECT_LT(Distance(watch.game.Player()->transform().position(), start), 0.01f) << "the player was not moved";
+  // Each later visit has three, one after another, up to 2 s apart.
+  watch.game.LoadScene(1);
+  ASSERT_TRUE(watch.game.WaitUntil([] { return Scene::Active().FindAll<BotBlock>().size() == 3; }, 5));
   // At most one crash's parts tumbling on each plot, each gone before the plot's next rival can crash.
   const int besides = RivalWatch::ObjectsBesideTheRivals();
   constexpr int kMostScattered = 3 * 26;

@@ -22,14 +22,24 @@ struct Services : ::testing::Test {
   }
 };
 
-TEST_F(Services, ACleanStartLogsOneError) {
-  game.Wait(2);
-  std::vector<std::string> errors;
-  for (const LogLine& line : game.history()) {
-    if (line.level != LogLevel::Info) errors.push_back(line.text);
+TEST(ServicesStart, IsCleanOnAHealthyDeviceAndSaysWhatAFailedTokenRequestLacks) {
+  for (const bool pushWorks : {true, false}) {
+    support::ParkGame game;
+    if (!pushWorks) game.script().Set("push.getToken", "fail");
+    game.Wait(2);
+    std::vector<std::string> said;
+    for (const LogLine& line : game.history()) {
+      if (line.level != LogLevel::Info) said.push_back(line.text);
+    }
+    if (pushWorks) {
+      EXPECT_THAT(said, ::testing::IsEmpty());
+      EXPECT_EQ(FirebaseManager::GetDeviceToken(), "local-push-token");
+    } else {
+      ASSERT_EQ(said.size(), 1);
+      EXPECT_THAT(said[0], ::testing::StartsWith("[FirebaseManager] GetTokenAsync failed"));
+    }
+    EXPECT_TRUE(FirebaseManager::Instance->RemoteConfigReady() && FirebaseManager::Instance->MessagingReady());
   }
-  EXPECT_THAT(errors, ::testing::ElementsAre("[FirebaseManager] GetTokenAsync failed: no push service on this device"));
-  EXPECT_TRUE(FirebaseManager::Instance->RemoteConfigReady() && FirebaseManager::Instance->MessagingReady());
 }
 
 TEST_F(Services, APushOpensOnlyPlainWebAndStoreLinks) {
@@ -38,26 +48,29 @@ TEST_F(Services, APushOpensOnlyPlainWebAndStoreLinks) {
     sdk::PushMessage message{.data = {{"click_action", link}}};
     if (withNotification) message.notification.emplace();
     const size_t before = game.script().Calls("device.openUrl").size();
-    sdk::Outside::Get().push().onMessage.Raise(message);
+    game.DeliverPush(message);
     return game.script().Calls("device.openUrl").size() > before;
   };
   for (const char* link : {"file:///etc/passwd", "/bin/sh", "--help", "", "https://a.example/$(reboot)",
                            "https://a.example/;rm -rf x", "http://a.example/`id`", "javascript:alert(1)"}) {
     EXPECT_FALSE(opens(link)) << link;
   }
+  EXPECT_EQ(game.script().Calls("device.refusedUrl").size(), 8);
   EXPECT_FALSE(opens("https://a.example/", false));
   EXPECT_TRUE(opens("HTTPS://a.example/news?id=1&x=%20"));
   EXPECT_TRUE(opens("market://details?id=x"));
   EXPECT_TRUE(game.Logged("Push received: Без заголовка - Без текста"));
 }
 
-TEST_F(Services, TheAttributionKeyIsNeverLogged) {
+TEST_F(Services, TheAttributionKeyIsNeverLoggedNorKeptInTheRecord) {
   game.script().Set("attribution.referrer", "utm_source=poster");
   game.script().Set("attribution.lookUp", "0.5");
   game.Boot();
   AppsFlyerAdAndIAPCallbacks::Instance()->appsFlyerDevKey = "Secret0123456789abcdef";
   game.Wait(2);
-  EXPECT_EQ(game.script().Calls("attribution.initialise").size(), 1);
+  const auto initialised = game.script().Calls("attribution.initialise");
+  ASSERT_EQ(initialised.size(), 1);
+  EXPECT_THAT(initialised[0].arguments, ::testing::ElementsAre("123456789", "a key of 22 letters and digits"));
   EXPECT_FALSE(game.Logged("Secret"));
 }
 

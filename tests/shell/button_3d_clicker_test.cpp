@@ -29,7 +29,8 @@ class WorldButton : public support::InterfaceTest {
 
 TEST_F(WorldButton, ActsOnThePressOnceThoughATapIsBothATouchAndTheMouse) {
   Finger(TouchPhase::Began, kMiddle);
-  EXPECT_TRUE(Input::Pressed(MouseButton::Left)) << "the first finger is the mouse too";
+  EXPECT_TRUE(Input::AllTouches().front().taken) << "the button has the press, which is the mouse's too";
+  EXPECT_FALSE(Input::Pressed(MouseButton::Left));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(clicker->isPointerDown);
   Finger(TouchPhase::Ended, kMiddle);

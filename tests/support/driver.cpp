@@ -5,11 +5,12 @@
 #include "platform/graphics/baking/png.h"
 #include "platform/physics/character_motor.h"
 #include "platform/sdk/local/stand_ins.h"
+#include "platform/sdk/outside.h"
 
 namespace tumble::support {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), clock_(options_.now) {
-  if (options_.data.empty()) options_.data = scratch_.path();
+  if (options_.data.empty()) options_.data = scratch_.emplace().path();
   script_.recording = true;
   script_.Read(options_.data);
   Start();
@@ -97,7 +98,7 @@ void Driver::Background(float seconds) {
 void Driver::Tap(Vec2 screenPoint) {
   // The lowest id that no other finger holds.
   int id = 0;
-  while (std::ranges::any_of(Input::Touches(), [&](const Touch& t) { return t.id == id && !t.IsOver(); })) ++id;
+  while (std::ranges::any_of(Input::AllTouches(), [&](const Touch& t) { return t.id == id && !t.IsOver(); })) ++id;
   for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
     Input::Post(TouchEvent{id, phase, screenPoint});
     Frames();
@@ -136,6 +137,11 @@ void Driver::Stick(Vec2 tilt) {
   const Vec3 held = ClampLength(Vec3(tilt, 0), 1);
   OnScreenInput::SetAxis("Horizontal", held.x);
   OnScreenInput::SetAxis("Vertical", held.y);
+}
+
+void Driver::DeliverPush(const sdk::PushMessage& message) {
+  Boot();
+  sdk::Outside::Get().push().onMessage.Raise(message);
 }
 
 Ref<Object> Driver::Player() { return Scene::Active().FindTagged("Player"); }

@@ -8,6 +8,7 @@
 #include "platform/graphics/drawing/offscreen_context.h"
 #include "platform/graphics/drawing/renderer.h"
 #include "platform/input/input.h"
+#include "platform/sdk/cloud.h"
 #include "platform/sdk/local/script.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_clock.h"
@@ -74,6 +75,10 @@ class Driver {
   /// Holds the on-screen stick there: x right, y forward.
   void Stick(Vec2 tilt);
 
+  /// Hands the game a message as the push client raises one when it arrives. Nothing hears it until the game has set
+  /// up its messaging, a few frames after start unless the script holds its services back.
+  void DeliverPush(const sdk::PushMessage& message);
+
   /// Empty in a scene without one.
   Ref<Object> Player();
   void PlacePlayer(Vec3 position);
@@ -105,7 +110,7 @@ class Driver {
   void Record(const LogLine& line);
 
   DriverOptions options_;
-  TemporaryFolder scratch_;
+  std::optional<TemporaryFolder> scratch_;  ///< The store's folder, when none is given.
   VirtualClock clock_;
   std::vector<LogLine> history_;
   int faults_ = 0;

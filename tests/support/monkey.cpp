@@ -51,7 +51,7 @@ class Mischief {
 
   void UseAFinger() {
     const int id = random_.Int(0, kFingers);
-    const bool down = std::ranges::count(Input::Touches(), id, &Touch::id) > 0;
+    const bool down = std::ranges::count(Input::AllTouches(), id, &Touch::id) > 0;
     const TouchPhase phase = !down ? TouchPhase::Began : random_.Chance(0.5f) ? TouchPhase::Moved : TouchPhase::Ended;
     Input::Post(TouchEvent{id, phase, AnyPoint()});
   }

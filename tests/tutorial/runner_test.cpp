@@ -223,7 +223,7 @@ TEST_F(Guiding, ARestartForgetsTheProgressAndRunsAgainFromTheFirstStep) {
   EXPECT_TRUE(TutorialProgressSaver().IsCompleted());
 }
 
-TEST_F(Guiding, AnEmptyListOrAMissingButtonWaitsQuietly) {
+TEST_F(Guiding, AnEmptyListOrAMissingButtonWaitsQuietlyAndAHiddenOneUntilItShows) {
   Guide({});
   game.Frames();
   EXPECT_FALSE(runner->isRunning);
@@ -236,9 +236,15 @@ TEST_F(Guiding, AnEmptyListOrAMissingButtonWaitsQuietly) {
   EXPECT_TRUE(game.Logged("[TutorialManager] Target button is null for step 'Nothing'!"));
   runner->CompleteStepManually();
   EXPECT_TRUE(game.Logged("[TutorialManager] Target button 'Second' is not active in hierarchy for step 'Second'!"));
-  second.object().SetActive(true);
   second.Click();
-  EXPECT_EQ(runner->currentStepIndex, 1) << "a button that was hidden when its step began was never armed";
+  EXPECT_EQ(runner->currentStepIndex, 1) << "a hidden button ends nothing";
+  // Shown later, as a control that comes up a moment after its step began, it is armed and ends the step once.
+  second.object().SetActive(true);
+  game.Frames();
+  second.Click();
+  EXPECT_EQ(runner->currentStepIndex, 2);
+  second.Click();
+  EXPECT_EQ(runner->currentStepIndex, 2);
 }
 
 TEST_F(Guiding, TheHelperAndTheExampleReachTheGuide) {

@@ -7,6 +7,7 @@
 #include "support/autoplay/autoplayer.h"
 #include "support/benchmark.h"
 #include "support/checksum.h"
+#include "support/designer_aids.h"
 #include "support/monkey.h"
 
 namespace tumble::playtest {
@@ -24,6 +25,37 @@ Json ToJson(int value) { return value; }
 Json ToJson(const std::string& value) { return value; }
 Json ToJson(Vec3 v) { return {ToJson(v.x), ToJson(v.y), ToJson(v.z)}; }
 Json ToJson(const support::Timing& timing) { return {{"mean", timing.mean}, {"p50", timing.p50}, {"p99", timing.p99}}; }
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+std::string TextOf(const Json& value, const std::string& what) {
+  if (!value.is_string()) throw std::invalid_argument(what + " must be a text");
+  return value.get<std::string>();
+}
+
+/// {"notification": {"title": ..., "body": ...}, "data": {"click_action": ...}}: every part may be left out.
+sdk::PushMessage ReadPushMessage(const std::string& text) {
+  const Json given = Json::parse(text, nullptr, false);
+  if (!given.is_object()) throw std::invalid_argument("a push message is a JSON object, not: " + text);
+  sdk::PushMessage message;
+  for (const auto& [part, value] : given.items()) {
+    if (part != "notification" && part != "data") {
+      throw std::invalid_argument("a push message holds a notification and data, not " + Quoted(part));
+    }
+    if (part == "notification" && value.is_null()) continue;
+    if (!value.is_object()) throw std::invalid_argument(Quoted(part) + " must be an object");
+    if (part == "data") {
+      for (const auto& [key, entry] : value.items()) message.data[key] = TextOf(entry, "data key " + Quoted(key));
+      continue;
+    }
+    auto& notification = message.notification.emplace();
+    for (const auto& [field, line] : value.items()) {
+      if (field != "title" && field != "body") throw std::invalid_argument("a notification has no " + Quoted(field));
+      (field == "title" ? notification.title : notification.body) = TextOf(line, Quoted(field));
+    }
+  }
+  return message;
+}
 
 }  // namespace
 
@@ -48,7 +80,10 @@ std::string Console::Run(std::string_view line) {
       {"objects", &Console::Objects},
       {"log", &Console::LogLines},
       {"events", &Console::Events},
+      {"push", &Console::Push},
+      {"calls", &Console::Calls},
       {"shot", &Console::Shot},
+      {"aids", &Console::Aids},
       {"bench", &Console::Bench},
   };
 
@@ -217,8 +252,28 @@ Json Console::Events(Words&) {
   return {{"events", events}};
 }
 
+Json Console::Push(Words& words) {
+  game_.DeliverPush(ReadPushMessage(words.Rest()));
+  return {};
+}
+
+Json Console::Calls(Words&) {
+  Json calls = Json::array();
+  for (const auto& all = game_.script().AllCalls(); callsTold_ < all.size(); ++callsTold_) {
+    calls.push_back({{"name", all[callsTold_].name}, {"arguments", all[callsTold_].arguments}});
+  }
+  return {{"calls", calls}};
+}
+
 Json Console::Shot(Words& words) {
   game_.Shot(words.Rest());
+  return {};
+}
+
+Json Console::Aids(Words& words) {
+  const bool on = words.AtEnd() || words.OneOf({"off", "on"}) == 1;
+  support::ToggleDesignerAids(on);
+  game_.Frames();
   return {};
 }
 

@@ -39,13 +39,17 @@ class Console {
   Json Objects(Words& words);
   Json LogLines(Words& words);
   Json Events(Words& words);
+  Json Push(Words& words);
+  Json Calls(Words& words);
   Json Shot(Words& words);
+  Json Aids(Words& words);
   Json Bench(Words& words);
 
   uint64_t monkeySeed_;
   support::Driver game_;
   size_t linesTold_ = 0;
   size_t eventsTold_ = 0;
+  size_t callsTold_ = 0;
   bool failed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "console.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/wizard_arena/arena_scenes.h"
+#include "platform/core/time.h"
 #include "platform/core/wall_clock.h"
 #include "support/proving_ground.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--seed N] [--size 1280x720] [--now 2027-01-01T12:00:00Z] [--mobile] [--arena] "
-    "[--proving-ground]";
+    "[--fps N] [--proving-ground]";
 
 IVec2 ParseSize(const std::string& text) {
   const std::string pair = ReplaceAll(text, "x", " ");
@@ -26,6 +27,16 @@ int64_t ParseMoment(const std::string& text) {
   const auto moment = LocalTime::Parse(ReplaceAll(ReplaceAll(text, "T", " "), "Z", ""));
   if (!moment) throw std::invalid_argument("not a moment: " + text);
   return moment->seconds;
+}
+
+/// From a slow phone to a fast screen. Any slower, and a frame would be longer than the game lets one be.
+int ParseFrameRate(const std::string& text) {
+  const int kSlowest = static_cast<int>(std::ceil(1 / Time::kLongestFrame)), kFastest = 240;
+  const int rate = Words(text).Integer();
+  if (rate < kSlowest || rate > kFastest) {
+    throw std::invalid_argument(fmt::format("--fps takes {} to {} frames a second, not {}", kSlowest, kFastest, text));
+  }
+  return rate;
 }
 
 support::DriverOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -44,6 +55,8 @@ support::DriverOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.size = ParseSize(value());
     } else if (flag == "--now") {
       options.now = ParseMoment(value());
+    } else if (flag == "--fps") {
+      options.framesPerSecond = ParseFrameRate(value());
     } else if (flag == "--mobile") {
       options.mobile = true;
     } else if (flag == "--proving-ground") {

@@ -55,7 +55,8 @@ Ref<BrainrotConfig> BrainrotAssetManager::GetConfig(BrainrotRarity rarity) {
     return nullptr;
   }
   const Ref<BrainrotConfig> config = (*configsByRarity)[index];
-  if (!config) Log::Warning("[BrainrotAssetManager] Config for {} is not assigned in the scene!", RarityName(rarity));
+  if (!config)
+    Log::Warning("[BrainrotAssetManager] Config for {} is null (not assigned in Inspector)!", RarityName(rarity));
   return config;
 }
 

@@ -89,7 +89,7 @@ void BrainrotSpawnManager::SpawnRandomBrainrot() {
   spawner->transform().SetPose(point->transform().position(), point->transform().rotation());
   spawner->object().SetActive(true);
   spawner->InitializeSpawner(rarity);
-  if (!holdManager && enableLogging) Log::Warning("[BrainrotSpawnManager] HoldManager is not assigned in the scene!");
+  if (!holdManager && enableLogging) Log::Warning("[BrainrotSpawnManager] HoldManager is not assigned in Inspector!");
   spawner->SetHoldManager(holdManager);
   activeSpawners.emplace_back(*spawner);
   spawner->SetVisible(true);

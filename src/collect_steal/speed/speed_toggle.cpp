@@ -57,19 +57,13 @@ Routine SpeedToggleManager::StartUp() {
   } else {
     isMaxMode = true;
   }
-  // Whatever changes the points or the jump writes the full figures; the toggle writes its own after it.
-  const auto reapply = [this] { ApplyCurrentSpeed(); };
   if (speedManager) {
-    speedManager->OnSpeedPointsChanged.Subscribe(*this, [this, reapply](int) {
-      reapply();
-      if (enableLogging)
+    speedManager->OnSpeedPointsChanged.Subscribe(*this, [this](int) {
+      Reapply();
+      if (enableLogging && isMaxMode && Settled())
         Log::Info("[SpeedToggleManager] Speed points changed, updated max speed to {}", MaxModeSpeed());
     });
-    speedManager->OnSpeedChanged.Subscribe(*this, [reapply](float) { reapply(); });
-  }
-  if (rebirthManager) {
-    rebirthManager->OnRebirthCompleted.Subscribe(*this, reapply);
-    rebirthManager->OnRebirthDataChanged.Subscribe(*this, reapply);
+    speedManager->OnSpeedChanged.Subscribe(*this, [this](float) { Reapply(); });
   }
   transitionProgress = isMaxMode ? 1 : 0;
   ApplyCurrentSpeed();
@@ -87,6 +81,16 @@ void SpeedToggleManager::OnDestroy() {
     speedManager->OnSpeedPointsChanged.Unsubscribe(*this);
     speedManager->OnSpeedChanged.Unsubscribe(*this);
   }
+}
+
+bool SpeedToggleManager::Settled() const { return isMaxMode ? transitionProgress >= 1 : transitionProgress <= 0; }
+
+void SpeedToggleManager::Reapply() {
+  if (!Settled() || !characterController) return;
+  if (isMaxMode) return ApplyCurrentSpeed();
+  // The label says slow. The jump is left as the rebirth that may just have written it.
+  characterController->MaxStableMoveSpeed = SlowModeSpeed();
+  if (speedManager) speedManager->SyncAnimationSpeed(SlowModeSpeed());
 }
 
 void SpeedToggleManager::ApplyCurrentSpeed() {

@@ -67,6 +67,10 @@ class SpeedToggleManager : public Component {
   void StartTransition(bool toMax);
   void SetProgress(float progress);
   void ApplyCurrentSpeed();
+  /// Whatever changes the points writes the full speed to the controller. Settled in Max, that is the toggle's speed
+  /// too; settled in Slow, only the walk goes back to the base speed. Midway, the switch itself writes every frame.
+  void Reapply();
+  bool Settled() const;
   void SaveMode();
   SaveManagerEscape* Store() const;
 

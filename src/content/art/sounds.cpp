@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <tuple>
 
 #include "content/art/synth.h"
 
@@ -200,6 +201,38 @@ Recipe TurboRoar() {
 
 AudioClip& Roar() { return Cached("Roar", TurboRoar); }
 
+// The player's plane.
+
+namespace {
+
+/// A reedy buzz at the blades' rate and a hum below it, beating slowly against a second buzz a little sharper, in
+/// notes that overlap by half so that the loop never dips.
+Recipe PropellerDrone() {
+  Recipe recipe{.loudness = 0.45f, .loopSeconds = 1};
+  for (int i = 0; i < 4; ++i) {
+    const float at = 0.25f * static_cast<float>(i);
+    recipe.notes.push_back({.at = at, .seconds = 0.5f, .hertz = 96, .timbre = Reed, .level = 0.5f, .attack = 0.2f});
+    recipe.notes.push_back({.at = at, .seconds = 0.5f, .hertz = 100, .timbre = Reed, .level = 0.35f, .attack = 0.2f});
+    recipe.notes.push_back({.at = at, .seconds = 0.5f, .hertz = 48, .level = 0.5f, .attack = 0.2f});
+  }
+  return recipe;
+}
+
+}  // namespace
+
+AudioClip& Propeller() { return Cached("Propeller", PropellerDrone); }
+
+AudioClip& PartBreaks() {
+  return Cached("PartBreaks", [] {
+    return Recipe{
+        .notes = {{.seconds = 0.08f, .hertz = 2400, .glideTo = 900, .timbre = Noise, .attack = 0.002f},
+                  {.at = 0.05f, .seconds = 0.25f, .hertz = 620, .glideTo = 380, .timbre = Bell, .level = 0.5f},
+                  {.at = 0.12f, .seconds = 0.09f, .hertz = 1500, .timbre = Noise, .level = 0.5f},
+                  {.at = 0.22f, .seconds = 0.08f, .hertz = 1100, .timbre = Noise, .level = 0.35f}},
+        .loudness = 0.8f};
+  });
+}
+
 AudioClip& Surf() {
   return Cached("Surf", [] {
     Recipe recipe{.loudness = 0.6f, .loopSeconds = 2};
@@ -239,5 +272,68 @@ AudioClip& Rumble() {
 AudioClip& Music() { return Cached("Music", ParkTune); }
 
 AudioClip& FlightMusic() { return Cached("FlightMusic", FlightTune); }
+
+// The collect-and-steal house, and a knock for the runner.
+
+AudioClip& Hurt() {
+  return Cached("Hurt", [] {
+    return Recipe{.notes = {{.seconds = 0.16f, .hertz = 520, .glideTo = 230, .timbre = Reed, .attack = 0.004f},
+                            {.seconds = 0.05f, .hertz = 1600, .glideTo = 800, .timbre = Noise, .level = 0.5f}},
+                  .loudness = 0.85f};
+  });
+}
+
+AudioClip& Build() {
+  return Cached("Build", [] {
+    Recipe recipe = Chime({12, 16, 19}, 0.07f, 0.45f);
+    for (Note& note : recipe.notes) note.at += 0.26f;
+    for (const float at : {0.0f, 0.13f}) {
+      recipe.notes.push_back({.at = at, .seconds = 0.1f, .hertz = 190, .glideTo = 120, .attack = 0.003f});
+      recipe.notes.push_back(
+          {.at = at, .seconds = 0.05f, .hertz = 1400, .glideTo = 700, .timbre = Noise, .level = 0.4f});
+    }
+    return recipe;
+  });
+}
+
+AudioClip& Unlock() {
+  return Cached("Unlock", [] {
+    return Recipe{
+        .notes = {{.seconds = 0.04f, .hertz = 2400, .glideTo = 1500, .timbre = Noise, .level = 0.6f},
+                  {.at = 0.07f, .seconds = 0.05f, .hertz = 1800, .glideTo = 1100, .timbre = Noise, .level = 0.6f},
+                  {.at = 0.14f, .seconds = 0.5f, .hertz = Hertz(24), .timbre = Bell}},
+        .loudness = 0.9f};
+  });
+}
+
+AudioClip& CoinShower() {
+  return Cached("CoinShower", [] {
+    Recipe recipe = Chime({24, 28, 26, 31, 28, 33}, 0.045f, 0.35f);
+    for (size_t i = 0; i < recipe.notes.size(); ++i) recipe.notes[i].level = i % 2 == 0 ? 1 : 0.7f;
+    return recipe;
+  });
+}
+
+AudioClip& LevelUp() {
+  return Cached("LevelUp", [] {
+    Recipe recipe = Chime({12, 16, 19, 24, 28}, 0.055f, 0.5f);
+    recipe.notes.push_back(
+        {.seconds = 0.3f, .hertz = 600, .glideTo = 2400, .timbre = Noise, .level = 0.25f, .attack = 0.12f});
+    return recipe;
+  });
+}
+
+AudioClip& Fanfare() {
+  return Cached("Fanfare", [] {
+    Recipe recipe{.loudness = 0.9f};
+    for (const auto& [at, pitch, seconds] : {std::tuple(0.0f, 7, 0.1f), {0.12f, 7, 0.1f}, {0.24f, 12, 0.5f}}) {
+      recipe.notes.push_back({.at = at, .seconds = seconds, .hertz = Hertz(pitch), .timbre = Reed, .attack = 0.01f});
+    }
+    for (const int pitch : {0, 4, 7}) {
+      recipe.notes.push_back({.at = 0.24f, .seconds = 0.5f, .hertz = Hertz(pitch), .level = 0.35f, .attack = 0.02f});
+    }
+    return recipe;
+  });
+}
 
 }  // namespace tumble::art::sounds

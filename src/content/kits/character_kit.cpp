@@ -1,5 +1,7 @@
 #include "content/kits/character_kit.h"
 
+#include <numeric>
+
 #include "content/art/characters/accessory_models.h"
 #include "content/art/characters/hand_models.h"
 #include "content/kits/built_when_shown.h"
@@ -45,7 +47,16 @@ BoxCollider& AddReach(Object& hand) {
   return volume;
 }
 
+constexpr int kAstronaut = 4;
+
 }  // namespace
+
+std::vector<int> AccessoriesItCannotWear(int skin) {
+  if (skin != kAstronaut) return {};
+  std::vector<int> hats(art::kHatCount);
+  std::iota(hats.begin(), hats.end(), static_cast<int>(art::BodyAccessories().size()));
+  return hats;
+}
 
 void AddSlapHands(Object& skin, course_modes::SlapHandManager& holder) {
   using namespace course_modes;
@@ -82,6 +93,7 @@ Object& AddDressedSkin(Object& parent, int skin, Vec3 localPosition) {
       AddContainer<shell::AccessoriesHead>(object, art::Bone::Head, onBody, shell::kAccessoryCount);
   accessories.springsSpeed = art::AddFootwear(object, art::Footwear::WingedShoes);
   accessories.springJump = art::AddFootwear(object, art::Footwear::SpringBoots);
+  accessories.cannotWear = AccessoriesItCannotWear(skin);
   return object;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/art/characters/character.h"
 
 namespace tumble::course_modes {
@@ -13,7 +15,11 @@ namespace tumble::kits {
 /// glove.
 void AddSlapHands(Object& skin, course_modes::SlapHandManager& holder);
 
-/// `art::AddSkin`, with `AnimCorrect`, the booster footwear and an `AccessoriesSkin` of all 54 accessories.
+/// Accessories that would poke through what `skin` wears, by number: the astronaut's helmet takes no hat.
+std::vector<int> AccessoriesItCannotWear(int skin);
+
+/// `art::AddSkin`, with `AnimCorrect`, the booster footwear and an `AccessoriesSkin` of all 54 accessories, less those
+/// it cannot wear.
 Object& AddDressedSkin(Object& parent, int skin, Vec3 localPosition = {});
 
 /// All the skins as the only children of `meshPlayer`, the first one active, with their `Animation_Manager` and

@@ -41,13 +41,13 @@ struct TowerDesign {
   float lastRise;  ///< Metres; the first is always 0.6, and the rises grow evenly.
   float z;
   std::array<Color, 2> treads;  ///< In turn.
-  int coins;                    ///< Of the plain prize; an ad doubles it.
+  int coins;                    ///< What the wallet pays for its top.
 };
 
 constexpr std::array kTowers{
-    TowerDesign{"Meadow", 8, 1.6f, 0, {kGrass, Color::Hex(0xB6E86A)}, 1000},
-    TowerDesign{"Snow", 10, 4, 40, {Color::Hex(0xEAF6FF), Color::Hex(0xB9DDF5)}, 2000},
-    TowerDesign{"Space", 12, 9.5f, -40, {Color::Hex(0x4B3C9E), Color::Hex(0x2E2F7A)}, 3000},
+    TowerDesign{"Meadow", 8, 1.6f, 0, {kGrass, Color::Hex(0xB6E86A)}, 2000},
+    TowerDesign{"Snow", 10, 4, 40, {Color::Hex(0xEAF6FF), Color::Hex(0xB9DDF5)}, 4000},
+    TowerDesign{"Space", 12, 9.5f, -40, {Color::Hex(0x4B3C9E), Color::Hex(0x2E2F7A)}, 6000},
 };
 
 /// What a jump from firm ground needs, in points, to rise that far.
@@ -189,20 +189,19 @@ class JumpTowers {
     return prize;
   }
 
+  /// The tower is finished only through the ad: it pays and opens the next tower. The cross leaves it for later.
   Ref<Object> AddTopPanel(int index) {
     const TowerDesign& design = kTowers[index];
     shell::MoneyManager& wallet = *player_.MoneyManager;
-    const ui::Panel panel = ui::AddPanel(course_.hud(), fmt::format("Tower {} climbed!", index + 1), {800, 760},
+    const ui::Panel panel = ui::AddPanel(course_.hud(), fmt::format("Tower {} climbed!", index + 1), {800, 600},
                                          {.band = kGo, .dims = false});
     ui::AddIcon(panel.body, "🏆", Spot::At(anchor::kTop, {-230, -10}, {150, 150}));
-    ui::AddHeadline(panel.body, index < 2 ? "The next tower\nis open!" : "Climb it again\nfrom zero!",
+    ui::AddHeadline(panel.body, index < 2 ? "Open the next\ntower!" : "Climb it again\nfrom zero!",
                     Spot::At(anchor::kTop, {80, -12}, {480, 150}), 52);
-    const auto row = [](float i) { return Spot::At(anchor::kBottom, {0, 10 + 146 * i}, {620, 130}); };
-    ui::AddButton(panel.body, fmt::format("+{} 🪙", 2 * design.coins), row(1), ui::Role::Ad)
+    ui::AddText(panel.body, "Watch a video for your prize!", Spot::At(anchor::kTop, {0, -180}, {700, 50}), 40);
+    ui::AddButton(panel.body, fmt::format("+{} 🪙", design.coins), Spot::At(anchor::kBottom, {0, 10}, {620, 130}),
+                  ui::Role::Ad)
         .Bind(wallet, &shell::MoneyManager::ShowReward, shell::reward::kFirstTowerTop + index);
-    ui::AddButton(panel.body, fmt::format("Take {} 🪙", design.coins), row(0))
-        .Bind(*manager_, &PlusToJumpManager::ResetToStart)
-        .Bind(wallet, &shell::MoneyManager::AddCurrency, design.coins);
     return panel.root;
   }
 

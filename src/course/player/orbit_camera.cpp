@@ -50,8 +50,9 @@ void ExampleCharacterCamera::ChangeMove() {
 }
 
 bool ExampleCharacterCamera::PointerOverNoRotateUI() const {
-  if (NoRotateUI.empty() || Input::Touches().empty()) return false;
-  return std::ranges::any_of(Interface::HitAll(Input::Touches().front().position), [&](const auto& hit) {
+  // The first finger, wherever it pressed: a thumb on the stick holds the view still.
+  if (NoRotateUI.empty() || Input::AllTouches().empty()) return false;
+  return std::ranges::any_of(Interface::HitAll(Input::AllTouches().front().position), [&](const auto& hit) {
     return std::ranges::any_of(NoRotateUI, [&](const auto& listed) { return listed && hit->IsWithin(*listed); });
   });
 }

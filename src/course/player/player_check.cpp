@@ -38,6 +38,8 @@ void PlayerCheck::OnEnable() {
 
 void PlayerCheck::OnStart() {
   holdManager = object().Get<collect_steal::HoldManager>();
+  // Only the collect-and-steal scenes give the player one; elsewhere there is nothing to drop.
+  if (!holdManager) Log::Warning("[PlayerCheck] HoldManager not found on the player: nothing carried can be dropped");
   Require(kcm && controller && checkPointsManager, "kcm, controller or checkPointsManager");
   Require(MoneyManager && StartPoint && UiReturn, "MoneyManager, StartPoint or UiReturn");
   if (Require(MeshPlayer, "MeshPlayer")) meshRestPosition_ = MeshPlayer->transform().localPosition();

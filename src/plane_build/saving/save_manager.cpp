@@ -61,20 +61,14 @@ void SaveManager::HoldOnPlatform(Build_Manager& builder, Object& holder) {
 
 namespace {
 
-/// Parts of a kind that the catalogue lacks, and parts that lie wholly off the grid, cannot be rebuilt.
+/// Parts of a kind that the catalogue lacks cannot be rebuilt. A part off the grid, as a larger grid may have left it,
+/// stands where it was stored: dropped, it would be lost at the next save.
 void DropWhatCannotStand(SaveData& record, const Build_Manager& builder, std::string_view source) {
   std::erase_if(record.parts, [&](const PlanePart& part) {
     const Ref<ItemConfig> config = builder.ConfigOf(part.itemType);
-    if (!config || !config->prefab) {
-      Log::Error("The plane record in {} holds a part of no known kind: \"{}\"", source, part.itemType);
-      return true;
-    }
-    const IVec3 min{part.x, part.y, part.z}, cells = config->Cells();
-    const IVec3 half = builder.grid().Half(), size = builder.grid().size();
-    const bool offGrid = min.x >= size.x - half.x || min.x + cells.x <= -half.x || min.y >= size.y ||
-                         min.y + cells.y <= 0 || min.z >= size.z - half.z || min.z + cells.z <= -half.z;
-    if (offGrid) Log::Error("The plane record in {} holds a part off the grid: \"{}\"", source, part.itemType);
-    return offGrid;
+    if (config && config->prefab) return false;
+    Log::Error("The plane record in {} holds a part of no known kind: \"{}\"", source, part.itemType);
+    return true;
   });
   std::erase_if(record.items, [&](const InventoryItem& item) {
     const bool unknown = !builder.ConfigOf(item.itemType);
@@ -110,10 +104,10 @@ void SaveManager::Save() {
     }
     record.parts = PartsOf(*buildManager);
     if (record.parts.empty()) {
-      // The stored plane stays, and comes back at the next start: the stock must not hold its parts twice.
-      const std::optional<SaveData> stored = ReadRecord(kRecordKey, *buildManager);
-      if (!stored || stored->parts.empty()) return;
-      record.parts = stored->parts;
+      // The plane that stood there last comes back at the next start: the stock must not hold its parts twice.
+      const std::optional<SaveData> stored = lastPlane_.empty() ? ReadRecord(kRecordKey, *buildManager) : std::nullopt;
+      record.parts = stored ? stored->parts : lastPlane_;
+      if (record.parts.empty()) return;
       for (const PlanePart& part : record.parts) {
         const auto item = std::ranges::find(record.items, part.itemType, &InventoryItem::itemType);
         if (item != record.items.end()) item->count = std::max(item->count - 1, 0);
@@ -126,6 +120,10 @@ void SaveManager::Save() {
   } catch (const std::exception&) {
     Log::Info("");
   }
+}
+
+void SaveManager::KeepThePlaneOnThePlatform() {
+  if (std::vector<PlanePart> standing = PartsOf(*buildManager); !standing.empty()) lastPlane_ = std::move(standing);
 }
 
 void SaveManager::SaveUnlessBusy() {
@@ -266,7 +264,10 @@ Routine SaveManager::SpawnPartsGradually(Ref<Build_Manager> builder, std::vector
 void SaveManager::ResetSave() {
   Preferences::Delete(kRecordKey);
   inventoryManager->ClearInventory();
+  // Nothing of the plane is kept: an emptied platform must not bring it back.
+  buildManager->suppressSaveOnce = true;
   buildManager->DeleteAllItems();
+  lastPlane_.clear();
   buildManager->ClearGrid();
   buildManager->planeParent->transform().SetPose(buildManager->spawnZone->transform().position(), Quat());
   inventoryManager->InitializeStartingInventory();

@@ -42,6 +42,9 @@ class SaveManager : public Component {
   void Load();
   /// Forgets the record and starts over. Nothing calls it.
   void ResetSave();
+  /// Before parts leave the platform. Should it end up empty, this plane is stored in place of none, with the stock
+  /// less its parts: what the player last had, even when it came from a slot and was never autosaved.
+  void KeepThePlaneOnThePlatform();
 
   /// The stored record, without what cannot be rebuilt (each such entry logged); nothing when it is absent or cannot
   /// be read.
@@ -66,7 +69,8 @@ class SaveManager : public Component {
   /// What `Load` does once it has a record; false when there is none to apply.
   bool Apply(const SaveData& record);
 
-  bool shopRestored_ = false;  ///< The shop's stock and clocks come from the record once a scene.
+  bool shopRestored_ = false;         ///< The shop's stock and clocks come from the record once a scene.
+  std::vector<PlanePart> lastPlane_;  ///< The last that stood on the platform before parts left it.
 };
 
 }  // namespace tumble::plane_build

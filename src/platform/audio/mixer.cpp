@@ -3,9 +3,28 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 namespace tumble {
 
-std::unique_ptr<Mixer> Mixer::OpenDevice() { return Open(alcOpenDevice(nullptr), nullptr, false); }
+namespace {
+
+bool HasSoundCard() {
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  return cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::OpenDevice() {
+  // Without a card, the ALSA back end fills the console with its search for one; a sound server may still play.
+  // A player's own choice of back ends stands.
+  if (!HasSoundCard()) setenv("ALSOFT_DRIVERS", "-alsa", 0);
+  return Open(alcOpenDevice(nullptr), nullptr, false);
+}
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int samplesPerSecond) {
   const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -43,10 +46,31 @@ class FramePacer {
   steady_clock::time_point due_;
 };
 
+/// The console shows what a player may have to act on; the file beside the progress keeps every line of the last run.
+class ConsoleAndFile {
+ public:
+  explicit ConsoleAndFile(const std::filesystem::path& folder) {
+    std::error_code reportedByTheStore;
+    std::filesystem::create_directories(folder, reportedByTheStore);
+    file_.open(folder / "log.txt", std::ios::trunc);
+  }
+
+  void operator()(const LogLine& line) {
+    constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+    const char* prefix = kPrefixes[static_cast<int>(line.level)];
+    if (line.level != LogLevel::Info) std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
+    if (file_) file_ << prefix << line.text << std::endl;
+  }
+
+ private:
+  std::ofstream file_;
+};
+
 void RunUntilClosed(const Program& program) {
   const DeviceClock clock;
   Window window(program.title, {1280, 720});
   const std::filesystem::path folder = UserDataFolder(program.dataFolder);
+  auto log = std::make_shared<ConsoleAndFile>(folder);
   sdk::Script script;
   script.Read(folder);
   Game game({
@@ -57,6 +81,7 @@ void RunUntilClosed(const Program& program) {
       .seed = std::random_device()(),
       .screenSize = window.Size(),
       .audioOutput = AudioOutput::Device,
+      .logSink = [log](const LogLine& line) { (*log)(line); },
   });
   FramePacer pacer;
   for (window.Pump(game); !window.IsClosed(); window.Pump(game)) {

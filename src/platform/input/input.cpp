@@ -39,8 +39,9 @@ void Input::ButtonState::Set(bool down) {
 float Input::Axis(std::string_view name) {
   if (name == "Horizontal") return KeyAxis(Key::A, Key::Left, Key::D, Key::Right);
   if (name == "Vertical") return KeyAxis(Key::S, Key::Down, Key::W, Key::Up);
-  if (name == "Mouse X") return Get().mouseDelta_.x * kAxisPerPixel;
-  if (name == "Mouse Y") return Get().mouseDelta_.y * kAxisPerPixel;
+  const Vec2 mouseDelta = Get().mouseTaken_ ? Vec2() : Get().mouseDelta_;
+  if (name == "Mouse X") return mouseDelta.x * kAxisPerPixel;
+  if (name == "Mouse Y") return mouseDelta.y * kAxisPerPixel;
   if (name == "Mouse ScrollWheel") return Get().wheel_ * kAxisPerNotch;
   return 0;
 }
@@ -53,7 +54,8 @@ void Input::BeginFrame() {
   mouseDelta_ = {};
   wheel_ = 0;
   std::erase_if(touches_, [](const Touch& touch) { return touch.IsOver(); });
-  for (Touch& touch : touches_) touch = {touch.id, TouchPhase::Still, touch.position, {}};
+  for (Touch& touch : touches_) touch = {touch.id, TouchPhase::Still, touch.position, {}, touch.taken};
+  if (!mouseTouch_) mouseTaken_ = false;
 
   // Events keep their order: once one has to wait, so do all after it.
   const auto waiting = std::ranges::find_if_not(posted_, [this](const InputEvent& event) {
@@ -62,6 +64,21 @@ void Input::BeginFrame() {
   posted_.erase(posted_.begin(), waiting);
   // Escape always gives the pointer back.
   if (StateOf(Key::Escape).pressed) pointerLocked_ = false;
+  ListWorldTouches();
+}
+
+void Input::Take(int touchId) {
+  Input& input = Get();
+  const auto touch = std::ranges::find(input.touches_, touchId, &Touch::id);
+  if (touch == input.touches_.end()) return;
+  touch->taken = true;
+  if (input.mouseTouch_ == touchId) input.mouseTaken_ = true;
+  input.ListWorldTouches();
+}
+
+void Input::ListWorldTouches() {
+  worldTouches_.clear();
+  std::ranges::copy_if(touches_, std::back_inserter(worldTouches_), [](const Touch& touch) { return !touch.taken; });
 }
 
 void Input::ReleaseAll() {

@@ -34,8 +34,9 @@ enum class TouchPhase { Began, Moved, Still, Ended, Cancelled };
 struct Touch {
   int id = 0;
   TouchPhase phase = TouchPhase::Began;
-  Vec2 position;  ///< Screen point.
-  Vec2 delta;     ///< Pixels since the last frame.
+  Vec2 position;       ///< Screen point.
+  Vec2 delta;          ///< Pixels since the last frame.
+  bool taken = false;  ///< An element of the interface took its press, so the world leaves it alone.
 
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
@@ -71,18 +72,26 @@ class Input : public Current<Input> {
   static bool Pressed(Key key) { return Get().StateOf(key).pressed; }
   static bool Released(Key key) { return Get().StateOf(key).released; }
 
-  static bool Held(MouseButton button) { return Get().StateOf(button).held; }
-  static bool Pressed(MouseButton button) { return Get().StateOf(button).pressed; }
-  static bool Released(MouseButton button) { return Get().StateOf(button).released; }
+  /// The left button reads as up while its press is the interface's.
+  static bool Held(MouseButton button) { return Get().WorldStateOf(button).held; }
+  static bool Pressed(MouseButton button) { return Get().WorldStateOf(button).pressed; }
+  static bool Released(MouseButton button) { return Get().WorldStateOf(button).released; }
   static Vec2 MousePosition() { return Get().mousePosition_; }
 
-  /// In the order in which they began. A touch is still listed in the frame it ends, never the one it began in.
-  static std::span<const Touch> Touches() { return Get().touches_; }
+  /// The touches that are the world's to answer: those whose press no element of the interface took. In the order in
+  /// which they began. A touch is still listed in the frame it ends.
+  static std::span<const Touch> Touches() { return Get().worldTouches_; }
+  /// Every touch, the interface's too.
+  static std::span<const Touch> AllTouches() { return Get().touches_; }
+  /// For the interface, in the frame a press begins on one of its elements. From then until the frame the touch ends,
+  /// the world sees neither it nor, if it is the mouse's, the left button and the mouse's movement: a control that
+  /// hides itself or scrolls away under the finger does not pass its press on to whatever lies beneath.
+  static void Take(int touchId);
   /// Off, only the first finger counts.
   static void SetMultiTouch(bool on) { Get().multiTouch_ = on; }
 
-  /// From keys and mouse: "Horizontal" and "Vertical" (-1, 0 or 1), "Mouse X" and "Mouse Y" (0.1 a pixel, y up),
-  /// "Mouse ScrollWheel" (0.1 a notch).
+  /// From keys and mouse: "Horizontal" and "Vertical" (-1, 0 or 1), "Mouse X" and "Mouse Y" (0.1 a pixel, y up; none
+  /// while the interface holds the mouse's press), "Mouse ScrollWheel" (0.1 a notch).
   static float Axis(std::string_view name);
 
   /// Hides the pointer and keeps it in the window. It outlasts a scene change.
@@ -110,6 +119,10 @@ class Input : public Current<Input> {
 
   ButtonState& StateOf(Key key) { return keys_[static_cast<size_t>(key)]; }
   ButtonState& StateOf(MouseButton button) { return mouseButtons_[static_cast<size_t>(button)]; }
+  ButtonState WorldStateOf(MouseButton button) {
+    return button == MouseButton::Left && mouseTaken_ ? ButtonState() : StateOf(button);
+  }
+  void ListWorldTouches();
   /// Each returns false when the event has to wait for the next frame.
   bool Apply(const KeyEvent& event);
   bool Apply(const TouchEvent& event);
@@ -121,7 +134,9 @@ class Input : public Current<Input> {
   std::array<ButtonState, static_cast<size_t>(Key::Count)> keys_;
   std::array<ButtonState, static_cast<size_t>(MouseButton::Count)> mouseButtons_;
   std::vector<Touch> touches_;
-  std::optional<int> mouseTouch_;  ///< The touch that stands in for the mouse.
+  std::vector<Touch> worldTouches_;  ///< Those not taken.
+  std::optional<int> mouseTouch_;    ///< The touch that stands in for the mouse.
+  bool mouseTaken_ = false;          ///< The mouse's press is the interface's, until the frame after it ends.
   Vec2 mousePosition_;
   Vec2 mouseDelta_;
   float wheel_ = 0;

@@ -1,5 +1,10 @@
 #include "platform/storage/preferences.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/core/log.h"
@@ -7,18 +12,38 @@
 
 namespace tumble {
 
-Preferences::Preferences(const std::filesystem::path& folder)
-    : file_(std::make_unique<StoreFile>(folder / "preferences.db")), values_(file_->Load()) {}
+Preferences::FolderHold::FolderHold(const std::filesystem::path& folder) {
+  std::error_code reportedByTheStore;
+  std::filesystem::create_directories(folder, reportedByTheStore);
+  const std::filesystem::path path = folder / "preferences.lock";
+  descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor_ < 0) descriptor_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Where no lock can be had, as on a read-only disk, the store itself says what it can and cannot do.
+  if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  close(std::exchange(descriptor_, -1));
+  throw StartupError(fmt::format(
+      "The game is already running on the progress in {}. Play in that window, or close it and start again.",
+      folder.string()));
+}
 
-Preferences::~Preferences() { Flush(); }
+Preferences::FolderHold::~FolderHold() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+Preferences::Preferences(const std::filesystem::path& folder)
+    : hold_(folder), file_(std::make_unique<StoreFile>(folder / "preferences.db")), values_(file_->Load()) {}
+
+// Nothing waits for a quit, so the last flush may wait a while for a file that another program holds.
+Preferences::~Preferences() { FlushNow(true); }
 
 void Preferences::Delete(std::string_view key) {
   if (Get().values_.erase(std::string(key)) > 0) Get().pending_.emplace(key);
 }
 
-void Preferences::Flush() {
-  Preferences& store = Get();
-  if (!store.pending_.empty() && store.file_->Save(store.values_, store.pending_)) store.pending_.clear();
+void Preferences::Flush() { Get().FlushNow(false); }
+
+void Preferences::FlushNow(bool patient) {
+  if (!pending_.empty() && file_->Save(values_, pending_, patient)) pending_.clear();
 }
 
 void Preferences::Write(std::string_view key, Value value) {

@@ -21,6 +21,8 @@ class Preferences : public Current<Preferences> {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
+  /// Holds the folder for as long as it lives: each copy of the game keeps its own balance and writes it whole, so a
+  /// second one on the same progress would undo the first one's coins. Throws `StartupError` when another holds it.
   explicit Preferences(const std::filesystem::path& folder);
   ~Preferences();
 
@@ -35,7 +37,8 @@ class Preferences : public Current<Preferences> {
   static void SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }
   static void Delete(std::string_view key);
 
-  /// Writes every change in one transaction. What a full or read-only disk refuses stays pending for the next flush.
+  /// Writes every change in one transaction, without waiting. What a full or read-only disk refuses, or another
+  /// program holding the file keeps out, stays pending for the next flush.
   static void Flush();
 
  private:
@@ -46,7 +49,19 @@ class Preferences : public Current<Preferences> {
     return value ? *value : fallback;
   }
   static void Write(std::string_view key, Value value);
+  void FlushNow(bool patient);
 
+  class FolderHold {
+   public:
+    explicit FolderHold(const std::filesystem::path& folder);
+    FolderHold(const FolderHold&) = delete;
+    ~FolderHold();
+
+   private:
+    int descriptor_ = -1;
+  };
+
+  FolderHold hold_;
   std::unique_ptr<StoreFile> file_;
   Values values_;
   std::set<std::string> pending_;

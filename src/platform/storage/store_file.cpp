@@ -12,12 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBusyMilliseconds = 250;
+/// How long a start or a quit waits for a file that another program holds. A flush during play does not wait.
+constexpr int kPatientMilliseconds = 2000;
 
 struct DatabaseError : std::runtime_error {
   explicit DatabaseError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result & 0xFF) {}
 
   bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+  bool IsBusy() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 
   int code;
 };
@@ -83,6 +85,7 @@ Preferences::Values StoreFile::Load() {
   if (!HoldsData(path_)) return {};
   std::string reason;
   // A read-only or full disk has no room for the log's index. Ignoring the log is right only when it is empty.
+  bool held = false;
   for (const std::string_view options : {"mode=rw", "immutable=1"}) {
     if (options == "immutable=1" && HoldsData(path_.string() + "-wal")) break;
     try {
@@ -90,24 +93,36 @@ Preferences::Values StoreFile::Load() {
     } catch (const DatabaseError& error) {
       if (error.IsDamage()) return SetAside(error.what()), Preferences::Values();
       reason = error.what();
+      held = held || error.IsBusy();
     }
   }
   unread_ = true;
-  Log::Error("Saved progress in {} cannot be read ({}). It is left alone, and nothing is saved.", path_.string(),
-             reason);
+  if (held) {
+    Log::Error(
+        "Saved progress in {} is held by another program, so this game starts without it and saves nothing, "
+        "to leave it as it is. Close the other program and start again to play on with it.",
+        path_.string());
+  } else {
+    Log::Error("Saved progress in {} cannot be read ({}). It is left alone, and nothing is saved.", path_.string(),
+               reason);
+  }
   return {};
 }
 
-bool StoreFile::Save(const Preferences::Values& values, const std::set<std::string>& changed) {
+bool StoreFile::Save(const Preferences::Values& values, const std::set<std::string>& changed, bool patient) {
   if (unread_) return false;
   try {
     if (!writer_) {
       std::error_code reportedByOpen;
       fs::create_directories(path_.parent_path(), reportedByOpen);
       writer_ = Open("mode=rwc");
-      Execute(writer_.get(), "PRAGMA journal_mode = WAL");
       Execute(writer_.get(), "PRAGMA synchronous = NORMAL");
+    }
+    sqlite3_busy_timeout(writer_.get(), patient ? kPatientMilliseconds : 0);
+    if (!ready_) {
+      Execute(writer_.get(), "PRAGMA journal_mode = WAL");
       Execute(writer_.get(), "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+      ready_ = true;
     }
     Execute(writer_.get(), "BEGIN IMMEDIATE");
     for (const std::string& key : changed) {
@@ -119,15 +134,27 @@ bool StoreFile::Save(const Preferences::Values& values, const std::set<std::stri
       change.Step();
     }
     Execute(writer_.get(), "COMMIT");
-    failing_ = false;
+    failing_ = busy_ = false;
+    return true;
   } catch (const DatabaseError& error) {
+    if (error.IsBusy()) return KeepForLater();
     // Closing rolls back, and the next flush finds out afresh whether the disk can be written.
     writer_.reset();
+    ready_ = false;
     if (!std::exchange(failing_, true)) {
       Log::Error("Progress cannot be saved to {} ({}). It is kept for the next try.", path_.string(), error.what());
     }
+    return false;
   }
-  return !failing_;
+}
+
+bool StoreFile::KeepForLater() {
+  // The frame goes on at once; all that was to be written stays pending, in one piece, for the next flush.
+  if (sqlite3_get_autocommit(writer_.get()) == 0) sqlite3_exec(writer_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!std::exchange(busy_, true)) {
+    Log::Warning("Saved progress in {} is held by another program. It is saved once that lets go.", path_.string());
+  }
+  return false;
 }
 
 StoreFile::Database StoreFile::Open(std::string_view options) const {
@@ -136,7 +163,7 @@ StoreFile::Database StoreFile::Open(std::string_view options) const {
                                      SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database database(handle);
   if (result != SQLITE_OK) throw DatabaseError(result);
-  sqlite3_busy_timeout(handle, kBusyMilliseconds);
+  sqlite3_busy_timeout(handle, kPatientMilliseconds);
   return database;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/skins/accessories.h"
 
+#include <algorithm>
+
 #include "platform/storage/preferences.h"
 #include "shell/wallet/goods.h"
 
@@ -20,8 +22,12 @@ Ref<Object> AccessoriesSkin::Slot(int index) const {
   return index >= 0 && index < std::ssize(accessories) ? accessories[index] : nullptr;
 }
 
+Ref<Object> AccessoriesSkin::Wearable(int index) const {
+  return std::ranges::count(cannotWear, index) > 0 ? nullptr : Slot(index);
+}
+
 void AccessoriesSkin::EnableAccessory(int index) {
-  const Ref<Object> slot = Slot(index);
+  const Ref<Object> slot = Wearable(index);
   if (!slot) return;
   slot->SetActive(true);
   currentAccessoryIndex_ = index;
@@ -41,7 +47,7 @@ void AccessoriesSkin::DisableAccessoriesInRange(int startIndex, int endIndex) {
 
 void AccessoriesSkin::SwitchAccessory(int index) {
   DisableAllAccessories();
-  if (const Ref<Object> slot = Slot(index)) slot->SetActive(true);
+  if (const Ref<Object> slot = Wearable(index)) slot->SetActive(true);
 }
 
 void AccessoriesSkin::WearSavedAccessories() {

@@ -22,6 +22,8 @@ class AccessoriesSkin : public Component {
   Ref<Object> springJump;                 ///< Optional. Shown with the jump boots.
 
   std::vector<Ref<Object>> accessories;  ///< By number. Collected, and all hidden, at start.
+  /// By number: never shown on this skin, however they are saved. The choice stays for the other skins.
+  std::vector<int> cannotWear;
 
   bool IsReady() const { return ready_; }
   /// The one last enabled, or -1.
@@ -40,6 +42,8 @@ class AccessoriesSkin : public Component {
   void OnStart() override;
 
   Ref<Object> Slot(int index) const;
+  /// The slot, if this skin can wear it.
+  Ref<Object> Wearable(int index) const;
 
   int currentAccessoryIndex_ = -1;
   bool ready_ = false;

@@ -157,6 +157,7 @@ void SkinsManager::SaveCustomizationOnClose() {
   if (const auto outfit = Outfit(); outfit && !dressing_.IsRunning()) {
     for (int number = 0; number < std::ssize(outfit->accessories); ++number) {
       const Ref<Object> slot = outfit->accessories[number];
+      // What this skin cannot wear stays chosen, for the skins that can.
       if (!slot || IsBlocked(number)) continue;
       Preferences::SetInt(WornAccessoryKey(number), slot->activeSelf() && OwnsAccessory(number));
     }
@@ -164,10 +165,6 @@ void SkinsManager::SaveCustomizationOnClose() {
 
   const int saved = Preferences::GetInt(kLastSkinKey);
   ShowSkin(OwnsSkin(currentSkinIndex_) ? currentSkinIndex_ : OwnsSkin(saved) ? saved : OwnedSkins().front());
-  // Only now is it known which skin is kept. The levels know no block list, and wear whatever is saved.
-  for (int number = 0; number < kAccessoryCount; ++number) {
-    if (IsBlocked(number)) Preferences::SetInt(WornAccessoryKey(number), 0);
-  }
   Preferences::SetInt(kLastSkinKey, currentSkinIndex_);
   Preferences::Flush();
 }

@@ -22,7 +22,8 @@ float Strength(const AudioClip& clip) {
 
 TEST(Sounds, EffectsStartAndEndInSilenceAndAreEvenInLoudness) {
   support::TestGame game([](Scene&) {});
-  for (const auto sound : {Click, Coin, Jump, Step, Checkpoint, Death, Reward, Refuse, Whoosh}) {
+  for (const auto sound : {Click, Coin, Jump, Step, Checkpoint, Death, Reward, Refuse, Whoosh, PartBreaks, Hurt, Build,
+                           Unlock, CoinShower, LevelUp, Fanfare}) {
     const AudioClip& clip = sound();
     SCOPED_TRACE(clip.name);
     for (size_t i = 0; i < 4; ++i) {
@@ -60,9 +61,9 @@ TEST(Sounds, EverySoundIsHeardUnclippedAndNoneIsFarLouderThanTheRest) {
     game.LoadScene(index);
     game.Wait(2);
   }
-  for (const auto sound :
-       {Click, Coin,       Jump, Step, Checkpoint, Death, Reward,      Refuse,    Whoosh,   Slap,
-        Boom,  CannonShot, Roar, Surf, Rumble,     Music, FlightMusic, Footsteps, RopeGrip, MetalGrip}) {
+  for (const auto sound : {Click,  Coin,  Jump,        Step,       Checkpoint, Death,     Reward,     Refuse,
+                           Whoosh, Slap,  Boom,        CannonShot, Roar,       Propeller, PartBreaks, Surf,
+                           Rumble, Music, FlightMusic, Footsteps,  RopeGrip,   MetalGrip}) {
     sound();
   }
 

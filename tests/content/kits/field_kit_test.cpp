@@ -43,10 +43,9 @@ struct FieldSite {
           toggle.speedManager = speed;
           toggle.characterController = player.controller;
           toggle.rebirthManager = rebirth;
-          auto& board =
-              AddSpeedBoard(scene, {12, 2.5f, -6}, speed, wallet, &shell::MoneyManager::BuySpeedPointstsunami);
+          AddSpeedBoard(scene, {12, 2.5f, -6}, speed, wallet, &shell::MoneyManager::BuySpeedPointstsunami);
           AddSpeedToggle(hud, toggle);
-          AddRebirthPanel(hud, rebirth, board.object());
+          AddRebirthPanel(hud, rebirth);
         }) {
     game.Frames(2);
   }

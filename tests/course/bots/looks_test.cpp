@@ -6,6 +6,7 @@
 #include "course/bots/random_outfits.h"
 #include "platform/effects/ribbons.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "support/designer_aids.h"
 
 namespace tumble::course {
 namespace {
@@ -100,6 +101,36 @@ TEST_F(BotShow, AHoveringLinkIsDrawnAsBrokenUntilItIsSnapped) {
   link.SetEnabled(false);
   EXPECT_EQ(colorOf(gizmo), gizmo.disconnectedColor);
   EXPECT_EQ(colorOf(visualizer), visualizer.validLinkColor);
+}
+
+TEST_F(BotShow, TheDesignersAidsFollowEachBotsRadiiAndDrawEachLinkUntilSwitchedOff) {
+  CourseBot& bot = AddRoamer();
+  bot.enableSlapSystem = true;
+  bot.object().SetActive(true);
+  game.Frames();
+  const auto drawn = [] {
+    const Ref<Object> aids = Scene::Active().FindNamed("DesignerAids");
+    return aids ? aids->GetAllBelow<TaperedLine>() : std::vector<Ref<TaperedLine>>{};
+  };
+  // A circle starts one radius from its centre.
+  const auto roundTheBot = [&] {
+    return std::ranges::count_if(drawn(), [&](const Ref<TaperedLine>& line) {
+      const float away = Distance(line->points.front(), bot.transform().position());
+      return std::abs(away - bot.slapReactionRadius) < 0.2f || std::abs(away - bot.botReactionRadius) < 0.2f;
+    });
+  };
+  ASSERT_TRUE(support::ToggleDesignerAids(true));
+  game.Frames(2);
+  EXPECT_EQ(roundTheBot(), 6) << "the slap and the reaction radius, as three circles each";
+  const float barWidth = NavMeshLinkGizmoColor().lineWidth;
+  EXPECT_EQ(std::ranges::count(drawn(), barWidth, [](const auto& line) { return line->startWidth; }),
+            std::ssize(Scene::Active().FindAll<NavLink>()));
+  game.Wait(1);
+  EXPECT_EQ(roundTheBot(), 6) << "drawn where the bot is now";
+
+  support::ToggleDesignerAids(false);
+  game.Frames();
+  EXPECT_TRUE(drawn().empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ using testing::BuildSite;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Pair;
+using ::testing::UnorderedElementsAre;
 
 TEST(SaveData, WritesCompactJsonInItsOwnOrderAndReadsAnyOrder) {
   SaveData record;
@@ -172,18 +173,26 @@ TEST(SaveManager, ABadRecordLeavesAUsableScene) {
   }
 }
 
-TEST(SaveManager, UnknownPartsAndPartsOffTheGridAreDropped) {
+TEST(SaveManager, UnknownPartsAreDroppedAndPartsOffTheGridStandAsStored) {
   BuildSite shop;
   SaveData record;
   record.items = {{"Cube", 2}, {"Anvil", 4}, {"Seat", -3}};
   record.parts = {{0, 0, 0, "Cube"}, {1, 0, 0, "Anvil"}, {500, 0, 0, "Cube"}, {9, 0, 0, "Krilo 1"}};
   shop.RestartWith("SaveData", record.ToJson());
-  EXPECT_THAT(shop.PlacedParts(), ElementsAre(Pair("Cube", IVec3(0, 0, 0)), Pair("Krilo 1", IVec3(9, 0, 0))))
-      << "a wing that hangs over the edge still stands";
+  const auto kept =
+      ElementsAre(Pair("Cube", IVec3(0, 0, 0)), Pair("Cube", IVec3(500, 0, 0)), Pair("Krilo 1", IVec3(9, 0, 0)));
+  EXPECT_THAT(shop.PlacedParts(), kept) << "a wing over the edge and a crate off the grid stand as they were stored";
   EXPECT_TRUE(shop.game.Logged("no known kind: \"Anvil\""));
-  EXPECT_TRUE(shop.game.Logged("off the grid"));
   EXPECT_EQ(shop.Stocked("Anvil"), 0);
   EXPECT_EQ(shop.Stocked(parts::kSeat), 1) << "none below nothing, and the seat rule gives one";
+  // Only the cells inside the grid are taken, and the next save keeps every part.
+  EXPECT_FALSE(shop.builder->grid().IsAreaFree({9, 0, 0}, {1, 1, 1}));
+  EXPECT_TRUE(shop.builder->grid().IsAreaFree({8, 0, 0}, {1, 1, 1}));
+  shop.Place(parts::kCube, {-5, 0, -5});
+  shop.Restart();
+  EXPECT_THAT(shop.PlacedParts(),
+              UnorderedElementsAre(Pair("Cube", IVec3(-5, 0, -5)), Pair("Cube", IVec3(0, 0, 0)),
+                                   Pair("Cube", IVec3(500, 0, 0)), Pair("Krilo 1", IVec3(9, 0, 0))));
 }
 
 }  // namespace

@@ -61,6 +61,22 @@ TEST(SaveSlotManager, SavingClearsThePlatformAndLoadingBringsThePlaneBack) {
   EXPECT_EQ(shop.Stocked(parts::kBenzin1), 0);
 }
 
+// A slot's plane is not autosaved as it comes back: emptying the platform then keeps that plane, not the one before.
+TEST(SaveSlotManager, EmptyingThePlatformAfterASlotKeepsTheSlotsPlaneAndTheStockThatWentWithIt) {
+  BuildSite shop;
+  shop.Place(parts::kCube, {0, 0, 0});
+  shop.Place(parts::kBenzin1, {1, 0, 0});
+  shop.slots->SaveToSlotUI(0);
+  shop.Place(parts::kCube, {4, 0, 4});
+  shop.slots->LoadFromSlot(0);
+  shop.game.Frames(3);
+  shop.builder->DeleteAllItems();
+  shop.Restart();
+  EXPECT_THAT(shop.PlacedParts(), ElementsAre(Pair("Cube", IVec3(0, 0, 0)), Pair("Benzin 1", IVec3(1, 0, 0))));
+  EXPECT_EQ(shop.Stocked(parts::kCube), 4);
+  EXPECT_EQ(shop.Stocked(parts::kBenzin1), 0);
+}
+
 TEST(SaveSlotManager, SavingWithoutClearingKeepsThePlaneWhereItIs) {
   BuildSite shop;
   shop.Place(parts::kCube, {1, 0, 1});

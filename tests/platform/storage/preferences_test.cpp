@@ -1,15 +1,18 @@
 #include "platform/storage/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/storage/store_file.h"
 #include "support/temporary_folder.h"
 
 namespace tumble {
@@ -23,7 +26,11 @@ struct Store : ::testing::Test {
   support::TemporaryFolder folder;
   fs::path file = folder.path() / "preferences.db";
   int errors = 0;
-  Log log{[this](const LogLine& line) { errors += line.level == LogLevel::Error; }};
+  std::vector<LogLine> said;
+  Log log{[this](const LogLine& line) {
+    errors += line.level == LogLevel::Error;
+    said.push_back(line);
+  }};
   std::optional<Preferences> store{folder.path()};
 
   void Reopen() { store.emplace(folder.path()); }
@@ -82,17 +89,29 @@ TEST_F(Store, ReopensToAFlushedStateAfterAKillAtAnyMoment) {
   EXPECT_EQ(errors, 0);
 }
 
-TEST_F(Store, ASecondRunningCopyCannotCorruptIt) {
+TEST_F(Store, ASecondCopyOfTheGameIsToldThatTheProgressIsInUseAndAnotherWriterCannotCorruptIt) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   const pid_t child = StartWriter(ends[1]);
   int first = 0;
   ASSERT_GT(read(ends[0], &first, sizeof first), 0);
-  Reopen();
-  for (int i = 1; i <= 20; ++i) {
-    Preferences::SetInt("mine", i);
-    Preferences::Flush();
+  // Each copy would keep the balance it loaded and write it whole, undoing the other's coins.
+  const pid_t second = fork();
+  if (second == 0) {
+    try {
+      Preferences copy(folder.path());
+    } catch (const StartupError& error) {
+      _exit(std::string_view(error.what()).find("already running") == std::string_view::npos ? 2 : 0);
+    }
+    _exit(1);
   }
+  int status = -1;
+  waitpid(second, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a second copy started on the same progress";
+
+  // Another program may still write, in transactions of its own.
+  StoreFile other(file);
+  for (int i = 1; i <= 20; ++i) ASSERT_TRUE(other.Save({{"mine", i}}, {"mine"}, true));
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   for (const int end : ends) close(end);
@@ -100,6 +119,71 @@ TEST_F(Store, ASecondRunningCopyCannotCorruptIt) {
   EXPECT_EQ(Preferences::GetInt("mine"), 20);
   EXPECT_GE(Preferences::GetInt("key0"), first);
   EXPECT_EQ(Preferences::GetInt("key0"), Preferences::GetInt("key19"));
+}
+
+/// A connection of another program's, which holds the file.
+struct OtherProgram {
+  explicit OtherProgram(const fs::path& file) { sqlite3_open(file.c_str(), &database); }
+  ~OtherProgram() { sqlite3_close(database); }
+  void Run(const char* sql) const { ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+
+  sqlite3* database = nullptr;
+};
+
+TEST_F(Store, AFileHeldByAnotherProgramAtTheStartIsNeitherLostNorTakenForAFreshGame) {
+  Preferences::SetInt("coins", 500);
+  store.reset();
+  // It holds the file whole, and has written more to the log than the file has yet.
+  auto holder = std::make_unique<OtherProgram>(file);
+  holder->Run("PRAGMA locking_mode = EXCLUSIVE; REPLACE INTO preferences VALUES ('gems', 3)");
+
+  said.clear();
+  Reopen();
+  EXPECT_TRUE(Preferences::All().empty());
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_EQ(said[0].level, LogLevel::Error);
+  EXPECT_NE(said[0].text.find("held by another program"), std::string::npos) << said[0].text;
+  Preferences::SetInt("coins", 0);
+  Preferences::Flush();
+  holder.reset();
+  Preferences::Flush();
+  Reopen();
+  EXPECT_EQ(Preferences::All(), (Preferences::Values{{"coins", 500}, {"gems", 3}})) << "the held file was written";
+
+  // One that lets go within a moment is waited for.
+  store.reset();
+  holder = std::make_unique<OtherProgram>(file);
+  holder->Run("PRAGMA locking_mode = EXCLUSIVE; REPLACE INTO preferences VALUES ('gems', 4)");
+  std::thread lettingGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    holder.reset();
+  });
+  Reopen();
+  lettingGo.join();
+  EXPECT_EQ(Preferences::All(), (Preferences::Values{{"coins", 500}, {"gems", 4}}));
+}
+
+TEST_F(Store, AFlushDuringPlayDoesNotWaitForAFileThatAnotherProgramHoldsAndWritesOnceItLetsGo) {
+  Preferences::SetInt("coins", 1);
+  Preferences::Flush();
+  said.clear();
+  {
+    OtherProgram holder(file);
+    holder.Run("BEGIN IMMEDIATE");
+    for (int coins = 2; coins <= 10; ++coins) {
+      Preferences::SetInt("coins", coins);
+      Preferences::SetInt(fmt::format("round{}", coins), coins);
+      Preferences::Flush();
+    }
+    holder.Run("ROLLBACK");
+    EXPECT_EQ(StoreFile(file).Load().at("coins"), Preferences::Value(1)) << "half a flush";
+  }
+  ASSERT_EQ(said.size(), 1) << "said once, not at every flush";
+  EXPECT_EQ(said[0].level, LogLevel::Warning);
+  Preferences::Flush();
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("coins"), 10);
+  EXPECT_EQ(Preferences::GetInt("round2") + Preferences::GetInt("round10"), 12);
 }
 
 TEST_F(Store, SetsEachDamagedFileAsideAndStartsFresh) {

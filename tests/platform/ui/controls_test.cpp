@@ -68,6 +68,42 @@ TEST_F(InterfaceControls, AHeldButtonIsReleasedOnceWhenHiddenOrDestroyed) {
   EXPECT_EQ(Heard(), "down up ");
 }
 
+TEST_F(InterfaceControls, APressAnElementTookIsNotPassedOnToTheWorld) {
+  // Like "Place", it hides itself once it has acted, so that at the release there is nothing over the world.
+  Button& place = NewButton().Bind([this] { screen.SetActive(false); });
+  const auto worldSees = [] {
+    return !Input::Touches().empty() || Input::Pressed(MouseButton::Left) || Input::Held(MouseButton::Left) ||
+           Input::Released(MouseButton::Left) || Input::Axis("Mouse X") != 0;
+  };
+  Finger(Began, kMiddle);
+  EXPECT_FALSE(worldSees());
+  Finger(Ended, kMiddle);
+  EXPECT_EQ(Heard(), "down up click ");
+  EXPECT_FALSE(place.object().IsActive());
+  EXPECT_FALSE(worldSees()) << "the release under a button that hid itself";
+  ASSERT_EQ(Input::AllTouches().size(), 1);
+  EXPECT_TRUE(Input::AllTouches()[0].taken);
+
+  // A drag that begins on an element stays its own, wherever it goes.
+  screen.SetActive(true);
+  Finger(Began, kMiddle);
+  Finger(Moved, kMiddle + Vec2(600, 0));
+  EXPECT_FALSE(worldSees());
+  Finger(Ended, kMiddle + Vec2(600, 0));
+  EXPECT_FALSE(worldSees());
+  EXPECT_EQ(Heard(), "down off up ");
+
+  // Beside the button, the world has the press, its drag and its release.
+  Finger(Began, {100, 100});
+  EXPECT_TRUE(Input::Pressed(MouseButton::Left));
+  Finger(Moved, {300, 100});
+  EXPECT_EQ(Input::Touches().size(), 1);
+  EXPECT_FLOAT_EQ(Input::Axis("Mouse X"), 20);
+  Finger(Ended, {300, 100});
+  EXPECT_TRUE(Input::Released(MouseButton::Left));
+  EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(InterfaceControls, ALockedButtonStopsThePressWithoutActing) {
   NewButton();
   Button& top = NewButton();

@@ -3,6 +3,7 @@
 #include "platform/core/screen.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/controls/on_screen_controls.h"
+#include "platform/ui/controls/pointer_router.h"
 #include "platform/ui/rect.h"
 
 namespace tumble::support {
@@ -61,7 +62,15 @@ void Hands::Jump(Driver& game) {
 
 void Hands::Look(Vec3 heading) {
   const Vec2 screen = Screen::Size();
-  const Vec2 home = screen * Vec2(0.68f, 0.6f);
+  // A drag that begins on a control or a board in the world is theirs, so the thumb goes down on open ground.
+  Vec2 home = screen * Vec2(0.68f, 0.6f);
+  for (const Vec2 share :
+       {Vec2(0.68f, 0.6f), Vec2(0.68f, 0.75f), Vec2(0.6f, 0.4f), Vec2(0.8f, 0.45f), Vec2(0.55f, 0.7f)}) {
+    if (!lookFinger_ && !PointerRouter::ReceiverAt(screen * share)) {
+      home = screen * share;
+      break;
+    }
+  }
   const float turn = SignedAngle(CameraHeading(), Flat(heading), kUp);
   if (std::abs(turn) < 4 || (lookFinger_ && Distance(*lookFinger_, home) > screen.x * 0.15f)) {
     return Lift(kLookFinger, lookFinger_);

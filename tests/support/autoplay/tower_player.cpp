@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "content/kits/course/route.h"
 #include "course/player/player_check.h"
 #include "course/player/walking_controller.h"
@@ -15,15 +17,20 @@ using kits::RouteStep;
 using enum RouteStep::Move;
 
 /// Climbs the open jump tower: on each step it jumps on the spot until the next one is within reach, then goes up. At
-/// the top it takes the plain prize, which needs no ad.
+/// the top it watches the ad that pays and opens the next tower.
 class TowerPlayer : public Autoplayer {
  public:
   void Play(Driver& game) override {
     if (Application::IsCovered()) {
       hands_.LetGo(game);
-      return void(TapIfThere(game, "Close"));
+      if (!TapIfThere(game, "Collect")) TapIfThere(game, "Close");
+      return game.Frames();
     }
-    if (TakeThePrize(game)) return;
+    if (coinsBeforeTheAd_ && state_->MoneyManager->Bucks > *coinsBeforeTheAd_) {
+      paid_ = true;
+      coinsBeforeTheAd_.reset();
+    }
+    if (WatchForThePrize(game)) return;
     if (state_->UiReturn->IsActive() || state_->PanelMenu->IsActive()) {
       // A slap from a bot; the points stay.
       hands_.LetGo(game);
@@ -57,14 +64,13 @@ class TowerPlayer : public Autoplayer {
   Vec3 Position() const { return state_->kcm->position(); }
   bool IsOnGround() const { return state_->kcm->ground().stable; }
 
-  bool TakeThePrize(Driver& game) {
+  bool WatchForThePrize(Driver& game) {
     for (const PressableButton& button : game.Buttons()) {
-      if (!button.name.starts_with("Take ")) continue;
+      if (!button.name.starts_with("+") || !button.name.ends_with("🪙")) continue;
       hands_.LetGo(game);
-      const int coins = state_->MoneyManager->Bucks;
+      if (!coinsBeforeTheAd_) coinsBeforeTheAd_ = state_->MoneyManager->Bucks;
       game.Tap(button.point);
       game.Wait(1);
-      paid_ |= state_->MoneyManager->Bucks > coins;
       step_ = -1;
       return true;
     }
@@ -151,6 +157,7 @@ class TowerPlayer : public Autoplayer {
   float stepBegan_ = 0;
   bool underWay_ = false;
   bool paid_ = false;
+  std::optional<int> coinsBeforeTheAd_;
   int deaths_ = 0;
 };
 

@@ -56,7 +56,7 @@ class WorkshopPlayer : public Autoplayer {
 
  private:
   static constexpr float kPlotEdgeZ = -11;  ///< Metres: the near edge of the player's platform.
-  static constexpr int kMostWalk = 60 * 8;  ///< Frames: long enough to reach it from the start.
+  static constexpr float kMostWalk = 8;     ///< Seconds: long enough to reach it from the start.
 
   const Build_Manager& builder() const { return *Scene::Active().Find<Build_Manager>(); }
 
@@ -92,7 +92,7 @@ class WorkshopPlayer : public Autoplayer {
 
   void Walk(Driver& game) {
     const Vec3 at = Walker(game);
-    if (at.z > kPlotEdgeZ + 3 || ++walked_ > kMostWalk) {
+    if (at.z > kPlotEdgeZ + 3 || ++walked_ > game.FramesIn(kMostWalk)) {
       arrived_ = true;
       return hands_.LetGo(game);
     }

@@ -15,6 +15,8 @@ struct AccessoryDesign {
 std::span<const AccessoryDesign> BodyAccessories();
 /// Hats, glasses and masks.
 std::span<const AccessoryDesign> HeadAccessories();
+/// The head's accessories begin with the hats.
+inline constexpr int kHatCount = 13;
 
 const AccessoryDesign& AccessoryOf(int number);
 /// Modelled when the scene first asks for it, and shared until the scene changes.

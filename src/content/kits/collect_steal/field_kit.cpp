@@ -259,11 +259,28 @@ collect_steal::SpeedToggleUI& AddSpeedToggle(Rect& hud, collect_steal::SpeedTogg
   return ui;
 }
 
-collect_steal::RebirthShopUI& AddRebirthPanel(Rect& hud, collect_steal::RebirthManager& rebirth,
-                                              Ref<Object> speedBoard) {
+namespace {
+
+/// Over the rebirth panel: how many speed points are still missing, and where to get them.
+Ref<Object> AddSpeedNeededPanel(Object& rebirthPanel, collect_steal::RebirthManager& rebirth) {
+  const ui::Panel panel = ui::AddPanel(rebirthPanel, "More speed needed!", {820, 560}, {.band = kBlue});
+  ui::AddIcon(panel.body, "⚡", Spot::At(anchor::kTop, {-250, -20}, {140, 140}));
+  Label& missing = ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {80, -20}, {520, 150}), 52);
+  rebirth.OnRebirthDataChanged.Subscribe(missing, [&rebirth, &missing] {
+    const int points = rebirth.RequiredSpeed() - rebirth.CurrentSpeed();
+    missing.SetText(fmt::format("{} more speed\npoint{} needed", points, points == 1 ? "" : "s"));
+  });
+  ui::AddText(panel.body, "Buy speed at the speed board.", Spot::At(anchor::kTop, {0, -190}, {720, 50}), 38);
+  ui::AddButton(panel.body, "OK", Spot::At(anchor::kBottom, {0, 20}, {300, 110}))
+      .Bind(panel.root, &Object::SetActive, false);
+  return panel.root;
+}
+
+}  // namespace
+
+collect_steal::RebirthShopUI& AddRebirthPanel(Rect& hud, collect_steal::RebirthManager& rebirth) {
   auto& shop = hud.object().Add<collect_steal::RebirthShopUI>();
   shop.rebirthManager = rebirth;
-  shop.SpeedPanelADD = speedBoard;
   shop.openPanelButton = ui::AddRoundButton(hud, "Rebirth", "🔄", Spot::At(anchor::kLeft, {90, -20}, ui::kRoundSize));
   const ui::Panel panel = ui::AddPanel(hud, "Rebirth", {1000, 720}, {.band = kVip, .closesItself = false});
   shop.shopPanel = panel.root;
@@ -286,6 +303,7 @@ collect_steal::RebirthShopUI& AddRebirthPanel(Rect& hud, collect_steal::RebirthM
   shop.premiumRebirthButton =
       ui::AddButton(body, "Keep speed", Spot::At(anchor::kBottom, {220, 55}, {340, 110}), ui::Role::Store);
   shop.premiumButtonText = ui::LabelOf(*shop.premiumRebirthButton);
+  shop.SpeedPanelADD = AddSpeedNeededPanel(panel.root, rebirth);
   shop.rebirthSound = art::sounds::Reward();
   shop.errorSound = art::sounds::Refuse();
   return shop;

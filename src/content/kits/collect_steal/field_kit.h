@@ -53,8 +53,8 @@ collect_steal::SpeedShopUI& AddSpeedBoard(Scene& scene, Vec3 position, collect_s
 /// The switch between slow and full speed, at the left of the screen.
 collect_steal::SpeedToggleUI& AddSpeedToggle(Rect& hud, collect_steal::SpeedToggleManager& toggle);
 
-/// The rebirth panel, closed, and its button at the left. A rebirth asked for too soon shows `speedBoard`.
-collect_steal::RebirthShopUI& AddRebirthPanel(Rect& hud, collect_steal::RebirthManager& rebirth,
-                                              Ref<Object> speedBoard);
+/// The rebirth panel, closed, and its button at the left. A rebirth asked for too soon opens a panel over it that
+/// tells how many speed points are still missing.
+collect_steal::RebirthShopUI& AddRebirthPanel(Rect& hud, collect_steal::RebirthManager& rebirth);
 
 }  // namespace tumble::kits

@@ -2,6 +2,7 @@
 
 #include "content/art/scenery.h"
 #include "content/art/shapes.h"
+#include "content/art/sounds.h"
 #include "content/kits/course/solids.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
@@ -108,6 +109,8 @@ collect_steal::StoragePoint& AddStorageSlot(Object& floor, std::string name, Vec
   auto& slot = object.Add<collect_steal::StoragePoint>();
   slot.moneyManager = wallet;
   slot.installTriggerCollider = zone;
+  slot.collectMoneySound = art::sounds::CoinShower();
+  slot.upgradeSound = art::sounds::LevelUp();
 
   Rect& sign = art::ui::AddSign(object, "Panel", {0, 3.1f, 0}, kSlotPanel);
   slot.canvas = sign.object().GetAbove<Canvas>();
@@ -150,6 +153,8 @@ collect_steal::BotStoragePoint& AddBotSlot(Object& floor, std::string name, Vec3
   art::AddModel(object, "Plinth", Plinth(kBlue));
   object.Add<SphereCollider>(kTrigger, Vec3(0, 1, 0)).SetTrigger(true);
   auto& slot = object.Add<collect_steal::BotStoragePoint>();
+  slot.collectMoneySound = art::sounds::CoinShower();
+  slot.upgradeSound = art::sounds::LevelUp();
 
   Rect& sign = art::ui::AddSign(object, "Panel", {0, 2.7f, 0}, {220, 240});
   slot.canvas = sign.object().GetAbove<Canvas>();
@@ -201,6 +206,8 @@ collect_steal::HouseManager& AddPlayerHouse(Scene& scene, shell::MoneyManager& w
   house.moneyManager = wallet;
   house.floorHeightOffset = options.floorHeight;
   house.enableLogging = false;
+  house.purchaseFloorSound = art::sounds::Build();
+  house.unlockStorageSound = art::sounds::Unlock();
 
   const Ref<shell::MoneyManager> purse = wallet;
   const auto slots = [purse, options](int count) {

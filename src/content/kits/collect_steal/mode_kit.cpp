@@ -4,6 +4,7 @@
 #include "collect_steal/bots/bot_storage_point.h"
 #include "collect_steal/speed/speed_shop.h"
 #include "collect_steal/vip/vip.h"
+#include "content/art/sounds.h"
 #include "content/kits/bot_kit.h"
 #include "content/kits/brainrot_kit.h"
 #include "content/kits/collect_steal/field_kit.h"
@@ -12,6 +13,7 @@
 #include "content/kits/wallet_kit.h"
 #include "course/checkpoints.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/screen.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/menu/scene_loader.h"
+#include "shell/sound.h"
 
 namespace tumble::kits::collect_steal_mode {
 
@@ -82,6 +85,9 @@ Runner AddRunner(Scene& scene, Rect& hud, const Base& base, const RunnerOptions&
   check.StartPoint = scene.Add("StartPoint", options.start);
   check.thresholdY = options.thresholdY;
   check.UiReturn = AddLostPanel(hud, check, base.wallet, options);
+  check.SoundManager = player.root.Add<shell::SoundManager>();
+  check.damageSound = art::sounds::Hurt();
+  check.AudioClipDeath = art::sounds::Death();
   return {player, hands, check};
 }
 
@@ -109,8 +115,8 @@ Speed AddSpeed(Scene& scene, Rect& hud, const Base& base, const Runner& runner, 
   toggle.rebirthManager = rebirth;
   toggle.enableLogging = false;
   toggle.saveManager = base.store;
-  collect_steal::SpeedShopUI& shop = AddSpeedBoard(scene, board, speed, base.wallet, freeEntry);
-  AddRebirthPanel(hud, rebirth, shop.object());
+  AddSpeedBoard(scene, board, speed, base.wallet, freeEntry);
+  AddRebirthPanel(hud, rebirth);
   AddSpeedToggle(hud, toggle);
   return {speed, rebirth, toggle};
 }
@@ -134,6 +140,9 @@ collect_steal::HouseManager& AddHomes(Scene& scene, Rect& hud, const Base& base,
       art::ui::AddRoundButton(hud, "VIP", "👑", Spot::At(anchor::kTopLeft, {240, -80}, art::ui::kRoundSize), kVip);
   auto& offer = vip.object().Add<collect_steal::VIPShopUI>();
   offer.purchaseButton = vip;
+  offer.purchaseSound = art::sounds::Fanfare();
+  // Not on the button, which hides as soon as VIP is granted.
+  offer.audioSource = vipManager.object().Add<AudioSource>();
   vip.Bind(offer, &collect_steal::VIPShopUI::OnPurchaseClicked);
   return house;
 }
@@ -142,10 +151,13 @@ void AddHudButtons(Rect& hud, shell::MoneyManager& wallet, std::string_view goal
   art::ui::AddRoundButton(hud, "Menu", "🏠", Spot::At(anchor::kTopLeft, {90, -80}, art::ui::kRoundSize))
       .Bind(wallet, &shell::MoneyManager::OpenMenu);
   AddFreeCoinsButton(hud, Spot::At(anchor::kTopRight, {-140, -150}, {240, 100}), wallet);
-  std::string line(goal);
-  if (!Screen::IsMobile()) line += " WASD to run, Space to jump";
-  Label& hint = art::ui::AddHeadline(hud, line, Spot::At(anchor::kTop, {0, -220}, {1100, 60}), 44);
-  hint.object().Destroy(6);
+  // The keys on a line of their own, which ends above the speed badge at the left of a 4:3 screen.
+  Rect& lines = AddRect(hud.object(), "Goal", Spot::At(anchor::kTop, {0, -214}, {960, 100}));
+  art::ui::AddHeadline(lines, goal, Spot::At(anchor::kTop, {}, {960, 58}), 44);
+  if (!Screen::IsMobile()) {
+    art::ui::AddHeadline(lines, "WASD to run, Space to jump", Spot::At(anchor::kTop, {0, -60}, {900, 40}), 34);
+  }
+  lines.object().Destroy(6);
 }
 
 void AddCarriers(Scene& scene, Object& player) {

@@ -93,6 +93,7 @@ void CourseKit::AddPlayerAndHud() {
   player_->MoneyManager = checkpoints_->moneyManager;
   player_->SoundManager = checkpoints_->SoundManager;
   player_->AudioClipDeath = sounds::Death();
+  player_->damageSound = sounds::Hurt();
   player_->startRotation = player_->initialRotation = Euler(0, yaw_, 0);
   player_->isVerticalGame = player_->BaseVelocity = options_.stageRise > 0;
   player_->IsSlapTower = options_.slapTower;

@@ -129,8 +129,6 @@ struct FloodingFlat {
     site.Go(Walk, {0, 0, courtTo + kStairs - 0.3f});
     site.LinkBots({0, 0, courtTo + kStairs - 0.3f}, {0, 0, courtTo + kStairs - 0.3f});
     kits::AddPlatform(site.scenery, {0, -1.2f, site.span + kIsland / 2}, Vec2(kIsland), kSandstone, kSunken + 1);
-
-    AddLava(site, {0, floorY, (courtFrom + courtTo) / 2});
   }
 
   Object& AddLava(StageSite& site, Vec3 center) const {

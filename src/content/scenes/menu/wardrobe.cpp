@@ -19,7 +19,6 @@ using shell::SkinsManager;
 
 /// Nothing for the two that are free and the three that the store sells.
 constexpr std::array<int, kSkinCount> kSkinPrices{0, 0, 0, 0, 0, 1'500, 3'000, 5'000, 8'000, 12'000, 20'000};
-constexpr int kHelmetedSkin = 4;
 /// They come with something else, and are not for sale.
 constexpr std::array kGifts{7, 12, 30, 38, 52};
 constexpr int kNotForSale = -1;
@@ -197,9 +196,11 @@ Sprite AccessoryPicture(int number) {
 SkinsManager& AddWardrobe(Scene& scene, Rect& screen, Rect& board, MenuManager& manager, shell::MoneyManager& wallet) {
   auto& shop = manager.object().Add<SkinsManager>();
   shop.moneyManager = wallet;
-  auto& underHelmet = shop.skinBlockDataArray.emplace_back(shell::SkinBlockData{kHelmetedSkin});
-  const auto hats = std::ranges::find(shop.accessoryRanges, "Hats", &shell::AccessoryRange::categoryName);
-  for (int hat = hats->startIndex; hat <= hats->endIndex; ++hat) underHelmet.blockedAccessoryIndices.push_back(hat);
+  for (int skin = 0; skin < kSkinCount; ++skin) {
+    if (auto blocked = kits::AccessoriesItCannotWear(skin); !blocked.empty()) {
+      shop.skinBlockDataArray.push_back({skin, std::move(blocked)});
+    }
+  }
 
   Object& wardrobe = AddRect(screen.object(), "Wardrobe", Spot::Fill()).object();
   wardrobe.SetActive(false);

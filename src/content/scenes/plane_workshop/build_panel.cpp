@@ -90,11 +90,12 @@ Object& AddWarning(Rect& view, std::string name, std::string_view emoji, std::st
 }
 
 void AddGoal(Rect& view) {
-  Rect& lines = AddRect(view.object(), "Goal", Spot::At(anchor::kTop, {0, -118}, {1060, 130}));
-  ui::AddHeadline(lines, "Pick a part, tap the platform, press Place!", Spot::At(anchor::kTop, {}, {900, 70}), 50);
+  // Both lines end above the top of "Fly!", which on a 4:3 screen reaches in under the second.
+  Rect& lines = AddRect(view.object(), "Goal", Spot::At(anchor::kTop, {0, -116}, {1000, 110}));
+  ui::AddHeadline(lines, "Pick a part, tap the platform, press Place!", Spot::At(anchor::kTop, {}, {900, 62}), 50);
   if (!Screen::IsMobile()) {
     ui::AddHeadline(lines, "WASD walks, Space jumps, click to aim, drag on the right to look",
-                    Spot::At(anchor::kBottom, {}, {1060, 52}), 36);
+                    Spot::At(anchor::kTop, {0, -62}, {1000, 46}), 34);
   }
   Object& object = lines.object();
   Group& group = object.Add<Group>();

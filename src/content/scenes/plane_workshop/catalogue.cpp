@@ -1,9 +1,11 @@
 #include "content/scenes/plane_workshop/catalogue.h"
 
+#include "content/art/characters/character.h"
 #include "content/art/palette.h"
 #include "content/art/plane_parts.h"
 #include "content/art/scenery.h"
 #include "content/art/sounds.h"
+#include "content/kits/built_when_shown.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_build/part_color_handler.h"
 #include "plane_flight/part_markers.h"
@@ -75,6 +77,22 @@ Model Pilot() {
       .Box({0.5f, 0.06f, 0.08f}, {.at = {0, 0.32f, 0.02f}, .color = kHazard}, 0.02f);
 }
 
+/// The player's pilot, in each skin that the wardrobe sells, by the skin's number: at half a walker's size, hips on the
+/// cushion and legs inside it, the head is above the seat's back. Only the one that is shown is ever modelled.
+std::vector<Ref<Object>> PilotsInEverySkin(Object& seat, Vec3 centre) {
+  constexpr float kSitting = 0.5f;  ///< Of a walker's size.
+  constexpr float kHips = 0.58f;    ///< Metres above a walker's feet.
+  std::vector<Ref<Object>> pilots;
+  for (int skin = 0; skin < kSkinCount; ++skin) {
+    Object& pilot = seat.AddChild(fmt::format("Pilot{}", skin), centre + Vec3(0, -kHips * kSitting, -0.02f));
+    pilot.transform().SetLocalScale(Vec3(kSitting));
+    pilot.Add<kits::BuiltWhenShown>([skin](Object& self) { AddSkin(self, skin); });
+    pilot.SetActive(false);
+    pilots.emplace_back(pilot);
+  }
+  return pilots;
+}
+
 /// The smoke that a fired rocket draws across the sky: a band that fades from its flame, and puffs that swell and thin
 /// behind it. Unlit while the rocket rides on the plane; at the burst it stays where it is and thins away, while the
 /// hidden wreck flies on.
@@ -133,9 +151,11 @@ Template PartTemplate(const Kind& kind, shell::SoundManager* sound) {
             root.Add<plane_flight::PlayerPart>();
             // One material for every part, by which the plane's meshes merge.
             Object& body = AddModel(root, "Body", plane_parts::Look(kind.key), centre, materials::Painted());
-            if (kind.key == keys::kSeat || kind.key == keys::kBotSeat) {
+            if (kind.key == keys::kSeat) {
+              root.Add<plane_flight::PlayerMeshController>().playerMeshes = PilotsInEverySkin(root, centre);
+            } else if (kind.key == keys::kBotSeat) {
               auto& pilot = root.Add<plane_flight::PlayerMeshController>();
-              pilot.isBot = kind.key == keys::kBotSeat;
+              pilot.isBot = true;
               pilot.playerMeshes = {AddModel(root, "Pilot", Pilot(), centre, materials::Painted())};
             } else if (kind.key == keys::kPropeller1 || kind.key == keys::kPropeller2) {
               // In front of the hub, which points along +z.

@@ -1,4 +1,5 @@
-// What flies about in the canyon: the blasts of rockets and cannon balls, and the balloon that holds an empty plane up.
+// What flies about in the canyon: the blasts of rockets, cannon balls and a crashing plane, and the balloon that holds
+// an empty plane up.
 #include "content/art/scenery.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_flight/plane/flight_props.h"
@@ -37,6 +38,35 @@ Template Blast(std::string name, float size) {
               const Vec3 sway{out.x * 6, 0, out.z * 6};
               bit.Add<plane_flight::PartFaller>().Init(sway, scatter.Range(4, 9), scatter.Range(1.2f, 1.9f));
             }
+          }};
+}
+
+Template Breakaway() {
+  return {"Breakaway", [](Object& root) {
+            // Sparks first, then a grey puff: one of these goes up at every part of a crashing plane.
+            auto& sparks = root.Add<ParticleEmitter>();
+            sparks.duration = 0.05f;
+            sparks.burst = 10;
+            sparks.lifetime = 0.4f;
+            sparks.speed = 9;
+            sparks.drag = 2;
+            sparks.gravity = 12;
+            sparks.size = 0.25f;
+            sparks.endScale = 0.3f;
+            sparks.shape = ParticleShape::Star;
+            sparks.colors = {kCoin, kWhite, kHazard};
+            auto& smoke = root.AddChild("Smoke").Add<ParticleEmitter>();
+            smoke.duration = 0.05f;
+            smoke.burst = 6;
+            smoke.area = Vec3(0.6f);
+            smoke.lifetime = 0.8f;
+            smoke.speed = 1.5f;
+            smoke.drag = 1;
+            smoke.size = 0.9f;
+            smoke.endScale = 2;
+            smoke.fadeOut = 0.7f;
+            smoke.colors = {kStone, Color::Hex(0x5A4A44), kWhite};
+            root.Destroy(1);
           }};
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
+#include "services/ads/ad_service.h"
 #include "shell/wallet/goods.h"
 
 namespace tumble::scenes::workshop {
@@ -36,10 +37,15 @@ void AddMovers(Object& holder, FlightController& flight) {
   auto& mover = holder.Add<MoveController>();
   mover.root = holder;
   mover.mapMask = plane_build::layers::Map();
+  // The steering reads the plane's figures, which its tail fins raise. The bank and the tilt take their rate from
+  // the roll speed as they are created, before any part is counted: the bare plane's.
+  auto& stats = *holder.Get<PlaneManager>();
+  stats.rollSpeed = stats.statsConfig->baseRollSpeed;
   auto& yaw = holder.Add<YPlaneRotate>();
   auto& roll = holder.Add<ZPlaneRotate>();
   auto& pitch = holder.Add<XPlaneRotate>();
-  for (auto* link : {&yaw.flightController, &roll.flightController, &pitch.flightController}) *link = flight;
+  yaw.flightController = roll.flightController = pitch.flightController = flight;
+  yaw.planeManager = roll.planeManager = pitch.planeManager = stats;
   holder.Add<AntiTunnelSweep>();
   flight.moveController = mover;
   flight.fallController = holder.Add<FallController>();
@@ -47,9 +53,7 @@ void AddMovers(Object& holder, FlightController& flight) {
   flight.zPlaneRotate = roll;
   flight.xPlaneRotate = pitch;
   flight.planeParent = holder;
-  flight.planeManager = holder.Get<PlaneManager>();
-  // Without a roll speed the plane would turn flat, never banking into the turn.
-  holder.Get<PlaneManager>()->rollSpeed = 20;
+  flight.planeManager = stats;
 }
 
 /// Behind and above the plane, off until there is a flight to follow.
@@ -96,14 +100,31 @@ void AddFlightPanel(const Site& site, FlightController& flight) {
   site.panels.ReturnBtn = back;
 }
 
-/// Shows on the doubling ad's button what it banks, each time the crash panel opens on a flight's coins.
+/// The doubling ad's offer on the crash panel: it names what it banks each time the panel opens on a flight's coins.
+/// Once the ad has paid there is nothing left to bank, so the offer goes and the plane comes back to be built on.
 class DoublePayOffer : public Component {
  public:
   Ref<plane_build::MoneyManagerBP> wallet;
-  Ref<Label> label;
+  Ref<FlightController> flight;
+  Ref<Button> button;
 
  private:
-  void OnEnable() override { label->SetText(fmt::format("+{} 🪙", wallet->PayOf(2))); }
+  void OnEnable() override {
+    button->object().SetActive(true);
+    ui::LabelOf(*button).SetText(fmt::format("+{} 🪙", wallet->PayOf(2)));
+    // After the wallet, which banks the coins as it hears of the reward.
+    if (services::AdMobService::Instance) {
+      services::AdMobService::Instance->OnUserEarnedReward.Subscribe(*this, &DoublePayOffer::Paid);
+    }
+  }
+  void OnDisable() override {
+    if (services::AdMobService::Instance) services::AdMobService::Instance->OnUserEarnedReward.Unsubscribe(*this);
+  }
+  void Paid(int rewardId) {
+    if (rewardId != shell::reward::kDoubleFlightPay) return;
+    button->object().SetActive(false);
+    flight->ReturnToBuild();
+  }
 };
 
 /// What the flight came to, and the coins: banked as they are, or twice over for an ad.
@@ -130,9 +151,10 @@ void AddCrashPanel(const Site& site, FlightController& flight) {
   collect.Bind(site.wallet, &plane_build::MoneyManagerBP::hhh);
   // Only the ad: its reward banks twice and brings the plane back, so a failed ad loses nothing.
   Button& twice = ui::AddButton(panel.body, "x2", Spot::At(anchor::kBottom, {170, 24}, {300, 110}), ui::Role::Ad);
-  auto& offer = twice.object().Add<DoublePayOffer>();
+  auto& offer = panel.root.Add<DoublePayOffer>();
   offer.wallet = site.wallet;
-  offer.label = ui::LabelOf(twice);
+  offer.flight = flight;
+  offer.button = twice;
   twice.Bind(site.wallet, &plane_build::MoneyManagerBP::ShowReward, shell::reward::kDoubleFlightPay);
   site.Blocks(panel.root);
 }

@@ -13,6 +13,7 @@
 #include "plane_flight/fall_guard.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/plane/plane_stats.h"
+#include "plane_flight/rivals/spawn_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "services/ads/ad_break.h"
@@ -48,7 +49,13 @@ Object& AddPlaneHolder(Scene& scene, shell::SoundManager& sound) {
   batcher.maxPartsPerSegment = 100;
   flight.meshCombiner = batcher;
   auto& stats = holder.Add<plane_flight::PlaneManager>();
-  stats.statsConfig = Assets::Create<plane_flight::PlaneStatsConfig>();
+  auto& tuning = Assets::Create<plane_flight::PlaneStatsConfig>();
+  tuning.propellerSound = sounds::Propeller();
+  tuning.crashSound = sounds::PartBreaks();
+  tuning.crashEffect = Breakaway();
+  tuning.seatExplosionEffect = Blast("SeatBlast", 1.2f);
+  tuning.seatExplosionSound = sounds::Boom();
+  stats.statsConfig = tuning;
   stats.itemConfigs = MakeCatalogue(&sound);
   // The flight's own view, off until there is a flight to follow.
   Object& camera = holder.AddChild("FlightCamera", {0, 4, -10});
@@ -112,6 +119,9 @@ void BuildPlaneWorkshop(Scene& scene) {
   auto& stock = stockObject.Add<InventoryManager>();
   auto& counters = stockObject.Add<InventoryUI>();
   auto& shop = workshop.AddChild("Shop").Add<ShopManager>();
+  // The rivals' set-up starts before the autosave, whose first run writes the record that tells a first visit, which
+  // has no rivals, from the others.
+  auto& spawner = scene.Add("Rivals").Add<plane_flight::SpawnManager>();
   auto& record = workshop.AddChild("Record").Add<SaveManager>();
   auto& slots = workshop.AddChild("Slots").Add<SaveSlotManager>();
   auto& panels = workshop.AddChild("Panels").Add<UIManager>();
@@ -175,7 +185,7 @@ void BuildPlaneWorkshop(Scene& scene) {
   hud.object().Find("Ladder")->SetActive(false);
   site.Blocks(*wallet.NotEnoughMoney);
   AddGiftBox(scene, wallet);
-  AddRivals(site, flight, sound);
+  AddRivals(site, spawner, flight, sound);
   MoveIntoBuilding(site);
   AddTutorial(site);
 }

@@ -316,7 +316,7 @@ void BakeDeck(const Object& field) {
 
 }  // namespace
 
-void AddRivals(const Site& site, FlightController& flight, shell::SoundManager& sound) {
+void AddRivals(const Site& site, SpawnManager& spawner, FlightController& flight, shell::SoundManager& sound) {
   Object& field = *site.builder.spawnZone->parent();
   std::vector<Ref<Object>> plots;
   for (Object* child : field.children()) {
@@ -324,8 +324,7 @@ void AddRivals(const Site& site, FlightController& flight, shell::SoundManager& 
   }
   BakeDeck(field);
 
-  Object& row = site.scene.Add("Rivals");
-  auto& spawner = row.Add<SpawnManager>();
+  Object& row = spawner.object();
   spawner.playerSpawnZones = plots;
   spawner.planeSpawnPoints.clear();
   spawner.controllerSpawnPoints.clear();

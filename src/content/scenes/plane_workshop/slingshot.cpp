@@ -2,9 +2,11 @@
 #include "plane_flight/launch/slingshot.h"
 #include "content/art/props.h"
 #include "content/art/scenery.h"
+#include "content/art/sounds.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
 #include "plane_flight/flight_controller.h"
 #include "plane_flight/launch/slingshot_upgrades.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/material.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
@@ -89,6 +91,8 @@ void AddSlingshot(const Site& site, plane_flight::FlightController& flight, cons
   auto& upgrades = holder.Add<plane_flight::SlingshotUpgradeSystem>();
   upgrades.slingshotController = slingshot;
   upgrades.moneyManager = site.wallet;
+  upgrades.upgradeSound = sounds::Reward();
+  upgrades.audioSource = holder.Add<AudioSource>();
   site.wallet.upgradeSystem = upgrades;
   AddUpgradeCard(site, upgrades, opener);
 }

@@ -3,6 +3,8 @@
 #include "content/art/sounds.h"
 #include "content/kits/screen_order.h"
 #include "content/scenes/plane_workshop/workshop_site.h"
+#include "plane_flight/flight_controller.h"
+#include "plane_flight/launch/slingshot.h"
 #include "platform/core/screen.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/layer.h"
@@ -152,6 +154,21 @@ Button& AddPlusButton(const Site& site) {
   return plus;
 }
 
+/// Ends the guide's last step once the slingshot holds no plane: it has been let go, or the start was refused (a plane
+/// without a seat or a propeller never reaches it), which would otherwise leave the guide waiting for good.
+class LetGoWatch : public Component {
+ public:
+  Ref<TutorialManager> runner;
+  int step = 0;
+  Ref<plane_flight::SlingshotController> slingshot;
+  std::shared_ptr<Event<>> letGo = std::make_shared<Event<>>();
+
+ private:
+  void OnFrame() override {
+    if (runner->isRunning && runner->currentStepIndex == step && !slingshot->isSlingshotActive) letGo->Raise();
+  }
+};
+
 Object& AddZone(Scene& scene) {
   Object& zone = scene.Add("TutorialZone", kZoneAt);
   zone.SetLayer(plane_build::layers::IgnoreRaycast());
@@ -227,13 +244,16 @@ void AddTutorial(const Site& site) {
   // Without a crate left, as on a second run, the preview never comes: the step ends by itself.
   place.autoCompleteAfterDelay = true;
   place.autoCompleteDelay = 20;
+  // Over when the plane is let go: the slingshot holds it for as long as the player takes.
+  auto& watch = guide.Add<LetGoWatch>();
+  watch.runner = runner;
+  watch.slingshot = site.panels.flightController->slingshotController;
   TutorialStep pull{.stepName = "Pull",
-                    .actionType = ActionType::Manual,
+                    .actionType = ActionType::FunctionCall,
+                    .targetEvent = watch.letGo,
                     .completionSound = sounds::Whoosh(),
                     .soundVolume = 0.6f,
-                    .dimColor = kClear,
-                    .autoCompleteAfterDelay = true,
-                    .autoCompleteDelay = 4};
+                    .dimColor = kClear};
   runner.steps = {std::move(walk),
                   Press(controls, "OpenShop", controls.shop, HighlightAnimationType::Pulse),
                   Press(controls, "BuyCube", controls.buyCube, HighlightAnimationType::Glow),
@@ -243,6 +263,7 @@ void AddTutorial(const Site& site) {
                   std::move(place),
                   Press(controls, "Fly", controls.start, HighlightAnimationType::Neon),
                   std::move(pull)};
+  watch.step = static_cast<int>(runner.steps.size()) - 1;
 
   constexpr std::array kCaptions{"Walk to your plane", "Open the shop",  "Buy a block",
                                  "Close the shop",     "Pick the block", "Tap the plus",

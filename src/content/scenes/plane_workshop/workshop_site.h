@@ -11,7 +11,8 @@
 
 namespace tumble::plane_flight {
 class FlightController;
-}
+class SpawnManager;
+}  // namespace tumble::plane_flight
 namespace tumble::shell {
 class SoundManager;
 }
@@ -71,11 +72,14 @@ void AddFlight(const Site& site, Object& holder, plane_flight::FlightController&
 void AddCanyon(Scene& scene, plane_flight::FlightController& flight);
 
 /// The rivals on the neighbouring plots, whose planes grow, fly down the canyon and crash, each followed by a
-/// successor. Their set-up starts after the plane's record, which the first visit writes.
-void AddRivals(const Site& site, plane_flight::FlightController& flight, shell::SoundManager& sound);
+/// successor, set up by `spawner`. The first visit, before the plane's record is written, has none.
+void AddRivals(const Site& site, plane_flight::SpawnManager& spawner, plane_flight::FlightController& flight,
+               shell::SoundManager& sound);
 
 /// A burst of fire and bits of debris that sink away; `size` 1 is a cannon ball's.
 Template Blast(std::string name, float size);
+/// Sparks and a puff of smoke where a crash throws a part off.
+Template Breakaway();
 /// A balloon on a stick, which a compensator puts up when the fuel runs out.
 Template Balloon();
 

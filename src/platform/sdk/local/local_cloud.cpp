@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "platform/core/text.h"
 #include "platform/sdk/local/stand_ins.h"
 
@@ -55,16 +58,28 @@ class LocalPush : public Push {
  public:
   explicit LocalPush(Answers& answers) : answers_(answers) {}
 
+  // A healthy phone has a token; `push.getToken = fail` plays one without a push service.
   Task<std::string> GetToken() override {
-    const auto token = answers_.script.Find("push.token");
+    const std::string token = answers_.script.Find("push.token").value_or("local-push-token");
     return answers_.AnswerTask<std::string>(
-        "push.getToken", [token] { return *token; }, token ? "" : "no push service on this device");
+        "push.getToken", [token] { return token; }, "");
   }
   Task<> DeleteToken() override { return answers_.AnswerTask("push.deleteToken"); }
 
  private:
   Answers& answers_;
 };
+
+/// What a tester may know of the developer key: whether it has the form that the service issues, never the key.
+std::string KeyShape(std::string_view key) {
+  constexpr size_t kIssuedLength = 22;
+  const auto isLetterOrDigit = [](unsigned char letter) { return letter < 128 && std::isalnum(letter); };
+  if (key.empty()) return "no key";
+  if (key.size() == kIssuedLength && std::ranges::all_of(key, isLetterOrDigit)) {
+    return fmt::format("a key of {} letters and digits", kIssuedLength);
+  }
+  return fmt::format("a key of {} characters, not of the issued form", key.size());
+}
 
 class LocalAttribution : public Attribution {
  public:
@@ -75,8 +90,8 @@ class LocalAttribution : public Attribution {
     answers_.Answer("attribution.lookUp", {}, [=](std::string error) { done(error, error.empty() ? referrer : ""); });
   }
   void SetDebug(bool on) override { answers_.script.Record("attribution.debug", {std::string(FlagText(on))}); }
-  void Initialise(const std::string& /*secretKey*/, const std::string& appId) override {
-    answers_.script.Record("attribution.initialise", {appId});
+  void Initialise(const std::string& secretKey, const std::string& appId) override {
+    answers_.script.Record("attribution.initialise", {appId, KeyShape(secretKey)});
   }
   void Start() override { answers_.script.Record("attribution.start"); }
   void ReportRevenue(const Revenue& revenue, const std::map<std::string, std::string>& extras) override {

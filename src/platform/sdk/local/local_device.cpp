@@ -76,7 +76,10 @@ class LocalDevice : public Device {
   }
 
   void OpenUrl(const std::string& url) override {
-    if (!IsSafeToOpen(url)) return Log::Warning("Ignored a link that is not a plain web or store address.");
+    if (!IsSafeToOpen(url)) {
+      script_.Record("device.refusedUrl", {url});
+      return Log::Warning("Ignored a link that is not a plain web or store address.");
+    }
     script_.Record("device.openUrl", {url});
     if (IsStoreAddress(url)) {
       const Ref<Object> strip = OpenStrip("No store on this device", {640, 100}, {0.5f, 0.5f});

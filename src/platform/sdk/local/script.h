@@ -28,6 +28,8 @@ class Script {
 
   void Record(std::string name, std::vector<std::string> arguments = {});
   std::vector<Call> Calls(std::string_view name) const;
+  /// Every call kept, in the order they came.
+  const std::vector<Call>& AllCalls() const { return calls_; }
 
  private:
   std::map<std::string, std::string> values_;

@@ -22,16 +22,17 @@ void PointerRouter::Route() {
   for (const Press& press : std::vector(presses_)) {
     const int id = press.pointer.id;
     const bool listed = std::ranges::any_of(
-        Input::Touches(), [&](const Touch& touch) { return touch.id == id && touch.phase != TouchPhase::Began; });
+        Input::AllTouches(), [&](const Touch& touch) { return touch.id == id && touch.phase != TouchPhase::Began; });
     if (!listed || !press.receiver || !press.receiver->IsActive()) End(id, false);
   }
-  for (const Touch& touch : Input::Touches()) {
+  for (const Touch& touch : Input::AllTouches()) {
     const Pointer pointer{touch.id, touch.position, touch.delta};
     if (touch.phase != TouchPhase::Began) {
       Move(pointer);
       if (touch.IsOver()) End(touch.id, touch.phase == TouchPhase::Ended);
     } else if (Screen::IsMobile() || !Input::IsPointerLocked()) {
       lastPressed_ = ReceiverAt(touch.position);
+      if (lastPressed_) Input::Take(touch.id);
       Begin(pointer, lastPressed_);
     }
   }
