@@ -27,7 +27,7 @@ void PlusToJumpManager::OnStart() {
 }
 
 void PlusToJumpManager::LoadProgress() {
-  jumpPoints = Preferences::GetInt(kPointsKey);
+  jumpPoints = Clamp(Preferences::GetInt(kPointsKey), 0, kMostJumpPoints);
   ApplyJumpSpeed();
   // Both stored open leaves the third active.
   if (Preferences::GetInt(UnlockedKey(2)) == 1) OpenTower2();
@@ -48,7 +48,7 @@ void PlusToJumpManager::TryAddJumpPoint() {
 }
 
 void PlusToJumpManager::AddJumpPoint() {
-  jumpPoints = SaturatedSum(jumpPoints, 1);
+  jumpPoints = std::min(jumpPoints + 1, kMostJumpPoints);
   ApplyJumpSpeed();
   LaunchMarker();
   UpdateJumpPointsCounter();

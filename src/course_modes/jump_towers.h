@@ -25,6 +25,8 @@ namespace tumble::course_modes {
 class PlusToJumpManager : public Component {
  public:
   static constexpr int kTowers = 3;
+  /// A day of jumping gives fewer; a stored count beyond it reads as this many.
+  static constexpr int kMostJumpPoints = 100'000;
 
   Ref<course::MyCharacterController> characterController;  ///< Its `JumpSpeed` belongs to this manager.
   Ref<CharacterMotor> motor;

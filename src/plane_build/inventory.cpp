@@ -18,7 +18,8 @@ int InventoryManager::GetItemCount(std::string_view itemType) const {
 }
 
 void InventoryManager::AddItem(std::string_view itemType, int amount) {
-  inventory_[std::string(itemType)] += amount;
+  int& count = inventory_[std::string(itemType)];
+  count = SaturatedSum(count, amount);
   TriggerInventoryChanged();
 }
 

@@ -49,6 +49,14 @@ constexpr float kLiftAtFullFlight = 0.05f;   ///< Metres, so that the plane leav
 
 using plane_build::tags::kFlightCamera;
 
+/// The best distance as stored, in metres: 0 for one that is negative or not a number, and never past what any fuel
+/// could fly, so that a damaged record can still be beaten.
+float StoredRecord() {
+  constexpr float kLongest = 1e6f;
+  const float stored = Preferences::GetFloat(kRecordKey, 0);
+  return std::isfinite(stored) ? Clamp(stored, 0, kLongest) : 0;
+}
+
 void PaintDistance(const Ref<plane_build::UIManager>& hud, Color color) {
   if (hud && hud->distanceText) hud->distanceText->SetColor(color);
 }
@@ -79,7 +87,7 @@ void FlightController::OnStart() {
   // Flights want a quick frame where the device allows one. The window's vertical sync and the solver's iterations
   // and depenetration speed are the engine's to choose; its physics step is 0.02 s already.
   Application::SetFrameCap(kFramesASecond);
-  recordDistance = Preferences::GetFloat(kRecordKey, 0);
+  recordDistance = StoredRecord();
   isNewRecord = false;
   PaintDistance(uiManager, kPlainDistance);
   InitializeCache();
@@ -141,7 +149,7 @@ Routine FlightController::EnableStartAfter(float realSeconds) {
 }
 
 bool FlightController::PrepareFlight() {
-  flightcounter = Preferences::GetInt(kFlightCounterKey, 0);
+  flightcounter = std::max(Preferences::GetInt(kFlightCounterKey, 0), 0);
   Object& root = Root();
   if (!planeParent || !root.GetBelow<plane_build::PlacedPart>(Search::IncludeInactive)) {
     if (Startbtn) Startbtn->SetInteractable(true);
@@ -312,7 +320,7 @@ void FlightController::LaunchFlight() {
   fullFlight_.Stop();
   fullFlight_ = StartRoutine(StartFullFlight());
 
-  ++flightcounter;
+  flightcounter = SaturatedSum(flightcounter, 1);
   services::analytics::PlaneLaunched(flightcounter);
   Preferences::SetInt(kFlightCounterKey, flightcounter);
 }
@@ -447,7 +455,7 @@ Routine FlightController::ProcessCrashParts() {
   co_await Seconds(kResultPanelAfter);
   if (!CrushUi) co_return;
   const int distance = RoundToInt(distanceFlown);
-  const int record = RoundToInt(Preferences::GetFloat(kRecordKey, recordDistance));
+  const int record = RoundToInt(Preferences::Has(kRecordKey) ? StoredRecord() : recordDistance);
   const int earned = moneyManager ? moneyManager->GetPendingTotal() : 0;
   if (crashDistanceText) crashDistanceText->SetText(fmt::format("{} m", distance));
   if (crashRecordText) crashRecordText->SetText(fmt::format("{} m", record));
@@ -463,7 +471,7 @@ Routine FlightController::BankLater() {
 }
 
 void FlightController::SaveRecordIfBeaten() {
-  if (!(distanceFlown > Preferences::GetFloat(kRecordKey, 0))) return;
+  if (!(distanceFlown > StoredRecord())) return;
   Preferences::SetFloat(kRecordKey, distanceFlown);
   Preferences::Flush();
   isNewRecord = true;

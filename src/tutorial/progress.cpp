@@ -12,7 +12,8 @@ TutorialProgressSaver::TutorialProgressSaver(std::string id)
 
 bool TutorialProgressSaver::IsCompleted() const { return Preferences::GetInt(completedKey_) == 1; }
 
-int TutorialProgressSaver::GetCurrentStep() const { return Preferences::GetInt(currentStepKey_); }
+// A step before the first is no step; the runner counts back from this one.
+int TutorialProgressSaver::GetCurrentStep() const { return std::max(Preferences::GetInt(currentStepKey_), 0); }
 
 void TutorialProgressSaver::SaveCurrentStep(int stepIndex) const {
   Preferences::SetInt(currentStepKey_, stepIndex);

@@ -30,7 +30,7 @@ void BackSettings::OnDisable() { GlobalEventManager::OnUpdatedLevel->Unsubscribe
 
 void BackSettings::Init() {
   if (_startGame) _startGame->Bind(*this, &BackSettings::StartGameUI);
-  MaxLevel = Preferences::GetInt(kMaxLevelKey, 0);
+  MaxLevel = std::max(Preferences::GetInt(kMaxLevelKey, 0), 0);
   CheckMaxLevel();
 }
 
@@ -124,7 +124,7 @@ void BuyAccs::OnStart() {
 }
 
 void BuyAccs::LoadData() {
-  _money = Preferences::GetInt(kMoneyKey, kStartingMoney);
+  _money = std::max(Preferences::GetInt(kMoneyKey, kStartingMoney), 0);  // a balance is never below 0
   _currentAccessoryIndex = Preferences::GetInt(kWornKey, -1);
   for (int index = 0; index < static_cast<int>(_accessories.size()); ++index) {
     _accessories[index].IsBought = Preferences::GetInt(BoughtKey(index), 0) == 1;

@@ -41,6 +41,21 @@ TEST(Album, AnIdWithoutItsDataGetsACommonCardAndABrokenEntryCostsOnlyItself) {
   site.game.TakeFaults();
 }
 
+TEST(Album, AListFarLongerThanTheCatalogueGivesACardToEachKnownKindAndRoomForNoMore) {
+  HouseSite site;
+  const size_t kinds = BrainrotAssetManager::Instance->KnownIds().size();
+  site.RestartAfter([] {
+    std::string ids;
+    for (int i = 0; i < 30'000; ++i) ids += fmt::format("Common_junk{},", i);
+    Preferences::SetString("RuvoriZozerer_CollectedBrainrots", ids + "Rare_rare_a,Secret_secret_b");
+  });
+  const CollectionUIManager& album = *CollectionUIManager::Instance;
+  EXPECT_EQ(album.spawnedCards.size(), kinds);
+  EXPECT_TRUE(album.HasBrainrot("Common_junk0"));
+  EXPECT_TRUE(album.HasBrainrot("Rare_rare_a"));
+  EXPECT_TRUE(album.HasBrainrot("Secret_secret_b")) << "a known kind has its card, however late it is listed";
+}
+
 TEST(Album, TintsACardByItsRarityAndShowsOnlyItsLabel) {
   support::TestGame game([](Scene& scene) {
     Rect& screen = art::ui::AddScreen(scene, "Screen");

@@ -1,3 +1,6 @@
+#include <climits>
+#include <cmath>
+
 #include "collect_steal/house_site.h"
 #include "platform/ui/label.h"
 
@@ -86,6 +89,15 @@ TEST(House, LeavingInTheFirstFrameKeepsTheBoughtHouseAndTheSlots) {
   EXPECT_EQ(site.house().CurrentFloorCount(), 3);
   EXPECT_EQ(site.Slot(2, 0).installedBrainrotId, "Common_sock");
   EXPECT_THAT(record, ::testing::StartsWith("Common_sock|1|"));
+}
+
+TEST(House, AStoredTotalBeyondTheSlotsItHoldsPricesTheNextUnlockWithinReach) {
+  HouseSite site;
+  site.RestartAfter([] { Preferences::SetInt("RuvoriZozerer_HouseTotalUnlocked", INT_MAX); });
+  size_t slots = 0;
+  for (const int floor : {1, 2, 3}) slots += site.Slots(floor).size();
+  EXPECT_LE(site.house().totalUnlockedStorage, static_cast<int>(slots));
+  EXPECT_TRUE(std::isfinite(site.house().NextStorageUnlockPrice()));
 }
 
 TEST(House, AStoredMapWithoutFloorOneStillShowsAllOfIt) {

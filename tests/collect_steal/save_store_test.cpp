@@ -1,5 +1,9 @@
 #include "collect_steal/saving/save_manager_escape.h"
 
+#include <cmath>
+#include <limits>
+
+#include "collect_steal/catalogue/brainrot_catalogue.h"
 #include "platform/storage/preferences.h"
 #include "support/test_game.h"
 
@@ -57,6 +61,61 @@ TEST(SaveStore, RefusesValuesOutOfRangeAndWritesTheirFloor) {
   EXPECT_EQ(store->LoadRebirthMultiplier(), 1);
   EXPECT_EQ(store->LoadJumpPoints(), 0);
   EXPECT_TRUE(store.game->Logged("Invalid floor count: 0. Setting to 1."));
+}
+
+TEST(SaveStore, ReadsWhatPlayCannotReachAsTheNearestEndAndADamagedFloatAsItsDefault) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  using Most = SaveManagerEscape;
+  Store store;
+  const struct {
+    const char* key;
+    float stored;
+    float (*read)(SaveManagerEscape&);
+    float expected;
+  } floats[] = {
+      {"RebirthMultiplier", 3.4e38f, [](SaveManagerEscape& s) { return s.LoadRebirthMultiplier(); }, 1},
+      {"RebirthMultiplier", kInfinity, [](SaveManagerEscape& s) { return s.LoadRebirthMultiplier(); }, 1},
+      {"RebirthMultiplier", -kInfinity, [](SaveManagerEscape& s) { return s.LoadRebirthMultiplier(); }, 1},
+      {"RebirthMultiplier", std::nanf(""), [](SaveManagerEscape& s) { return s.LoadRebirthMultiplier(); }, 1},
+      {"RebirthMultiplier", 0.5f, [](SaveManagerEscape& s) { return s.LoadRebirthMultiplier(); }, 1},
+      {"RebirthMultiplier", 3.375f, [](SaveManagerEscape& s) { return s.LoadRebirthMultiplier(); }, 3.375f},
+      {"Money", -3, [](SaveManagerEscape& s) { return s.LoadMoney(); }, 0},
+      {"Money", std::nanf(""), [](SaveManagerEscape& s) { return s.LoadMoney(); }, 0},
+  };
+  for (const auto& each : floats) {
+    Preferences::SetFloat(fmt::format("Beach_{}", each.key), each.stored);
+    EXPECT_EQ(each.read(*store), each.expected) << each.key << " " << each.stored;
+  }
+  const struct {
+    const char* key;
+    int stored;
+    int (*read)(SaveManagerEscape&);
+    int expected;
+  } ints[] = {
+      {"PlayerSpeed", INT_MAX, [](SaveManagerEscape& s) { return s.LoadPlayerSpeed(); }, Most::kMostSpeedPoints},
+      {"PlayerSpeed", INT_MIN, [](SaveManagerEscape& s) { return s.LoadPlayerSpeed(); }, 0},
+      {"PlayerSpeed", 75, [](SaveManagerEscape& s) { return s.LoadPlayerSpeed(); }, 75},
+      {"SpeedPurchases", INT_MAX, [](SaveManagerEscape& s) { return s.LoadSpeedPurchases(); },
+       Most::kMostSpeedPurchases},
+      {"RebirthCount", INT_MAX, [](SaveManagerEscape& s) { return s.LoadRebirthCount(); }, Most::kMostRebirths},
+      {"RequiredSpeedForRebirth", -1, [](SaveManagerEscape& s) { return s.LoadRequiredSpeedForRebirth(); }, 0},
+      {"JumpPoints", INT_MAX, [](SaveManagerEscape& s) { return s.LoadJumpPoints(); }, Most::kMostJumpPoints},
+      {"HouseFloors", INT_MIN, [](SaveManagerEscape& s) { return s.LoadHouseFloors(); }, 1},
+  };
+  for (const auto& each : ints) {
+    Preferences::SetInt(fmt::format("Beach_{}", each.key), each.stored);
+    EXPECT_EQ(each.read(*store), each.expected) << each.key << " " << each.stored;
+  }
+  EXPECT_TRUE(store.game->Logged("[SaveManagerEscape] Stored rebirth multiplier inf is damaged; reading 1"));
+
+  // The slot record: its level, coins, rarity and income.
+  Preferences::SetString("Beach_StoragePointFull_7", "Rare_x|2147483647|-5|x|99|1e30|-4");
+  const SlotRecord record = store->LoadStoragePointFull(7);
+  EXPECT_EQ(record.level, Most::kMostSlotLevel);
+  EXPECT_EQ(record.money, 0);
+  EXPECT_EQ(record.rarity, kRarityCount - 1);
+  EXPECT_EQ(record.baseIncome, Most::kMostBaseIncome);
+  EXPECT_EQ(record.saveTime, 0);
 }
 
 TEST(SaveStore, FlagsAreTrueOnlyForOneAndTheSpeedModeStartsAtMax) {

@@ -1,5 +1,7 @@
 #include <climits>
 
+#include "collect_steal/coins.h"
+#include "collect_steal/house/slot_shared.h"
 #include "collect_steal/house_site.h"
 #include "collect_steal/rebirth/rebirth_manager.h"
 #include "platform/ui/label.h"
@@ -157,6 +159,25 @@ TEST(StoragePoint, CatchesUpOnTimeAwayToItsCapAndNeverFromAClockSetBack) {
     Preferences::SetString(fmt::format("RuvoriZozerer_StoragePointFull_{}", id), "Common_sock|1|100|sock|0|2");
   });
   EXPECT_EQ(site.Slot(1, 0).accumulatedMoney, 100) << "the form without a time";
+}
+
+TEST(StoragePoint, ARecordBeyondWhatPlayCouldReachReadsAsTheMostItCould) {
+  HouseSite site;
+  const int id = site.Slot(1, 0).storagePointId;
+  site.RestartAfter([&] {
+    Preferences::SetString(fmt::format("RuvoriZozerer_StoragePointFull_{}", id),
+                           fmt::format("Common_common_a|2147483647|1e30|common_a|0|1e30|{}", kNow));
+  });
+  StoragePoint& slot = site.Slot(1, 0);
+  const int most = slot::MostLevel(slot.baseUpgradePrice, slot.upgradePriceMultiplier);
+  EXPECT_EQ(slot.currentLevel, most);
+  EXPECT_LT(most, SaveManagerEscape::kMostSlotLevel) << "the default prices pass the largest balance far sooner";
+  EXPECT_TRUE(CanPay(slot::UpgradePrice(slot.baseUpgradePrice, slot.upgradePriceMultiplier, most - 1), INT_MAX));
+  EXPECT_EQ(slot.baseIncomePerSecond, 2) << "the top of a common find's income";
+  EXPECT_EQ(slot.accumulatedMoney, slot.MaxAccumulatedMoney());
+  site.SetCoins(INT_MAX);
+  EXPECT_FALSE(slot.TryUpgrade());
+  EXPECT_EQ(slot.currentLevel, most);
 }
 
 TEST(StoragePoint, AMalformedRecordLogsAndCostsNothingElse) {

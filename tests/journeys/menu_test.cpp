@@ -99,6 +99,20 @@ TEST(Menu, TilesTakeTheRemoteOrder) {
   }
 }
 
+TEST(Menu, EveryTileCanBeTappedInAWindowOfAnyShape) {
+  for (const IVec2 size : {IVec2{1280, 720}, {1024, 768}, {1680, 720}, {1024, 1024}, {720, 1280}}) {
+    ParkGame game({.size = size});
+    game.Wait(0.5f);
+    std::vector<std::string> tiles;
+    for (const Object* tile : Scene::Active().FindNamed("Tiles")->children()) {
+      if (game.CanTap(tile->name)) tiles.push_back(tile->name);
+    }
+    EXPECT_EQ(tiles.size(), 13u) << size.x << " x " << size.y;
+    game.Tap("Lobby");
+    EXPECT_TRUE(game.WaitUntil([] { return Scene::Active().name() == "Lobby"; }, 5)) << size.x << " x " << size.y;
+  }
+}
+
 TEST(Menu, TheOrderFallsBackAfterTenSeconds) {
   ParkGame game;
   game.script().Set("remote.main_menu_mode_order", "Rope");

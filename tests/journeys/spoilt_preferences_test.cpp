@@ -1,8 +1,10 @@
 #include <limits>
+#include <regex>
 
 #include "content/scenes/scene_table.h"
 #include "course/player/distance_money.h"
 #include "plane_flight/launch/slingshot_upgrades.h"
+#include "platform/ui/label.h"
 #include "shell/prizes/trail_shop.h"
 #include "shell/skins/accessories.h"
 #include "shell/wallet/goods.h"
@@ -114,6 +116,17 @@ void Spoil(const std::map<std::string, Kind>& keys, const Spoiling& spoiling) {
   }
 }
 
+/// Texts, shown or on a hidden panel, with a figure that no play could produce: not a number, an infinity, a negative
+/// count or a figure of nine digits and more, which the game would have shortened.
+std::vector<std::string> ImpossibleFigures() {
+  static const std::regex impossible(R"((^|[^A-Za-z])-?(inf|nan)([^a-z]|$)|(^|[^0-9A-Za-z])-[0-9]|[0-9]{9})");
+  std::vector<std::string> found;
+  for (const Ref<Label>& label : Scene::Active().FindAll<Label>(Search::IncludeInactive)) {
+    if (std::regex_search(label->text(), impossible)) found.push_back(label->text() + " on " + label->object().Path());
+  }
+  return found;
+}
+
 /// Opens each scene as a tile would, plays it a little, and goes back to the menu.
 void PlayEachScene(ParkGame& game, std::string_view spoiling) {
   for (int scene = 1; scene < std::ssize(scenes::ParkScenes()); ++scene) {
@@ -121,7 +134,9 @@ void PlayEachScene(ParkGame& game, std::string_view spoiling) {
     game.LoadScene(scene);
     ASSERT_EQ(Scene::Active().buildIndex(), scene);
     support::Autoplay(game, 3);
+    EXPECT_THAT(ImpossibleFigures(), ::testing::IsEmpty());
     EXPECT_TRUE(support::FindTheWayToTheMenu(game, scene));
+    EXPECT_THAT(ImpossibleFigures(), ::testing::IsEmpty()) << "in the menu";
     EXPECT_TRUE(ParkGame::IsRunning());
     EXPECT_EQ(game.TakeFaults(), 0);
   }

@@ -106,6 +106,19 @@ TEST(WizardArena, TheWizardWalksLooksAndCastsByKeysAndMouseOnEachMap) {
   }
 }
 
+TEST(WizardArena, EachMapHasAWayBackToTheStartAtOnceAndAfterRandomPlay) {
+  for (int map = 1; map < std::ssize(kMaps); ++map) {
+    for (const float play : {0.0f, 20.0f}) {
+      Arena game(map);
+      const auto seed = static_cast<uint64_t>(map);
+      if (play > 0) support::Monkey(game, play, seed);
+      EXPECT_TRUE(support::FindTheWayToTheMenu(game, seed)) << kMaps[map] << ", after " << play << " s of play";
+      EXPECT_EQ(Scene::Active().name(), kMaps[0]);
+      EXPECT_EQ(game.TakeFaults(), 0);
+    }
+  }
+}
+
 TEST(WizardArena, AFallOpensTheMenuWhoseMapsOpenOneAfterTheOther) {
   Arena game(0);
   const auto fall = [&] {

@@ -49,6 +49,13 @@ TEST(InventoryManager, TakesOnlyWhatThereIsAndKeepsTheOrderOfFirstWriting) {
   EXPECT_TRUE(stock.Counts().empty());
 }
 
+TEST(InventoryManager, ACountStopsAtItsLimit) {
+  Stock stock;
+  stock.inventory->SetItemCount(parts::kCube, INT_MAX);
+  stock.inventory->AddItem(parts::kCube, 1);
+  EXPECT_EQ(stock.inventory->GetItemCount(parts::kCube), INT_MAX);
+}
+
 TEST(InventoryManager, TheStartingStockAlwaysHasASeat) {
   Stock stock;
   stock.inventory->initialCubeCount = 5;

@@ -1,5 +1,7 @@
 #include "plane_flight/flight_controller.h"
 
+#include <limits>
+
 #include "plane_flight/airfield.h"
 #include "plane_flight/course/cannons.h"
 #include "plane_flight/course/map_streamer.h"
@@ -258,6 +260,19 @@ TEST(FlightController, FlightAfterFlightLeavesThePlaneAndTheSceneAsTheyWere) {
   const auto events = field.game.Events();
   EXPECT_EQ(std::ranges::count(events, support::AnalyticsEvent{"stage_start_build_plane", R"({ "stage_number": 5 })"}),
             1);
+}
+
+TEST(FlightController, TheLaunchCountStopsAtItsLimitAndADamagedRecordCanBeBeaten) {
+  testing::Airfield field([](testing::Airfield&, Scene& scene) {
+    testing::Airfield::Wall(scene, "Cliff", 120, 130, true);
+  });
+  Preferences::SetInt("flightcounter", INT_MAX);
+  Preferences::SetFloat("Record", std::numeric_limits<float>::quiet_NaN());
+  field.flight->StartFlight();
+  ASSERT_TRUE(field.game.WaitUntil([&] { return field.flight->CrushUi->activeSelf(); }, 12));
+  EXPECT_EQ(Preferences::GetInt("flightcounter"), INT_MAX);
+  EXPECT_GT(Preferences::GetFloat("Record"), 0);
+  EXPECT_TRUE(field.flight->isNewRecord);
 }
 
 TEST(FlightController, RefusesAPlaneWithoutASeatOrAPropellerAndStartsAfreshNextTime) {

@@ -1,5 +1,8 @@
 #include "support/monkey.h"
 
+#include <array>
+#include <span>
+
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
 #include "platform/game/application.h"
@@ -9,8 +12,13 @@ namespace {
 
 constexpr int kFingers = 3;
 constexpr int kMenu = 0;
+/// Buttons that lead back, ahead of any other: the park's menu button, and the arena's surrender with the start it
+/// then offers.
+constexpr std::array<std::string_view, 3> kWaysBack{"Menu", "Give up", "Play"};
 /// Buttons that put away a panel, a prompt, an ad or the testers' console, in the order a player would try them.
 constexpr std::array<std::string_view, 6> kClosers{"Close", "QA", "Done", "No", "Skip", "Claim"};
+/// Buttons that open a panel with a way back, when nothing above is there: the arena's settings hold its surrender.
+constexpr std::array<std::string_view, 1> kOpeners{"Gear"};
 constexpr std::array kPlayKeys{Key::W, Key::W, Key::A, Key::S, Key::D, Key::Space, Key::Space, Key::E, Key::C};
 
 class Mischief {
@@ -84,9 +92,12 @@ bool FindTheWayToTheMenu(Driver& game, uint64_t seed) {
     // The testers' toggle is always there: it is pressed only to put their console away.
     if (named("Check update") == buttons.end())
       std::erase_if(buttons, [](const auto& each) { return each.name == "QA"; });
-    auto chosen = named("Menu");
-    for (size_t closer = 0; chosen == buttons.end() && closer < kClosers.size(); ++closer) {
-      chosen = named(kClosers[closer]);
+    auto chosen = buttons.end();
+    using Names = std::span<const std::string_view>;
+    for (const Names names : {Names(kWaysBack), Names(kClosers), Names(kOpeners)}) {
+      for (const std::string_view name : names) {
+        if (chosen == buttons.end()) chosen = named(name);
+      }
     }
     if (chosen == buttons.end() && !buttons.empty()) {
       chosen = buttons.begin() + random.Int(0, static_cast<int>(buttons.size()));

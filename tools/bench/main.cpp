@@ -1,12 +1,16 @@
-// Prints a table of each scene against the budgets. `bench [SECONDS [SCENE]]`
+// Prints a table of each scene against the budgets. `bench [SECONDS [SCENE]]`; the SCENE "album" measures only the
+// album's row.
 
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "content/scenes/scene_table.h"
 #include "content/scenes/wizard_arena/arena_scenes.h"
 #include "platform/core/text.h"
 #include "platform/graphics/quality.h"
+#include "platform/storage/preferences.h"
 #include "support/benchmark.h"
 #include "support/proving_ground.h"
 
@@ -20,9 +24,16 @@ void PrintFigure(double value, double budget, int decimals) {
   fmt::print(" {:.{}f}{} |", value, decimals, value > budget ? " **over**" : "");
 }
 
-void PrintRow(const SceneTable& scenes, int buildIndex, float seconds) {
+/// A row other than a scene's own: its name, and what the store holds before the game starts.
+struct Variant {
+  std::string name;
+  std::function<void()> store;
+};
+
+void PrintRow(const SceneTable& scenes, int buildIndex, float seconds, const Variant& variant = {}) {
   const Stopwatch sinceStart;
   Driver game({.scenes = scenes});
+  if (variant.store) variant.store();
   game.Boot();
   game.Draw();
   const double start = sinceStart.Milliseconds();
@@ -57,7 +68,7 @@ void PrintRow(const SceneTable& scenes, int buildIndex, float seconds) {
   for (int i = 0; i < kSceneChanges - 2 * kLoadsCompared; ++i) load();
   const double grown = leastHeldOver(kLoadsCompared) - settled;
 
-  fmt::print("| {} |", scenes[buildIndex].name);
+  fmt::print("| {} |", variant.name.empty() ? scenes[buildIndex].name : variant.name);
   PrintFigure(logic.logic.mean, 0.2, 3);
   PrintFigure(logic.logic.p99, 2, 2);
   PrintFigure(high.frame.p50, 16.7, 1);
@@ -73,10 +84,10 @@ void PrintRow(const SceneTable& scenes, int buildIndex, float seconds) {
 }
 
 /// In a process of its own, so that start-up and memory owe nothing to the scenes before it.
-bool PrintRowApart(const SceneTable& scenes, int buildIndex, float seconds) {
+bool PrintRowApart(const SceneTable& scenes, int buildIndex, float seconds, const Variant& variant = {}) {
   std::fflush(stdout);
   if (fork() == 0) {
-    PrintRow(scenes, buildIndex, seconds);
+    PrintRow(scenes, buildIndex, seconds, variant);
     std::exit(EXIT_SUCCESS);
   }
   int status = 0;
@@ -97,6 +108,13 @@ int Bench(float seconds, std::string_view only) {
       }
     }
   }
+  // An album whose stored list is far longer than the catalogue, as a damaged store may hold.
+  const Variant fullAlbum{"Tsunami, 30,000 ids in the album", [] {
+                            std::string ids;
+                            for (int i = 0; i < 30'000; ++i) ids += fmt::format("Common_kind{},", i);
+                            Preferences::SetString("RuvoriZozerer_CollectedBrainrots", ids);
+                          }};
+  if (only.empty() || only == "album") measured &= PrintRowApart(scenes::ParkScenes(), 2, seconds, fullAlbum);
   return measured ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,5 +1,8 @@
 #include "collect_steal/album/collection.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/scene_singleton.h"
 #include "platform/scene/scene.h"
@@ -55,10 +58,32 @@ void CollectionUIManager::LoadCollection() {
   }
   const std::vector<std::string> ids = store->LoadCollectedBrainrots();
   const OrderedMap<std::string, CollectionRecord> data = store->LoadCollectionData();
+  // Looked up by hash, so that however long a stored album is, it loads in one pass.
+  std::unordered_map<std::string_view, const CollectionRecord*> dataById;
+  for (const auto& [id, entry] : data) dataById.emplace(id, &entry);
+  std::unordered_set<std::string> carded;
+  for (const auto& [id, card] : spawnedCards) carded.insert(id);
+  // A damaged store may list far more ids than there are kinds, and a card apiece would freeze the scene. Every kind
+  // that the catalogue knows gets its card; an id it does not know gets one only while the album has room left for
+  // as many cards as there are kinds.
+  std::optional<std::unordered_set<std::string>> known;
+  size_t roomForUnknown = SIZE_MAX;
+  if (BrainrotAssetManager::Instance) {
+    known = BrainrotAssetManager::Instance->KnownIds();
+    const auto listedKinds = static_cast<size_t>(std::ranges::count_if(ids, [&](const auto& id) {
+      return known->contains(id) && !carded.contains(id);
+    }));
+    roomForUnknown = known->size() - std::min(known->size(), listedKinds + carded.size());
+  }
   for (const std::string& id : ids) {
-    if (spawnedCards.Contains(id)) continue;
-    if (const CollectionRecord* entry = data.Find(id)) {
-      SpawnCard(id, static_cast<BrainrotRarity>(entry->rarity), entry->imageKey);
+    if (carded.contains(id)) continue;
+    if (known && !known->contains(id)) {
+      if (roomForUnknown == 0) continue;
+      --roomForUnknown;
+    }
+    carded.insert(id);
+    if (const auto entry = dataById.find(id); entry != dataById.end()) {
+      SpawnCard(id, static_cast<BrainrotRarity>(entry->second->rarity), entry->second->imageKey);
     } else {
       SpawnCard(id, BrainrotRarity::Common, id);
     }
@@ -107,8 +132,9 @@ void CollectionUIManager::SpawnCard(const std::string& id, BrainrotRarity rarity
     return;
   }
   face->Setup(id, rarity, key);
-  spawnedCards[id] = face;
-  collectionData[id] = {id, rarity, key};
+  // Its callers make a card only for an id that has none.
+  spawnedCards.Append(id, face);
+  collectionData.Append(id, {id, rarity, key});
 }
 
 void CollectionUIManager::UpdateStatisticsUI() {

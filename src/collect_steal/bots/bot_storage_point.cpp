@@ -191,7 +191,7 @@ void BotStoragePoint::CollectMoney() {
 bool BotStoragePoint::TryUpgrade() {
   if (!HasBrainrot() || !moneyManager) return false;
   if (!slot::PayForUpgrade(*moneyManager, CurrentUpgradePrice())) return false;
-  ++currentLevel;
+  currentLevel = SaturatedSum(currentLevel, 1);
   incomeMultiplier *= incomeMultiplierPerLevel;
   Play(upgradeSound);
   UpdateUI();

@@ -166,4 +166,14 @@ void BrainrotAssetManager::ReleaseAllAssets() {
   if (enableLogging) Log::Info("[BrainrotAssetManager] All assets released");
 }
 
+std::unordered_set<std::string> BrainrotAssetManager::KnownIds() const {
+  std::unordered_set<std::string> ids;
+  for (const Ref<BrainrotConfig>& config : {commonConfig, uncommonConfig, rareConfig, mysticConfig, legendaryConfig,
+                                            cosmicConfig, mythicalConfig, secretConfig}) {
+    if (!config) continue;
+    for (const std::string& key : config->imageKeys) ids.insert(BrainrotId(config->rarity, key));
+  }
+  return ids;
+}
+
 }  // namespace tumble::collect_steal

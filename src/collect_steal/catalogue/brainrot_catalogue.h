@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/assets.h"
@@ -83,6 +84,9 @@ class BrainrotAssetManager : public Component {
 
   void ReleaseAsset(const std::string& key);
   void ReleaseAllAssets();
+
+  /// The id of every kind that the configurations hold: all there are to collect.
+  std::unordered_set<std::string> KnownIds() const;
 
  private:
   static inline PerGame<Event<>> onPreloadComplete_;

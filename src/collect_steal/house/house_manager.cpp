@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "collect_steal/album/collection.h"
 #include "collect_steal/catalogue/brainrot_catalogue.h"
@@ -117,8 +118,10 @@ Routine HouseManager::Begin() {
   std::vector<std::string> keys;
   if (const Ref<SaveManagerEscape> store = GetSaveManager()) {
     keys = store->GetImageKeysForPreload(ids);
+    // By hash: a damaged album may hold far more entries than there are pictures.
+    std::unordered_set<std::string> listed(keys.begin(), keys.end());
     for (const auto& [id, entry] : store->LoadCollectionData()) {
-      if (!entry.imageKey.empty() && std::ranges::count(keys, entry.imageKey) == 0) keys.push_back(entry.imageKey);
+      if (!entry.imageKey.empty() && listed.insert(entry.imageKey).second) keys.push_back(entry.imageKey);
     }
   }
   if (BrainrotAssetManager::Instance && !keys.empty()) {
@@ -173,6 +176,10 @@ void HouseManager::InitializeFloors() {
   if (floor2Template) floor2Template->SetActive(currentFloorCount > 1);
   if (floor3Template) floor3Template->SetActive(currentFloorCount > 2);
   for (int floor = 4; floor <= currentFloorCount; ++floor) SpawnFloor(floor, false);
+  // No more can be open than the floors hold; a stored total beyond that would price the next unlock past any balance.
+  size_t slots = 0;
+  for (const auto& [floor, points] : floorStoragePoints) slots += points.size();
+  totalUnlockedStorage = std::min(totalUnlockedStorage, static_cast<int>(slots));
   ApplyUnlocks();
   Say("[HouseManager] Initialized with {} floors", currentFloorCount);
 }

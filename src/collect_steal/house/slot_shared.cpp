@@ -28,6 +28,15 @@ float UpgradePrice(float basePrice, float priceMultiplier, int level) {
   return basePrice * LevelMultiplier(priceMultiplier, level);
 }
 
+int MostLevel(float basePrice, float priceMultiplier) {
+  int level = 1;
+  while (level < SaveManagerEscape::kMostSlotLevel &&
+         CanPay(UpgradePrice(basePrice, priceMultiplier, level), std::numeric_limits<int>::max())) {
+    ++level;
+  }
+  return level;
+}
+
 float IncomePerSecond(SaveManagerEscape* store, float baseIncome, float incomeMultiplier) {
   const float rebirth = store ? store->LoadRebirthMultiplier() : 1;
   return rebirth * baseIncome * incomeMultiplier;
@@ -92,7 +101,7 @@ void ShowRarity(const std::vector<Ref<Object>>& indicators, bool full, BrainrotR
 void WriteLevelAndPrices(const Ref<Label>& currentLevel, const Ref<Label>& nextLevel, const Ref<Label>& upgradePrice,
                          const Ref<Label>& sellPrice, int level, float upgradeCoins, float saleCoins) {
   if (currentLevel) currentLevel->SetText(std::to_string(level));
-  if (nextLevel) nextLevel->SetText(std::to_string(level + 1));
+  if (nextLevel) nextLevel->SetText(std::to_string(SaturatedSum(level, 1)));
   if (upgradePrice) upgradePrice->SetText("$" + ShortNumber(upgradeCoins));
   if (sellPrice) sellPrice->SetText("$" + ShortNumber(saleCoins));
 }

@@ -31,6 +31,8 @@ namespace tumble::collect_steal::slot {
 float LevelMultiplier(float perLevel, int level);
 /// Coins from `level` to the next.
 float UpgradePrice(float basePrice, float priceMultiplier, int level);
+/// The highest level that any balance can have paid its way up to; a stored level above it is damage.
+int MostLevel(float basePrice, float priceMultiplier);
 /// Coins a second, with the rebirth multiplier that `store` holds now (1 without a store).
 float IncomePerSecond(SaveManagerEscape* store, float baseIncome, float incomeMultiplier);
 

@@ -108,18 +108,23 @@ void StoragePoint::LoadState() {
   const SlotRecord record = _saveManager->LoadStoragePointFull(storagePointId);
   if (record.brainrotId.empty()) return;
   installedBrainrotId = record.brainrotId;
-  currentLevel = record.level;
+  currentLevel = std::min(record.level, slot::MostLevel(baseUpgradePrice, upgradePriceMultiplier));
   installedImageKey = record.imageKey;
   installedRarity = static_cast<BrainrotRarity>(record.rarity);
   baseIncomePerSecond = record.baseIncome;
+  // Every find's income was drawn from its rarity's range: a record that says more is damaged.
+  const Ref<BrainrotConfig> config =
+      BrainrotAssetManager::Instance ? BrainrotAssetManager::Instance->GetConfig(installedRarity) : nullptr;
+  if (config) baseIncomePerSecond = std::min(baseIncomePerSecond, config->MaxIncomePerSecond());
   incomeMultiplier = slot::LevelMultiplier(incomeMultiplierPerLevel, currentLevel);
 
-  accumulatedMoney = record.money;
+  // Never more than the slot holds, however long the player was away.
+  accumulatedMoney = std::min(record.money, MaxAccumulatedMoney());
   const int64_t away = WallClock::UnixSeconds() - record.saveTime;
   // A clock set back gives nothing, and neither does a record of the form without a time.
   if (record.saveTime > 0 && away >= 1) {
     const float income = CurrentIncomePerSecond();
-    accumulatedMoney = std::min(record.money + income * static_cast<float>(away), income * maxAccumulationMinutes * 60);
+    accumulatedMoney = std::min(accumulatedMoney + income * static_cast<float>(away), MaxAccumulatedMoney());
   }
   _imageRetryCount = 0;
   LoadBrainrotImage();
@@ -184,7 +189,7 @@ void StoragePoint::CollectMoney() {
 bool StoragePoint::TryUpgrade() {
   if (!HasBrainrot() || !moneyManager) return false;
   if (!slot::PayForUpgrade(*moneyManager, CurrentUpgradePrice())) return false;
-  ++currentLevel;
+  currentLevel = SaturatedSum(currentLevel, 1);
   incomeMultiplier *= incomeMultiplierPerLevel;
   Play(upgradeSound);
   UpdateUI();

@@ -125,13 +125,14 @@ bool RebirthManager::TryPremiumRebirth() {
 void RebirthManager::PerformRebirth(bool keepSpeed) {
   // Both forms start the prices again, and the speed manager tells the board once the counter is reset.
   if (speedManager) speedManager->ResetForRebirth(keepSpeed);
-  currentMultiplier *= rebirthIncomeMultiplier;
+  currentMultiplier = NextMultiplier();
   rebirthCount = NextRebirthCount();
   if (enableJumpPoints) {
-    jumpPoints = SaturatedSum(jumpPoints, jumpPointsPerRebirth);
+    jumpPoints = std::min(SaturatedSum(jumpPoints, jumpPointsPerRebirth), SaveManagerEscape::kMostJumpPoints);
     ApplyJumpSpeed();
   }
-  requiredSpeedForRebirth = SaturatedSum(requiredSpeedForRebirth, requiredSpeedIncrement);
+  requiredSpeedForRebirth =
+      std::min(SaturatedSum(requiredSpeedForRebirth, requiredSpeedIncrement), SaveManagerEscape::kMostSpeedPoints);
   SaveState();
   ShowTexts();
   OnRebirthCompleted.Raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collect_steal/saving/save_manager_escape.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/scene/object.h"
@@ -18,7 +19,6 @@ class MyCharacterController;
 namespace tumble::collect_steal {
 
 class PlayerSpeedManager;
-class SaveManagerEscape;
 
 /// Trades speed for income: with enough speed points, a rebirth multiplies every slot's income by
 /// `rebirthIncomeMultiplier` and raises the need for the next one. The standard rebirth takes the points; the premium
@@ -57,8 +57,11 @@ class RebirthManager : public Component {
   int RequiredSpeed() const { return requiredSpeedForRebirth; }
   int JumpPoints() const { return jumpPoints; }
   float RebirthIncomeMultiplier() const { return rebirthIncomeMultiplier; }
-  float NextMultiplier() const { return currentMultiplier * rebirthIncomeMultiplier; }
-  int NextRebirthCount() const { return SaturatedSum(rebirthCount, 1); }
+  // Each stops at what the store keeps, so that the next run reads what this one had.
+  float NextMultiplier() const {
+    return std::min(currentMultiplier * rebirthIncomeMultiplier, SaveManagerEscape::kMostRebirthMultiplier);
+  }
+  int NextRebirthCount() const { return std::min(SaturatedSum(rebirthCount, 1), SaveManagerEscape::kMostRebirths); }
   /// The speed manager's points; 0 without one.
   int CurrentSpeed() const;
   bool CanRebirth() const { return CurrentSpeed() >= requiredSpeedForRebirth; }

@@ -1,7 +1,9 @@
 #include "collect_steal/saving/save_manager_escape.h"
 
-#include <set>
+#include <cmath>
+#include <unordered_set>
 
+#include "collect_steal/catalogue/brainrot_catalogue.h"
 #include "collect_steal/scene_singleton.h"
 #include "platform/core/text.h"
 #include "platform/core/time.h"
@@ -117,6 +119,22 @@ void SaveManagerEscape::Loaded(std::string_view what, const auto& value) {
   if (enableLogging) Log::Info("[SaveManagerEscape] {} loaded: {}", what, value);
 }
 
+template <class T>
+T SaveManagerEscape::Within(std::string_view what, T value, T low, T high) {
+  const T within = Clamp(value, low, high);
+  if (within != value) Log::Warning("[SaveManagerEscape] Stored {} {} is out of range; reading {}", what, value, within);
+  return within;
+}
+
+float SaveManagerEscape::Damaged(std::string_view what, float value, float fallback) {
+  Log::Warning("[SaveManagerEscape] Stored {} {} is damaged; reading {}", what, value, fallback);
+  return fallback;
+}
+
+float SaveManagerEscape::FiniteWithin(std::string_view what, float value, float fallback, float low, float high) {
+  return std::isfinite(value) ? Within(what, value, low, high) : Damaged(what, value, fallback);
+}
+
 void SaveManagerEscape::SaveInt(std::string_view name, std::string_view subject, int value) {
   Saving(subject, [&] {
     Preferences::SetInt(Key(name), value);
@@ -136,7 +154,10 @@ void SaveManagerEscape::SaveHouseFloors(int floors) {
 }
 
 int SaveManagerEscape::LoadHouseFloors() {
-  const int floors = Loading("house floors", 1, [&] { return Preferences::GetInt(Key(kHouseFloors), 1); });
+  // The house knows how many floors can be bought; here only the least.
+  const int floors = Within("house floors",
+                            Loading("house floors", 1, [&] { return Preferences::GetInt(Key(kHouseFloors), 1); }), 1,
+                            INT_MAX);
   Loaded("House floors", floors);
   return floors;
 }
@@ -163,7 +184,9 @@ void SaveManagerEscape::SavePlayerSpeed(int points) {
 }
 
 int SaveManagerEscape::LoadPlayerSpeed() {
-  const int points = Loading("player speed", 0, [&] { return Preferences::GetInt(Key(kPlayerSpeed)); });
+  const int points = Within("speed points",
+                            Loading("player speed", 0, [&] { return Preferences::GetInt(Key(kPlayerSpeed)); }), 0,
+                            kMostSpeedPoints);
   Loaded("Player speed", points);
   return points;
 }
@@ -178,7 +201,10 @@ void SaveManagerEscape::SaveSpeedPurchases(int purchases) {
 }
 
 int SaveManagerEscape::LoadSpeedPurchases() {
-  const int purchases = Loading("speed purchases", 0, [&] { return Preferences::GetInt(Key(kSpeedPurchases)); });
+  const int purchases =
+      Within("speed purchases",
+             Loading("speed purchases", 0, [&] { return Preferences::GetInt(Key(kSpeedPurchases)); }), 0,
+             kMostSpeedPurchases);
   Loaded("Speed purchases", purchases);
   return purchases;
 }
@@ -196,8 +222,12 @@ void SaveManagerEscape::SaveRebirthMultiplier(float multiplier) {
 }
 
 float SaveManagerEscape::LoadRebirthMultiplier() {
-  const float multiplier =
+  const float stored =
       Loading("rebirth multiplier", 1.0f, [&] { return Preferences::GetFloat(Key(kRebirthMultiplier), 1); });
+  // No rebirth leads past the most, so such a figure is damage, and would pour out coins.
+  const float multiplier = stored > kMostRebirthMultiplier
+                               ? Damaged("rebirth multiplier", stored, 1)
+                               : FiniteWithin("rebirth multiplier", stored, 1, 1, kMostRebirthMultiplier);
   Loaded("Rebirth multiplier", multiplier);
   return multiplier;
 }
@@ -212,7 +242,9 @@ void SaveManagerEscape::SaveRebirthCount(int count) {
 }
 
 int SaveManagerEscape::LoadRebirthCount() {
-  const int count = Loading("rebirth count", 0, [&] { return Preferences::GetInt(Key(kRebirthCount)); });
+  const int count = Within("rebirth count",
+                           Loading("rebirth count", 0, [&] { return Preferences::GetInt(Key(kRebirthCount)); }), 0,
+                           kMostRebirths);
   Loaded("Rebirth count", count);
   return count;
 }
@@ -227,7 +259,10 @@ void SaveManagerEscape::SaveRequiredSpeedForRebirth(int points) {
 }
 
 int SaveManagerEscape::LoadRequiredSpeedForRebirth() {
-  const int points = Loading("required speed for rebirth", 0, [&] { return Preferences::GetInt(Key(kRequiredSpeed)); });
+  const int points = Within(
+      "required speed",
+      Loading("required speed for rebirth", 0, [&] { return Preferences::GetInt(Key(kRequiredSpeed)); }), 0,
+      kMostSpeedPoints);
   Loaded("Required speed for rebirth", points);
   return points;
 }
@@ -242,7 +277,9 @@ void SaveManagerEscape::SaveJumpPoints(int points) {
 }
 
 int SaveManagerEscape::LoadJumpPoints() {
-  const int points = Loading("jump points", 0, [&] { return Preferences::GetInt(Key(kJumpPoints)); });
+  const int points = Within("jump points",
+                            Loading("jump points", 0, [&] { return Preferences::GetInt(Key(kJumpPoints)); }), 0,
+                            kMostJumpPoints);
   Loaded("Jump points", points);
   return points;
 }
@@ -282,7 +319,8 @@ void SaveManagerEscape::SaveMoney(float money) {
 }
 
 float SaveManagerEscape::LoadMoney() {
-  const float money = Loading("money", 0.0f, [&] { return Preferences::GetFloat(Key(kMoney)); });
+  const float money = FiniteWithin("money", Loading("money", 0.0f, [&] { return Preferences::GetFloat(Key(kMoney)); }),
+                                   0, 0, std::numeric_limits<float>::max());
   Loaded("Money", money);
   return money;
 }
@@ -322,9 +360,9 @@ HouseUnlocks SaveManagerEscape::LoadHouseUnlockedStorage() {
     HouseUnlocks read;
     for (const std::string& piece : Split(Preferences::GetString(Key(kHouseUnlockedStorage)), ',')) {
       const std::vector<std::string> parts = Split(piece, ':');
-      if (parts.size() == 2) read.perFloor[IntField(parts[0])] = IntField(parts[1]);
+      if (parts.size() == 2) read.perFloor[IntField(parts[0])] = Within("unlocked slots", IntField(parts[1]), 0, INT_MAX);
     }
-    read.total = Preferences::GetInt(Key(kHouseTotalUnlocked));
+    read.total = Within("unlocked slots", Preferences::GetInt(Key(kHouseTotalUnlocked)), 0, INT_MAX);
     return read;
   });
   if (enableLogging) {
@@ -386,6 +424,11 @@ SlotRecord SaveManagerEscape::LoadStoragePointFull(int pointId) {
     } else {
       return {};
     }
+    record.level = Within("slot level", record.level, 1, kMostSlotLevel);
+    record.money = FiniteWithin("slot coins", record.money, 0, 0, std::numeric_limits<float>::max());
+    record.rarity = Within("slot rarity", record.rarity, 0, kRarityCount - 1);
+    record.baseIncome = FiniteWithin("slot income", record.baseIncome, 0, 0, kMostBaseIncome);
+    record.saveTime = Within<int64_t>("slot save time", record.saveTime, 0, INT64_MAX);
     if (enableLogging && fields.size() == 6) {
       Log::Info("[SaveManagerEscape] Storage point full {} loaded (old format): brainrotId={}, level={}, money={}",
                 pointId, record.brainrotId, record.level, record.money);
@@ -475,10 +518,11 @@ std::vector<std::string> SaveManagerEscape::LoadCollectedBrainrots() {
       Log::Info("[SaveManagerEscape] No collected brainrots found");
       return read;
     }
+    std::unordered_set<std::string> listed;
     for (const std::string& piece : Split(Preferences::GetString(key), ',')) {
       if (piece.empty()) continue;
       std::string id(Trim(piece));
-      if (std::ranges::count(read, id) == 0) read.push_back(std::move(id));
+      if (listed.insert(id).second) read.push_back(std::move(id));
     }
     return read;
   });
@@ -504,6 +548,8 @@ int SaveManagerEscape::LoadCollectedUniqueCount() {
 
 OrderedMap<std::string, CollectionRecord> SaveManagerEscape::LoadCollectionData() {
   OrderedMap<std::string, CollectionRecord> entries;
+  // Where each id stands, so that a long album reads in one pass.
+  std::unordered_map<std::string, size_t> byId;
   try {
     for (const std::string& piece : Split(Preferences::GetString(Key(kCollectionData)), '|')) {
       if (piece.empty()) continue;
@@ -511,8 +557,13 @@ OrderedMap<std::string, CollectionRecord> SaveManagerEscape::LoadCollectionData(
       if (parts.size() < 3) continue;
       // A broken entry costs only itself: the album keeps every other kind.
       try {
-        const int rarity = IntField(parts[1]);
-        entries[parts[0]] = {rarity, Join(std::vector<std::string_view>(parts.begin() + 2, parts.end()), ":")};
+        CollectionRecord entry{IntField(parts[1]),
+                               Join(std::vector<std::string_view>(parts.begin() + 2, parts.end()), ":")};
+        if (const auto [at, added] = byId.emplace(parts[0], entries.size()); added) {
+          entries.Append(parts[0], std::move(entry));
+        } else {
+          (entries.begin() + static_cast<ptrdiff_t>(at->second))->second = std::move(entry);
+        }
       } catch (const BadRecord& error) {
         Log::Error("[SaveManagerEscape] Error loading collection data: {}", error.what());
       }

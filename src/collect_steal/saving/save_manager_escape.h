@@ -46,6 +46,21 @@ class SaveManagerEscape : public Component {
  public:
   static constexpr const char* kDefaultGameId = "RuvoriZozerer";
 
+  // What play can reach. A stored value beyond its range is read as its nearest end, and a stored float that is not a
+  // finite number as its default, as a damaged value would be: the player never sees, earns or pays a figure that no
+  // play could produce. The managers stop at the same ends, so they never write what would be cut.
+  static constexpr int kMostSpeedPoints = 100'000;  ///< Ten thousand taps of the free +10; a speed of 10,010.
+  /// The +1 card costs more than the largest balance after about 120 purchases at the default prices.
+  static constexpr int kMostSpeedPurchases = 150;
+  static constexpr int kMostRebirths = kMostSpeedPoints / 10;  ///< Each one asks for ten more points.
+  static constexpr int kMostJumpPoints = 2 * kMostRebirths;
+  /// About 34 rebirths at 1.5: from here the richest finds fill the largest balance within seconds, so a higher one
+  /// would change little but the length of the figures.
+  static constexpr float kMostRebirthMultiplier = 1e6f;
+  /// Far past what the largest balance can pay for at the slots' prices (level 30 or so with the defaults).
+  static constexpr int kMostSlotLevel = 100;
+  static constexpr float kMostBaseIncome = 1e6f;  ///< Coins a second at level 1; the catalogue's richest gives far less.
+
   static inline Ref<SaveManagerEscape> Instance;
 
   bool enableAutoSave = true;
@@ -69,17 +84,19 @@ class SaveManagerEscape : public Component {
   void SaveStoragePointFull(int pointId, const std::string& brainrotId, int level, float accumulatedMoney,
                             const std::string& imageKey, int rarityIndex, float baseIncome,
                             int64_t lastSaveTimestamp = -1);
+  /// A level within 1 and `kMostSlotLevel`, coins and income finite and not negative, a known rarity.
   SlotRecord LoadStoragePointFull(int pointId);
   /// The picture keys of the slots that hold a brainrot, each once.
   std::vector<std::string> GetImageKeysForPreload(std::span<const int> storagePointIds);
 
+  // Each load reads within the ranges above.
   void SavePlayerSpeed(int points);  ///< Below 0 writes 0.
   int LoadPlayerSpeed();
   void SaveSpeedPurchases(int purchases);  ///< Below 0 writes 0.
   int LoadSpeedPurchases();
   void SaveRebirthMultiplier(float multiplier);  ///< Below 1 writes 1.
-  float LoadRebirthMultiplier();
-  void SaveRebirthCount(int count);  ///< Below 0 writes 0.
+  float LoadRebirthMultiplier();                 ///< 1 for a value that is not a finite number, or above the most.
+  void SaveRebirthCount(int count);              ///< Below 0 writes 0.
   int LoadRebirthCount();
   void SaveRequiredSpeedForRebirth(int points);  ///< Below 0 writes 0.
   int LoadRequiredSpeedForRebirth();
@@ -102,7 +119,7 @@ class SaveManagerEscape : public Component {
 
   // The rest of the interface, which the modes themselves do not use.
   void SaveMoney(float money);  ///< Below 0 writes 0.
-  float LoadMoney();
+  float LoadMoney();            ///< 0 for a value below 0 or not a finite number.
   void SaveHeldBrainrot(const std::string& brainrotId);
   std::string LoadHeldBrainrot();
   /// The short record: id and level. A negative id or level writes nothing.
@@ -132,6 +149,13 @@ class SaveManagerEscape : public Component {
   template <class Result, class Action>
   Result Loading(std::string_view subject, Result fallback, Action action);
   void SaveInt(std::string_view name, std::string_view subject, int value);
+  /// `value` within `low` and `high`, with a warning when it was not.
+  template <class T>
+  T Within(std::string_view what, T value, T low, T high);
+  /// The same for a float, which is `fallback` when it is not a finite number.
+  float FiniteWithin(std::string_view what, float value, float fallback, float low, float high);
+  /// `fallback`, with a warning that `value` was damaged.
+  float Damaged(std::string_view what, float value, float fallback);
   void Saved(std::string_view what, const auto& value);
   void Loaded(std::string_view what, const auto& value);
   std::string SlotKey(std::string_view form, int pointId) const;

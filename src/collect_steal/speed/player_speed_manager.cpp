@@ -92,8 +92,12 @@ float PlayerSpeedManager::GetPriceForPoints(int points) const {
   return basePricePerPoint * static_cast<float>(points) * std::pow(priceMultiplier, static_cast<float>(totalPurchases));
 }
 
+int PlayerSpeedManager::PointsAfter(int points) const {
+  return std::min(SaturatedSum(currentSpeedPoints, points), SaveManagerEscape::kMostSpeedPoints);
+}
+
 float PlayerSpeedManager::GetSpeedAfterPurchase(int points) const {
-  return baseSpeed + speedPerPoint * static_cast<float>(SaturatedSum(currentSpeedPoints, points));
+  return baseSpeed + speedPerPoint * static_cast<float>(PointsAfter(points));
 }
 
 bool PlayerSpeedManager::TryPurchaseSpeed(int points) {
@@ -114,7 +118,7 @@ bool PlayerSpeedManager::TryPurchaseSpeed(int points) {
   }
   moneyManager->RemoveCurrency(*coins);
   AddSpeedPoints(points);
-  ++totalPurchases;
+  totalPurchases = SaturatedSum(totalPurchases, 1);
   SaveState();
   if (enableLogging) {
     Log::Info("[PlayerSpeedManager] Purchased {} speed points for {}. Total: {}, Speed: {}", points, price,
@@ -139,7 +143,7 @@ bool PlayerSpeedManager::PurchaseSpeedIAP(int points) {
 
 void PlayerSpeedManager::AddSpeedPoints(int points) {
   if (points <= 0) return;
-  currentSpeedPoints = SaturatedSum(currentSpeedPoints, points);
+  currentSpeedPoints = PointsAfter(points);
   ApplySpeed();
   RaiseChanges();
 }

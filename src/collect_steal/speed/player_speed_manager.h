@@ -63,6 +63,8 @@ class PlayerSpeedManager : public Component {
   /// 0 for no points.
   float GetPriceForPoints(int points) const;
   float GetSpeedAfterPurchase(int points) const;
+  /// The points that `points` more would make, up to the most that the store keeps.
+  int PointsAfter(int points) const;
   bool TryPurchaseSpeed(int points);
   /// Adds points for nothing; prices stay.
   bool PurchaseSpeedIAP(int points);

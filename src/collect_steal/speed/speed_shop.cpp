@@ -105,7 +105,7 @@ void SpeedShopUI::Refresh() {
   for (SpeedPurchaseCardUI* card : {&card1, &card5, &card10}) {
     const float price = speedManager->GetPriceForPoints(card->speedAmount);
     const bool canAfford = moneyManager && CanPay(price, moneyManager->Bucks);
-    card->UpdateUI(points, SaturatedSum(points, card->speedAmount), price, canAfford);
+    card->UpdateUI(points, speedManager->PointsAfter(card->speedAmount), price, canAfford);
   }
 }
 

@@ -17,6 +17,12 @@ void Write(const Ref<Label>& label, std::string_view text) {
   if (label) label->SetText(text);
 }
 
+/// A stored share of the course, in 0..100; 0 for one that is not a number.
+float StoredPercent(std::string_view key) {
+  const float stored = Preferences::GetFloat(key);
+  return std::isfinite(stored) ? Clamp(stored, 0, 100) : 0;
+}
+
 }  // namespace
 
 void PlayerProgressionTracker::OnStart() {
@@ -26,7 +32,7 @@ void PlayerProgressionTracker::OnStart() {
     trackProgress = false;
     return;
   }
-  if (Preferences::Has(kProgressKey)) progressPercentage_ = Preferences::GetFloat(kProgressKey);
+  if (Preferences::Has(kProgressKey)) progressPercentage_ = StoredPercent(kProgressKey);
   accumulatedMoney_ = lastAccumulatedMoney_ = 0;
   lastPosition_ = player->transform().position();
   // Taken once, so that a pulse never starts from a grown label.
@@ -157,6 +163,6 @@ void PlayerProgressionTracker::SetEndPoint(float x) {
   totalDistance_ = std::abs(endPointX - startPointX);
 }
 
-float PlayerProgressionTracker::GetMaxDistancePercentage() { return Preferences::GetFloat(kBestKey); }
+float PlayerProgressionTracker::GetMaxDistancePercentage() { return StoredPercent(kBestKey); }
 
 }  // namespace tumble::course

@@ -14,6 +14,7 @@
 #include "services/analytics.h"
 #include "shell/sound.h"
 #include "shell/wallet/goods.h"
+#include "shell/wallet/saves.h"
 
 namespace tumble::plane_build {
 namespace {
@@ -29,7 +30,7 @@ constexpr const char* kNoAdsKey = "noads";
 
 void MoneyManagerBP::OnCreate() {
   // Read before any start, so that a gift made by a start authored earlier adds to the coins of the other modes.
-  Bucks = Preferences::GetInt(kBucksKey);
+  Bucks = shell::Saves::StoredBalance();
   noads = Preferences::GetInt(kNoAdsKey);
 }
 

@@ -29,7 +29,17 @@ constexpr std::array<Prize, shell::PrizeWheel::kSectors> kPrizes{{{0, parts::kTu
 constexpr const char* kLastCollectionKey = "LastGiftTime";
 constexpr const char* kRewardKey = "CurrentReward";
 
-int DrawGift() { return Random::Int(1, 550); }
+constexpr int kLeastGift = 1, kMostGift = 549;  ///< Coins.
+
+int DrawGift() { return Random::Int(kLeastGift, kMostGift + 1); }
+
+/// The amount drawn for the ready box, as stored; a damaged one, which no draw could give, is drawn again.
+std::optional<int> StoredGift() {
+  if (!Preferences::Has(kRewardKey)) return std::nullopt;
+  const int stored = Preferences::GetInt(kRewardKey);
+  if (stored < kLeastGift || stored > kMostGift) return std::nullopt;
+  return stored;
+}
 
 }  // namespace
 
@@ -88,8 +98,8 @@ void GiftBoxCooldown::CheckAndUpdateText() {
     _offline_money->SetText("0");
     return UpdateTimeText(now - last);
   }
-  if (Preferences::Has(kRewardKey)) {
-    reward = Preferences::GetInt(kRewardKey);
+  if (const std::optional<int> stored = StoredGift()) {
+    reward = *stored;
   } else {
     reward = DrawGift();
     Preferences::SetInt(kRewardKey, reward);
@@ -114,7 +124,8 @@ void GiftBoxCooldown::CheckAndCollectReward() {
 
 void GiftBoxCooldown::RewardFunction() {
   // What the box holds now, not what the last refresh showed: the box may have filled since.
-  reward = Preferences::Has(kRewardKey) ? Preferences::GetInt(kRewardKey) : DrawGift();
+  const std::optional<int> stored = StoredGift();
+  reward = stored ? *stored : DrawGift();
   moneyManager->AddCurrency(reward);
   Log::Info("Награда выдана: {}!", reward);
   _offline_money->SetText("0");

@@ -21,6 +21,8 @@ class OrderedMap {
     Value* found = Find(key);
     return found ? *found : entries_.emplace_back(key, Value()).second;
   }
+  /// Adds an entry for a key that the caller knows to be absent, without the search; a long map is built this way.
+  Value& Append(Key key, Value value) { return entries_.emplace_back(std::move(key), std::move(value)).second; }
   bool Erase(const Key& key) {
     return std::erase_if(entries_, [&](const Entry& entry) { return entry.first == key; }) > 0;
   }

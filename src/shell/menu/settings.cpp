@@ -18,7 +18,10 @@ void SoundSettings::IncreaseVolume() {
   ApplyVolume();
 }
 
-void SoundSettings::LoadSettings() { currentVolume = Clamp01(Preferences::GetFloat("SoundVolume", 1)); }
+void SoundSettings::LoadSettings() {
+  const float stored = Preferences::GetFloat("SoundVolume", 1);
+  currentVolume = std::isfinite(stored) ? Clamp01(stored) : 1;
+}
 
 void SoundSettings::ApplyVolume() {
   for (const auto& source : audioSources) source->volume = currentVolume;

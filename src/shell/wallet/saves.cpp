@@ -5,6 +5,8 @@
 namespace tumble::shell {
 namespace {
 
+constexpr std::string_view kBalanceKey = "Bucks";
+
 void Read(std::string_view key, int& value) { value = Preferences::GetInt(key); }
 void Read(std::string_view key, float& value) { value = Preferences::GetFloat(key); }
 void Write(std::string_view key, int value) { Preferences::SetInt(key, value); }
@@ -18,7 +20,7 @@ void Saves::ForEachValue(Visit visit) {
   visit("seconds", seconds);
   visit("record", record);
   visit("FinishedMirCount", FinishedMirCount);
-  visit("Bucks", Bucks);
+  visit(kBalanceKey, Bucks);
   visit("k", k);
   visit("s", s);
   visit("j", j);
@@ -29,8 +31,11 @@ void Saves::ForEachValue(Visit visit) {
   visit("helicopter", helicopter);
 }
 
+int Saves::StoredBalance() { return std::max(Preferences::GetInt(kBalanceKey), 0); }
+
 void Saves::GetAll() {
   ForEachValue([](std::string_view key, auto& value) { Read(key, value); });
+  Bucks = StoredBalance();
   GetFin = true;
 }
 

@@ -26,6 +26,8 @@ class Saves : public Component {
   bool GetFin = false;  ///< It has loaded.
 
   void GetAll();
+  /// The coin balance as stored, never below 0. The plane workshop, which has no progress store, reads it here too.
+  static int StoredBalance();
   /// Writes every value, and flushes.
   void SaveProgress();
   void SaveAll() { SaveProgress(); }

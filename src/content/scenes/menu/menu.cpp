@@ -5,6 +5,9 @@
 #include "content/kits/screen_order.h"
 #include "content/kits/sound_kit.h"
 #include "content/kits/wallet_kit.h"
+#include "platform/core/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/cell_grid.h"
 #include "platform/ui/group.h"
 #include "services/launch.h"
 #include "services/pausing.h"
@@ -37,7 +40,7 @@ Spot TitleSpot(Vec2 size) {
   return {kPlace, kPlace, anchor::kCenter, {-96, -78}, size};
 }
 
-void AddTitle(Object& playMenu) {
+Rect& AddTitle(Object& playMenu) {
   struct Letter {
     const char* text;
     float width;
@@ -55,6 +58,7 @@ void AddTitle(Object& playMenu) {
     letter.transform().SetLocalRotation(Euler(0, 0, 6 * tumble));
     x += width;
   }
+  return title;
 }
 
 Sprite Polka() {
@@ -70,10 +74,90 @@ Sprite Polka() {
 }
 
 /// Five tiles by three. It keeps left of the middle, so that the wider the screen, the more of the park shows.
+const Spot kWideBoard{{0.2f, 0.5f}, {0.2f, 0.5f}, anchor::kLeft, {-232, -44}, {1296, 754}};
+
+/// The game is made for landscape, but a desktop window can take any shape. In one too narrow for the board's five
+/// columns, the tiles are dealt into three, the board stands in the middle between the top bar and the banner, and it
+/// shrinks as far as it must to fit; either way the last row leaves two cells to the offers. The title shrinks into
+/// the gap between the gear and the shop, and stays away when there is none.
+class NarrowWindowFit : public Component {
+ public:
+  static constexpr float kNarrowest = 1440;  ///< Canvas units across, at 4:3: the five columns fit down to here.
+
+  Ref<Rect> board, title;
+
+ private:
+  void OnStart() override {
+    titleScale_ = title->transform().localScale();
+    titleSpot_ = title->spot();
+    Fit();
+  }
+  void OnLateFrame() override {
+    if (Screen::Size() != fitted_) Fit();
+  }
+
+  void Fit() {
+    fitted_ = Screen::Size();
+    const float across = Canvas::kHeight * Screen::Aspect();
+    FitTitle(across);
+    CellGrid& tiles = *board->object().GetBelow<CellGrid>();
+    if (across >= kNarrowest) return Lay(*board, tiles, kWideBoard, 5, 1);
+    constexpr Vec2 kRoom{0, 790};  ///< Between the top bar and the banner.
+    constexpr float kMargin = 24;
+    float best = 0;
+    int bestLanes = 5;
+    for (const int lanes : {5, 3}) {
+      const Vec2 size = SizeFor(tiles.shape(), lanes);
+      const float scale = std::min({1.0f, (across - 2 * kMargin) / size.x, kRoom.y / size.y});
+      if (scale > best) best = scale, bestLanes = lanes;
+    }
+    Lay(*board, tiles, Spot::Centered({0, -40}, SizeFor(tiles.shape(), bestLanes)), bestLanes, best);
+  }
+
+  void FitTitle(float across) {
+    constexpr float kGearEdge = 180, kShopEdge = 520;  ///< From the left and from the right.
+    constexpr float kOverhang = 50;                    ///< Of the tumbling letters beyond the title's rectangle.
+    constexpr float kSmallest = 0.35f;                 ///< Of its own size; below it, it is no title.
+    if (across >= kNarrowest) {
+      title->Place(titleSpot_);
+      title->transform().SetLocalScale(titleScale_);
+      return title->object().SetActive(true);
+    }
+    const float gap = across - kGearEdge - kShopEdge;
+    const float scale = std::min(titleScale_.x, gap / (titleSpot_.size.x + 2 * kOverhang));
+    title->object().SetActive(scale >= kSmallest);
+    Spot between = titleSpot_;
+    between.anchorMin = between.anchorMax = anchor::kTopLeft;
+    between.offset.x = kGearEdge + gap / 2;
+    title->Place(between);
+    title->transform().SetLocalScale(Vec3(scale, scale, 1));
+  }
+
+  static void Lay(Rect& board, CellGrid& tiles, const Spot& spot, int lanes, float scale) {
+    board.Place(spot);
+    board.transform().SetLocalScale(Vec3(scale, scale, 1));
+    GridShape shape = tiles.shape();
+    shape.lanes = lanes;
+    tiles.SetShape(shape);
+  }
+
+  /// The board's size for the thirteen tiles and the two cells of offers, inside the tiles' margin.
+  static Vec2 SizeFor(const GridShape& shape, int lanes) {
+    constexpr int kCells = 15;
+    constexpr float kInset = 16;
+    const int rows = (kCells + lanes - 1) / lanes;
+    const auto length = [](int count, float cell, float spacing) { return count * cell + (count - 1) * spacing; };
+    return {length(lanes, shape.cell.x, shape.spacing.x) + 2 * kInset,
+            length(rows, shape.cell.y, shape.spacing.y) + 2 * kInset};
+  }
+
+  IVec2 fitted_{};
+  Vec3 titleScale_{1};
+  Spot titleSpot_;
+};
+
 Rect& AddBoard(Object& playMenu) {
-  constexpr Vec2 kSize{1296, 754};
-  const Spot spot{{0.2f, 0.5f}, {0.2f, 0.5f}, anchor::kLeft, {-232, -44}, kSize};
-  Rect& board = ui::AddCard(playMenu, "Board", spot, Lighter(kBlue, 0.45f)).rect();
+  Rect& board = ui::AddCard(playMenu, "Board", kWideBoard, Lighter(kBlue, 0.45f)).rect();
   Image& dots = ui::AddPicture(board, "Dots", Spot::At(anchor::kBottomRight, {-14, 14}, {504, 236}), Polka());
   dots.SetKeepsAspect(false);
   dots.SetWindow({{}, dots.rect().size() / 70.0f});
@@ -163,9 +247,12 @@ void BuildMenu(Scene& scene, kits::QaConsole console) {
   manager.moveSpeed = 10;
 
   Rect& board = AddBoard(playMenu);
-  AddTitle(playMenu);
+  Rect& title = AddTitle(playMenu);
   menu::AddModeTiles(scene, board, manager);
   AddOffers(board, wallet);
+  auto& fit = playMenu.Add<NarrowWindowFit>();
+  fit.board = board;
+  fit.title = title;
   kits::AddPromoBanners(playMenu, TitleSpot({780, 160}), wallet);
 
   const ui::Panel shop = kits::AddCoinShop(screen, wallet);
