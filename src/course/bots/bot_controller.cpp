@@ -1,6 +1,5 @@
 #include "course/bots/bot_controller.h"
 
-#include "course/bots/sketch.h"
 #include "course/checkpoints.h"
 #include "platform/core/random.h"
 
@@ -12,7 +11,7 @@ constexpr float kStartDelay = 2.5f;  // Seconds from its enabling to its first d
 }  // namespace
 
 void CourseBot::OnEnable() {
-  heldByDoll_ = false;  // The look that froze it may have ended while it was away.
+  ReleaseFromDoll();  // The look that froze it may have ended while it was away.
   agent = object().Get<NavAgent>();
   CapsuleCollider = object().Get<tumble::CapsuleCollider>();
   if (!Require(agent && CapsuleCollider, "its agent or capsule")) return SetEnabled(false);
@@ -49,18 +48,10 @@ void CourseBot::VaryPace() {
 }
 
 void CourseBot::OnFrame() {
-  if (heldByDoll_ && agent->enabled()) agent->SetStopped(true);
-  if (heldByDoll_ || isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
+  if (HeldByDoll() || isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
   if (Time::Now() < nextUpdateTime_) return;
   nextUpdateTime_ = Time::Now() + Cadence();
   BotUpdate();
-}
-
-float CourseBot::Cadence() const {
-  if (!optimizeUpdateFrequency) return updateInterval;
-  const bool far =
-      useDistanceBasedLOD && Distance(transform().position(), player->transform().position()) > lodDistanceThreshold;
-  return far ? 2 * optimizedUpdateInterval : optimizedUpdateInterval;
 }
 
 void CourseBot::BotUpdate() {
@@ -84,7 +75,7 @@ void CourseBot::BotUpdate() {
 void CourseBot::UpdateDistance() {
   const bool pausing = isWaiting || reactions_.isNearBot();
   if (!target || !agent->IsOnMesh()) {
-    if (!useExternalTargetControl && !route_.IgnoresPoints() && !pausing) walker_.SetTargetAndMove();
+    if (!useExternalTargetControl && !IgnoresPoints() && !pausing) walker_.SetTargetAndMove();
     return;
   }
 
@@ -106,7 +97,7 @@ void CourseBot::Arrive() {
   isWaiting = true;
   if (!route_.RunsCheckpoints()) {
     waitTimer_ = Random::Range(1, 2);
-    if (!route_.IgnoresPoints()) delayedMove_ = StartRoutine(DelayedMoveAfterWait());
+    if (!IgnoresPoints()) delayedMove_ = StartRoutine(DelayedMoveAfterWait());
   } else if (disableOnFinish && route_.GetBotLevelWithCache() == checkpointsManager->MaxLevelIndex) {
     waitTimer_ = Random::Range(minFinishWaitTime, maxFinishWaitTime);
     isAtFinish_ = true;
@@ -128,7 +119,7 @@ void CourseBot::EndWait() {
 }
 
 void CourseBot::MoveOn() {
-  if (route_.MovesOnByItself()) walker_.SetTargetAndMove();
+  if (MovesOnByItself()) walker_.SetTargetAndMove();
 }
 
 void CourseBot::StartExternalMovement() {
@@ -209,18 +200,10 @@ void CourseBot::OnFakePlatformHit() {
   if (isCalmarGame && !useCheckpoints && !isFalling && !IsKilled) StartRoutine(falls_.DropThroughFloor());
 }
 
-void CourseBot::StopBotforKukla() {
-  if (InGame) StopBot();
+void CourseBot::ChooseTarget() {
+  if (!useExternalTargetControl && !IgnoresPoints()) route_.SetRandomTarget();
 }
 
-void CourseBot::ResumeBotForKukla() {
-  if (InGame) ResumeBot();
-}
-
-void CourseBot::DrawRadii(Object& sketch) const {
-  if (behaviorStyle == 0 && target) SketchSphere(sketch, target->transform().position(), stopRadius, {1, 1, 0});
-  if (enableSlapSystem) SketchSphere(sketch, transform().position(), slapReactionRadius, {1, 0, 0});
-  if (enableBotReaction) SketchSphere(sketch, transform().position(), botReactionRadius, {0, 0, 1});
-}
+float CourseBot::Hesitation() { return Random::Range(0, startJitterMax); }
 
 }  // namespace tumble::course

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "course/bots/bot_fwd.h"
 #include "platform/scene/object.h"
 
 namespace tumble::course {
+
+/// Shows one of `skins`, drawn at random, and hides the others. Empty when there are none.
+Ref<Object> ShowOneOf(std::span<const Ref<Object>> skins);
+void HideAll(std::span<const Ref<Object>> skins);
 
 /// Shows one of a bot's skins, and has its `Activator` dress it.
 class BotLooks {

@@ -81,28 +81,4 @@ Ref<CourseBot> BotReactions::FindNearestBot() {
   return cachedNearestBot_;
 }
 
-void BotReactions::FreezeOrDie() {
-  const bool inTime = Random::Int(0, 10) < 6;
-  if (inTime || bot_.IsIdeal) {
-    bot_.StartRoutine(Freeze());
-  } else {
-    bot_.DeathBotsForKukla(2);
-  }
-}
-
-Routine BotReactions::Freeze() {
-  co_await NextFrame();
-  if (!bot_.agent->enabled()) co_return;
-  bot_.walker_.Halt();
-  bot_.heldByDoll_ = true;
-}
-
-Routine BotReactions::Resume() {
-  bot_.heldByDoll_ = false;
-  if (bot_.IsKilled) co_return;
-  const float doubt = Random::Value() < 0.5f ? 0 : Random::Range(1, 4);
-  co_await Seconds(doubt + Random::Range(0, bot_.startJitterMax));
-  if (bot_.agent->enabled() && bot_.target) bot_.walker_.RunToTarget();
-}
-
 }  // namespace tumble::course

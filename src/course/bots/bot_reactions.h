@@ -5,7 +5,7 @@
 
 namespace tumble::course {
 
-/// What makes a living bot stand still: meeting another bot, and the watching doll.
+/// A bot's meetings with another: it stops to greet it, or goes for it with its hand.
 class BotReactions {
  public:
   explicit BotReactions(CourseBot& bot) : bot_(bot) {}
@@ -17,13 +17,9 @@ class BotReactions {
   bool PassMeetingTime(float seconds);
   void CancelMeeting() { isNearBot_ = false; }
 
-  void FreezeOrDie();
-  Routine Resume();
-
  private:
   bool IsSociable() const;
   Ref<CourseBot> FindNearestBot();
-  Routine Freeze();
 
   CourseBot& bot_;
   Ref<CourseBot> cachedNearestBot_;

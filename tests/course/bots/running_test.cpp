@@ -243,7 +243,9 @@ TEST_F(Bots, TheKickPadThrowsThemOffAndTheyComeBackAtTheStart) {
 }
 
 TEST_F(Bots, OneSwitchedOffInAFallComesBackWhole) {
-  for (const auto fall : {&CourseBot::OnFakePlatformHit, &CourseBot::DeathAnim, &CourseBot::GoDown, &CourseBot::Fall}) {
+  using Way = void (CourseBot::*)();
+  for (const Way fall : {Way{&CourseBot::OnFakePlatformHit}, Way{&CourseBot::DeathAnim}, Way{&CourseBot::GoDown},
+                         Way{&CourseBot::Fall}}) {
     CourseBot& bot = AddRoamer();
     bot.isCalmarGame = true;
     bot.fallPoints = {player};
