@@ -67,7 +67,7 @@ void CourseBot::BotUpdate() {
   if (isWaiting) {
     waitTimer_ -= elapsed;
     if (waitTimer_ <= 0) EndWait();
-  } else if (!slaps_.TrySlapPlayer() && !reactions_.TryMeeting() && reactions_.PassMeetingTime(elapsed)) {
+  } else if (!slaps_.TrySlapPlayer(reactions_.isNearBot()) && !Meet() && reactions_.PassMeetingTime(elapsed)) {
     MoveOn();
   }
 }
@@ -90,9 +90,14 @@ void CourseBot::UpdateDistance() {
   if (pathEnds || Distance(transform().position(), target->transform().position()) <= distanceThreshold) Arrive();
 }
 
+bool CourseBot::Meet() {
+  const BotReactions::Meeting meeting = reactions_.TryMeeting();
+  if (meeting.slapAt) slaps_.Attack(meeting.slapAt);
+  return meeting.met;
+}
+
 void CourseBot::Arrive() {
-  walker_.Cancel();
-  walker_.Halt();
+  StandStill();
   isMovingToTarget = false;
   isWaiting = true;
   if (!route_.RunsCheckpoints()) {

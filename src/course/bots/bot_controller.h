@@ -16,7 +16,9 @@ class BotListManager;
 class EmojiAnimationController;
 
 /// A character that runs beside the player: along the checkpoints within a window of levels around the player's, or
-/// from one roaming point to another. It decides, a few times a second, and its collaborators act.
+/// from one roaming point to another. It decides, a few times a second, in `BotUpdate`, and its collaborators act:
+/// the walker steers and animates, the looks dress it, the reactions meet other bots, the slaps swing its hand. They
+/// never call one another; what one needs of another goes through the bot.
 /// Its object needs a `NavAgent` and a `CapsuleCollider`, added before it, and a `LinkMover` if the mesh has links.
 class BotConntrollerMovingToPoints : public Bot {
  public:
@@ -96,6 +98,8 @@ class BotConntrollerMovingToPoints : public Bot {
   void VaryPace();
   void BotUpdate();
   void UpdateDistance();
+  /// Greets a bot nearby, or goes for it with its hand; true if it met one.
+  bool Meet();
   void Arrive();
   Routine DelayedMoveAfterWait();
   void EndWait();
@@ -116,6 +120,17 @@ class BotConntrollerMovingToPoints : public Bot {
   void ResetHand() override { slaps_.ResetHand(); }
   void MoveOn() override;
   void Halt() override { walker_.Halt(); }
+  /// Halts, and drops the move under way.
+  void StandStill() {
+    walker_.Cancel();
+    walker_.Halt();
+  }
+  void SetRunAnimation() { walker_.SetRunAnimation(); }
+  /// A new skin's animator has been told nothing yet.
+  void AnimatorChanged() {
+    walker_.ForgetAnimation();
+    walker_.UpdateAnimationState();
+  }
   void RunToTarget() override { walker_.RunToTarget(); }
   float Hesitation() override;
   void PlaceOnCheckpoint(int index);

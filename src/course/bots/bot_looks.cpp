@@ -54,8 +54,7 @@ void BotLooks::AnimationActivate() {
 void BotLooks::TakeAnimatorOf(Object& skin) {
   bot_.animator = skin.Get<Animator>();
   if (bot_.animator) bot_.animator->SetEnabled(true);
-  bot_.walker_.ForgetAnimation();
-  bot_.walker_.UpdateAnimationState();
+  bot_.AnimatorChanged();
 }
 
 Routine BotLooks::ActivateAcces() {

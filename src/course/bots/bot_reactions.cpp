@@ -19,29 +19,27 @@ float Between(const Object& a, const Object& b) { return Distance(a.transform().
 
 }  // namespace
 
-bool BotReactions::TryMeeting() {
-  if (isNearBot_ || !IsSociable()) return false;
+BotReactions::Meeting BotReactions::TryMeeting() {
+  if (isNearBot_ || !IsSociable()) return {};
   const Ref<CourseBot> other = FindNearestBot();
-  if (!other || Between(bot_.object(), other->object()) > bot_.botReactionRadius) return false;
+  if (!other || Between(bot_.object(), other->object()) > bot_.botReactionRadius) return {};
 
-  bot_.walker_.Cancel();
-  bot_.walker_.Halt();
+  bot_.StandStill();
   isNearBot_ = true;
   waitAroundTimer_ = Random::Range(bot_.minWaitAroundTime, bot_.maxWaitAroundTime);
   // A bot without hands only stands and waits.
   const auto holder = bot_.slapHandManager;
-  if (!holder) return true;
+  if (!holder) return {.met = true};
   holder->EnableHand();
   // Choosing the hand also rests it.
   holder->SwichHand(course_modes::kBoughtHand);
   const auto hand = holder->botHandController;
   if (bot_.enableSlapSystem && Random::Chance(bot_.slapReactionProbability) && hand && !hand->isOnCooldown) {
-    bot_.slaps_.Attack(other->object());
-    return true;
+    return {.met = true, .slapAt = other->object()};
   }
   if (bot_.emojiController) bot_.emojiController->StartRandomBotAnimations(1);
   if (bot_.enableJumping && bot_.animator) bot_.animator->SetBool("isJump", true);
-  return true;
+  return {.met = true};
 }
 
 bool BotReactions::PassMeetingTime(float seconds) {

@@ -10,9 +10,14 @@ class BotReactions {
  public:
   explicit BotReactions(CourseBot& bot) : bot_(bot) {}
 
+  struct Meeting {
+    bool met = false;
+    Ref<Object> slapAt;  ///< The bot met, when it goes for it with its hand.
+  };
+
   bool isNearBot() const { return isNearBot_; }
   /// Stops to greet a bot nearby, if there is one and it is in the mood.
-  bool TryMeeting();
+  Meeting TryMeeting();
   /// Counts the meeting down; true if that ends it.
   bool PassMeetingTime(float seconds);
   void CancelMeeting() { isNearBot_ = false; }

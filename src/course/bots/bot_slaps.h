@@ -15,8 +15,8 @@ class BotSlaps {
  public:
   explicit BotSlaps(CourseBot& bot) : bot_(bot) {}
 
-  /// Goes for the player, if it is near and the bot is in the mood.
-  bool TrySlapPlayer();
+  /// Goes for the player, if it is near and the bot, not `meeting` another, is in the mood.
+  bool TrySlapPlayer(bool meeting);
   /// Goes for `target`, the player or a bot. Refused when it can't.
   void Attack(Ref<Object> target);
   /// Ends an attack at once, and puts the hand away.
