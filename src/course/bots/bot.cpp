@@ -1,6 +1,7 @@
 #include "course/bots/bot.h"
 
 #include "course/bots/sketch.h"
+#include "course/checkpoints.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 
@@ -11,6 +12,40 @@ float Bot::Cadence() const {
   const bool far =
       useDistanceBasedLOD && Distance(transform().position(), player->transform().position()) > lodDistanceThreshold;
   return far ? 2 * optimizedUpdateInterval : optimizedUpdateInterval;
+}
+
+void Bot::MoveToStartPosition() {
+  if (!agent) return;
+  Spawn();
+  UpdateBots();
+}
+
+Routine Bot::UpdatePositionForBot() {
+  if (isRespawning && !isFirstUpdate_) co_return;
+  if (!agent) co_return;
+  DropPlans();
+  isRespawning = true;
+  co_await Seconds(Random::Range(0.2f, 1));
+  // A death meanwhile brings it back by itself.
+  if (IsKilled || isFalling || PutBack()) isFirstUpdate_ = false;
+  isRespawning = false;
+}
+
+void Bot::RespawnToCheckpoint(int targetLevel) {
+  if (!agent || !route_.HasCheckpoints()) return;
+  const int count = static_cast<int>(checkpointsManager->CheckPoints.size());
+  const int index = DrawRespawnCheckpoint(count, targetLevel, earlyCheckpointChance);
+  DropPlans();
+  PlaceOnCheckpoint(index);
+  target = route_.Checkpoint(index);
+  // A move needs an active object to run on.
+  object().SetActive(true);
+  SetOffFromCheckpoint();
+}
+
+void Bot::PlaceOnCheckpoint(int index) {
+  Teleport(route_.Checkpoint(index).transform().position());
+  route_.SetLevel(index);
 }
 
 bool Bot::HeldByDoll() {

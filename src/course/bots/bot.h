@@ -73,6 +73,13 @@ class Bot : public Component {
   bool isFalling = false;
   bool IsKilled = false;  ///< Until it stands at `StartPos` again.
 
+  void MoveToStartPosition();
+  /// After a short wait, puts it back near the player's level, or at `StartPos`, and sends it off. Run it as a
+  /// routine of the bot.
+  Routine UpdatePositionForBot();
+  void UpdateBots() { StartRoutine(UpdatePositionForBot()); }
+  void RespawnToCheckpoint(int targetLevel);
+
   /// Flies off spinning, and comes back at `StartPos`. Test `IsKilled` first: a dead bot dies again.
   void DeathAnim() { StartRoutine(falls_.DieAndReturn()); }
   void DeathAnimWithRebirn() { DeathAnim(); }
@@ -102,7 +109,17 @@ class Bot : public Component {
   bool HeldByDoll();
   void ReleaseFromDoll() { heldByDoll_ = false; }
 
+  void PlaceOnCheckpoint(int index);
+
   // What each kind of bot does at the turns of its life.
+  /// Forgets its move and its wait.
+  virtual void DropPlans() = 0;
+  /// Puts it where it starts: near the player's level, or at `StartPos`.
+  virtual void Spawn() = 0;
+  /// The respawn's placing, after its wait, and its setting off; false if it found nowhere to go.
+  virtual bool PutBack() = 0;
+  /// Sets off from the checkpoint that it has been put back on.
+  virtual void SetOffFromCheckpoint() = 0;
   /// Lets go of whatever it was doing and leaves the mesh, so that its object can be moved freely.
   virtual void LeaveCourse() = 0;
   /// It reappears there in a new skin.
@@ -121,6 +138,7 @@ class Bot : public Component {
 
   BotRoute route_{*this};
   BotFalls falls_{*this};
+  bool isFirstUpdate_ = true;  ///< Until its first respawn has ended.
 
  private:
   Routine Freeze();

@@ -134,45 +134,18 @@ void CourseBot::StartExternalMovement() {
   isWaiting = false;
 }
 
-void CourseBot::MoveToStartPosition() {
-  if (!agent) return;
+bool CourseBot::PutBack() {
   Spawn();
-  UpdateBots();
+  CapsuleCollider->SetEnabled(true);
+  if (!useExternalTargetControl) MoveOn();
+  return true;
 }
 
-Routine CourseBot::UpdatePositionForBot() {
-  if (isRespawning && !isFirstUpdate_) co_return;
-  DropPlans();
-  isRespawning = true;
-  co_await Seconds(Random::Range(0.2f, 1));
-
-  // A death meanwhile brings it back by itself.
-  if (!IsKilled && !isFalling) {
-    Spawn();
-    CapsuleCollider->SetEnabled(true);
-    if (!useExternalTargetControl) MoveOn();
-  }
-  isRespawning = isFirstUpdate_ = false;
-}
-
-void CourseBot::RespawnToCheckpoint(int targetLevel) {
-  if (!agent || !route_.HasCheckpoints()) return;
-  const int count = static_cast<int>(checkpointsManager->CheckPoints.size());
-  const int index = DrawRespawnCheckpoint(count, targetLevel, earlyCheckpointChance);
-  PlaceOnCheckpoint(index);
-  target = route_.Checkpoint(index);
-  object().SetActive(true);
-  walker_.SetTargetAndMove();
-}
+void CourseBot::SetOffFromCheckpoint() { walker_.SetTargetAndMove(); }
 
 void CourseBot::Spawn() {
   if (route_.RunsCheckpoints()) return PlaceOnCheckpoint(route_.DrawSpawnCheckpoint());
   Teleport((StartPos ? StartPos->transform() : transform()).position());
-}
-
-void CourseBot::PlaceOnCheckpoint(int index) {
-  Teleport(route_.Checkpoint(index).transform().position());
-  route_.SetLevel(index);
 }
 
 void CourseBot::Teleport(Vec3 position) {

@@ -68,11 +68,6 @@ class BotConntrollerMovingToPoints : public Bot {
   /// Raised before it is killed or put somewhere else. Whatever is moving it has to let go.
   Event<> onTakenOffCourse;
 
-  void MoveToStartPosition();
-  /// After a short wait, puts it back near the player's level, or at `StartPos`. Run it as a routine of the bot.
-  Routine UpdatePositionForBot();
-  void UpdateBots() { StartRoutine(UpdatePositionForBot()); }
-  void RespawnToCheckpoint(int targetLevel);
   /// Heads for `target` at once.
   void StartExternalMovement();
 
@@ -112,7 +107,7 @@ class BotConntrollerMovingToPoints : public Bot {
   void ChooseTarget();
 
   /// Forgets its move, wait and meeting.
-  void DropPlans();
+  void DropPlans() override;
   /// The same, and it leaves the mesh and any link.
   void LeaveCourse() override;
   void Teleport(Vec3 position) override;
@@ -133,8 +128,9 @@ class BotConntrollerMovingToPoints : public Bot {
   }
   void RunToTarget() override { walker_.RunToTarget(); }
   float Hesitation() override;
-  void PlaceOnCheckpoint(int index);
-  void Spawn();
+  void Spawn() override;
+  bool PutBack() override;
+  void SetOffFromCheckpoint() override;
 
   BotWalker walker_{*this};
   BotLooks looks_{*this};
@@ -147,7 +143,6 @@ class BotConntrollerMovingToPoints : public Bot {
   float lastUpdateTime_ = 0;
   float waitTimer_ = 0;
   bool isAtFinish_ = false;
-  bool isFirstUpdate_ = true;
 };
 
 }  // namespace tumble::course

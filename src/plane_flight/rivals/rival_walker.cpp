@@ -257,41 +257,30 @@ void BotConntrollerMovingToPointsBP::FaceNow(const Object& towards) {
 
 // Placing.
 
-void BotConntrollerMovingToPointsBP::MoveToStartPosition() {
-  if (!agent) return;
+void BotConntrollerMovingToPointsBP::DropPlans() {
+  isMovingToTarget = justStartedMoving_ = isWaiting = isAtFinish_ = false;
+  if (agent->enabled()) {
+    agent->SetStopped(true);
+    agent->ClearPath();
+  }
+}
+
+void BotConntrollerMovingToPointsBP::Spawn() {
   agent->SetEnabled(false);
   CloseMeshes();
   if (route_.RunsCheckpoints()) {
-    SpawnAtCheckpoint();
+    PlaceOnCheckpoint(route_.DrawSpawnCheckpoint());
   } else if (StartPos) {
     transform().SetPosition(StartPos->transform().position());
   }
   agent->SetEnabled(true);
   UpdateMeshes();
   SetForward(0);
-  UpdateBots();
 }
 
-Routine BotConntrollerMovingToPointsBP::UpdatePositionForBot() {
-  if (isRespawning && !isFirstUpdate_) co_return;
-  if (!agent) co_return;
-  isMovingToTarget = justStartedMoving_ = isWaiting = isAtFinish_ = false;
-  isRespawning = true;
-  if (agent->enabled()) {
-    agent->SetStopped(true);
-    agent->ClearPath();
-  }
-  co_await Seconds(Random::Range(0.2f, 1));
-  // A death meanwhile brings it back by itself.
-  if (IsKilled) {
-    isRespawning = false;
-    co_return;
-  }
-
+bool BotConntrollerMovingToPointsBP::PutBack() {
   if (route_.RunsCheckpoints()) {
-    agent->SetEnabled(false);
-    SpawnAtCheckpoint();
-    agent->SetEnabled(true);
+    PlaceOnCheckpoint(route_.DrawSpawnCheckpoint());
     if (!agent->IsOnMesh()) RegainMesh();
     if (CapsuleCollider) CapsuleCollider->SetEnabled(true);
     route_.Remeasure();
@@ -302,52 +291,19 @@ Routine BotConntrollerMovingToPointsBP::UpdatePositionForBot() {
       SetForward(0);
     }
   } else {
-    if (StartPos) {
-      CloseMeshes();
-      transform().SetPosition(StartPos->transform().position());
-      UpdateMeshes();
-    }
+    if (StartPos) Teleport(StartPos->transform().position());
     agent->SetEnabled(false);
     agent->SetEnabled(true);
-    if (!SetRandomTarget()) {
-      isRespawning = false;
-      co_return;
-    }
+    if (!SetRandomTarget()) return false;
     StartMove();
   }
-  isRespawning = isFirstUpdate_ = false;
   isActive = true;
+  return true;
 }
 
-void BotConntrollerMovingToPointsBP::SpawnAtCheckpoint() {
-  const int index = route_.DrawSpawnCheckpoint();
-  CloseMeshes();
-  transform().SetPosition(route_.Checkpoint(index).transform().position());
-  route_.SetLevel(index);
-  UpdateMeshes();
-}
-
-void BotConntrollerMovingToPointsBP::RespawnToCheckpoint(int targetLevel) {
-  if (!agent || !route_.HasCheckpoints()) return;
-  const int count = static_cast<int>(checkpointsManager->CheckPoints.size());
-  const int index = course::DrawRespawnCheckpoint(count, targetLevel, earlyCheckpointChance);
-  if (agent->enabled()) {
-    agent->SetStopped(true);
-    agent->ClearPath();
-  }
-  isWaiting = isAtFinish_ = isMovingToTarget = false;
+void BotConntrollerMovingToPointsBP::SetOffFromCheckpoint() {
   justStartedMoving_ = true;
-
-  CloseMeshes();
-  agent->SetEnabled(false);
-  transform().SetPosition(route_.Checkpoint(index).transform().position());
-  agent->SetEnabled(true);
-  UpdateMeshes();
-  target = route_.Checkpoint(index);
-  route_.SetLevel(index);
   SetForward(kRunning);
-  // A move needs an active object to run on.
-  object().SetActive(true);
   StartMove();
   isActive = true;
 }

@@ -23,12 +23,6 @@ class BotConntrollerMovingToPointsBP : public course::Bot {
   /// The spawner's only call: the walker waits for it.
   void SetPlayer(Ref<Object> t) { player = t; }
 
-  void MoveToStartPosition();
-  /// After a short wait, puts it at a checkpoint near the player's, or at `StartPos`, and sends it off.
-  Routine UpdatePositionForBot();
-  void UpdateBots() { StartRoutine(UpdatePositionForBot()); }
-  void RespawnToCheckpoint(int targetLevel);
-
   void AnimationActivate();
   void CloseMeshes() { course::HideAll(meshes); }
   /// Shows a random skin.
@@ -43,7 +37,6 @@ class BotConntrollerMovingToPointsBP : public course::Bot {
   void UpdateDistance();
   void Arrive();
   bool SetRandomTarget();
-  void SpawnAtCheckpoint();
   bool RegainMesh();
   void SetForward(float value);
   void UpdateAnimationState();
@@ -52,6 +45,10 @@ class BotConntrollerMovingToPointsBP : public course::Bot {
   void StartMove() { StartRoutine(Move()); }
   void StartFacingTurn(Ref<Object> towards);
 
+  void DropPlans() override;
+  void Spawn() override;
+  bool PutBack() override;
+  void SetOffFromCheckpoint() override;
   void LeaveCourse() override;
   void Teleport(Vec3 position) override;
   void RestoreMeshLocalPose() override;
@@ -73,7 +70,6 @@ class BotConntrollerMovingToPointsBP : public course::Bot {
   float waitTimer_ = 0;
   bool isAtFinish_ = false;
   bool justStartedMoving_ = false;
-  bool isFirstUpdate_ = true;
 };
 
 }  // namespace tumble::plane_flight
