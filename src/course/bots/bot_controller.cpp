@@ -10,7 +10,7 @@ constexpr float kStartDelay = 2.5f;  // Seconds from its enabling to its first d
 
 }  // namespace
 
-void CourseBot::OnEnable() {
+void BotConntrollerMovingToPoints::OnEnable() {
   ReleaseFromDoll();  // The look that froze it may have ended while it was away.
   agent = object().Get<NavAgent>();
   CapsuleCollider = object().Get<tumble::CapsuleCollider>();
@@ -31,7 +31,7 @@ void CourseBot::OnEnable() {
   initialMoveDelay_ = useExternalTargetControl ? 0 : kStartDelay + Random::Range(0, startJitterMax);
 }
 
-void CourseBot::OnStart() {
+void BotConntrollerMovingToPoints::OnStart() {
   Require(player, "player");
   if (enableSlapSystem) Require(slapHandManager, "slapHandManager");
   Require(activator, "activator");
@@ -39,7 +39,7 @@ void CourseBot::OnStart() {
   if (useCheckpoints) Require(checkpointsManager, "checkpointsManager");
 }
 
-void CourseBot::VaryPace() {
+void BotConntrollerMovingToPoints::VaryPace() {
   const float factor = 1 + Random::Range(-speedJitterPct, speedJitterPct);
   agent->speed *= factor;
   agent->acceleration *= std::max(factor, 0.1f);
@@ -47,14 +47,14 @@ void CourseBot::VaryPace() {
   if (animator) animator->speed *= 1 + Random::Range(-speedJitterPct, speedJitterPct);
 }
 
-void CourseBot::OnFrame() {
+void BotConntrollerMovingToPoints::OnFrame() {
   if (HeldByDoll() || isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
   if (Time::Now() < nextUpdateTime_) return;
   nextUpdateTime_ = Time::Now() + Cadence();
   BotUpdate();
 }
 
-void CourseBot::BotUpdate() {
+void BotConntrollerMovingToPoints::BotUpdate() {
   const float elapsed = Time::Now() - std::exchange(lastUpdateTime_, Time::Now());
   if (initialMoveDelay_ > 0) {
     initialMoveDelay_ -= elapsed;
@@ -72,7 +72,7 @@ void CourseBot::BotUpdate() {
   }
 }
 
-void CourseBot::UpdateDistance() {
+void BotConntrollerMovingToPoints::UpdateDistance() {
   const bool pausing = isWaiting || reactions_.isNearBot();
   if (!target || !agent->IsOnMesh()) {
     if (!useExternalTargetControl && !IgnoresPoints() && !pausing) walker_.SetTargetAndMove();
@@ -90,13 +90,13 @@ void CourseBot::UpdateDistance() {
   if (pathEnds || Distance(transform().position(), target->transform().position()) <= distanceThreshold) Arrive();
 }
 
-bool CourseBot::Meet() {
+bool BotConntrollerMovingToPoints::Meet() {
   const BotReactions::Meeting meeting = reactions_.TryMeeting();
   if (meeting.slapAt) slaps_.Attack(meeting.slapAt);
   return meeting.met;
 }
 
-void CourseBot::Arrive() {
+void BotConntrollerMovingToPoints::Arrive() {
   StandStill();
   isMovingToTarget = false;
   isWaiting = true;
@@ -111,44 +111,44 @@ void CourseBot::Arrive() {
   }
 }
 
-Routine CourseBot::DelayedMoveAfterWait() {
+Routine BotConntrollerMovingToPoints::DelayedMoveAfterWait() {
   co_await Seconds(waitTimer_);
   if (isWaiting) EndWait();
 }
 
-void CourseBot::EndWait() {
+void BotConntrollerMovingToPoints::EndWait() {
   if (isAtFinish_) return object().SetActive(false);
   delayedMove_.Stop();
   isWaiting = false;
   MoveOn();
 }
 
-void CourseBot::MoveOn() {
+void BotConntrollerMovingToPoints::MoveOn() {
   if (MovesOnByItself()) walker_.SetTargetAndMove();
 }
 
-void CourseBot::StartExternalMovement() {
+void BotConntrollerMovingToPoints::StartExternalMovement() {
   if (!target || !agent || !agent->IsOnMesh()) return;
   walker_.Cancel();
   walker_.RunToTarget();
   isWaiting = false;
 }
 
-bool CourseBot::PutBack() {
+bool BotConntrollerMovingToPoints::PutBack() {
   Spawn();
   CapsuleCollider->SetEnabled(true);
   if (!useExternalTargetControl) MoveOn();
   return true;
 }
 
-void CourseBot::SetOffFromCheckpoint() { walker_.SetTargetAndMove(); }
+void BotConntrollerMovingToPoints::SetOffFromCheckpoint() { walker_.SetTargetAndMove(); }
 
-void CourseBot::Spawn() {
+void BotConntrollerMovingToPoints::Spawn() {
   if (route_.RunsCheckpoints()) return PlaceOnCheckpoint(route_.DrawSpawnCheckpoint());
   Teleport((StartPos ? StartPos->transform() : transform()).position());
 }
 
-void CourseBot::Teleport(Vec3 position) {
+void BotConntrollerMovingToPoints::Teleport(Vec3 position) {
   LeaveCourse();
   looks_.SetVisualsActive(false);
   CloseMeshes();
@@ -159,14 +159,14 @@ void CourseBot::Teleport(Vec3 position) {
   UpdateMeshes();
 }
 
-void CourseBot::LeaveCourse() {
+void BotConntrollerMovingToPoints::LeaveCourse() {
   onTakenOffCourse.Raise();
   DropPlans();
   walker_.SetIdleAnimation();
   agent->SetEnabled(false);
 }
 
-void CourseBot::DropPlans() {
+void BotConntrollerMovingToPoints::DropPlans() {
   walker_.Cancel();
   slaps_.Cancel();
   delayedMove_.Stop();
@@ -174,14 +174,14 @@ void CourseBot::DropPlans() {
   isMovingToTarget = isWaiting = isAtFinish_ = false;
 }
 
-void CourseBot::OnFakePlatformHit() {
+void BotConntrollerMovingToPoints::OnFakePlatformHit() {
   if (isCalmarGame && !useCheckpoints && !isFalling && !IsKilled) StartRoutine(falls_.DropThroughFloor());
 }
 
-void CourseBot::ChooseTarget() {
+void BotConntrollerMovingToPoints::ChooseTarget() {
   if (!useExternalTargetControl && !IgnoresPoints()) route_.SetRandomTarget();
 }
 
-float CourseBot::Hesitation() { return Random::Range(0, startJitterMax); }
+float BotConntrollerMovingToPoints::Hesitation() { return Random::Range(0, startJitterMax); }
 
 }  // namespace tumble::course

@@ -75,8 +75,8 @@ void BotLooks::SetVisualsActive(bool on) {
 void BotLooks::RestoreMeshLocalPose() {
   if (!bot_.MeshBot) return;
   Transform& mesh = bot_.MeshBot->transform();
-  mesh.SetLocalPosition(CourseBot::MESH_LOCAL_POS_DEFAULT);
-  mesh.SetLocalRotation(CourseBot::MESH_LOCAL_ROT_DEFAULT);
+  mesh.SetLocalPosition(BotConntrollerMovingToPoints::MESH_LOCAL_POS_DEFAULT);
+  mesh.SetLocalRotation(BotConntrollerMovingToPoints::MESH_LOCAL_ROT_DEFAULT);
   mesh.SetLocalScale(Vec3(1));
 }
 

@@ -15,7 +15,7 @@ void HideAll(std::span<const Ref<Object>> skins);
 /// Shows one of a bot's skins, and has its `Activator` dress it.
 class BotLooks {
  public:
-  explicit BotLooks(CourseBot& bot) : bot_(bot) {}
+  explicit BotLooks(BotConntrollerMovingToPoints& bot) : bot_(bot) {}
 
   void CollectSkins();
   /// Hides the trails and every skin.
@@ -31,7 +31,7 @@ class BotLooks {
   void TakeAnimatorOf(Object& skin);
   Routine ActivateAcces();
 
-  CourseBot& bot_;
+  BotConntrollerMovingToPoints& bot_;
   std::vector<Ref<Object>> meshes_;
   RoutineHandle dressing_;
 };

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kNearestBotCheckInterval = 1;  // Seconds.
 
-bool IsOnCourse(const Ref<CourseBot>& bot) {
+bool IsOnCourse(const Ref<BotConntrollerMovingToPoints>& bot) {
   return bot && bot->object().IsActive() && !bot->IsKilled && !bot->isRespawning;
 }
 
@@ -21,7 +21,7 @@ float Between(const Object& a, const Object& b) { return Distance(a.transform().
 
 BotReactions::Meeting BotReactions::TryMeeting() {
   if (isNearBot_ || !IsSociable()) return {};
-  const Ref<CourseBot> other = FindNearestBot();
+  const Ref<BotConntrollerMovingToPoints> other = FindNearestBot();
   if (!other || Between(bot_.object(), other->object()) > bot_.botReactionRadius) return {};
 
   bot_.StandStill();
@@ -60,7 +60,7 @@ bool BotReactions::IsSociable() const {
   return bot_.behaviorStyle != 1 || Between(bot_.object(), *bot_.player) > bot_.followDistanceThreshold;
 }
 
-Ref<CourseBot> BotReactions::FindNearestBot() {
+Ref<BotConntrollerMovingToPoints> BotReactions::FindNearestBot() {
   const bool fresh = Time::Now() - lastNearestBotCheckTime_ < kNearestBotCheckInterval;
   if (fresh && IsOnCourse(cachedNearestBot_)) return cachedNearestBot_;
   cachedNearestBot_ = nullptr;
@@ -68,7 +68,7 @@ Ref<CourseBot> BotReactions::FindNearestBot() {
 
   lastNearestBotCheckTime_ = Time::Now();
   float nearest = bot_.botReactionRadius;
-  for (const Ref<CourseBot>& other : bot_.botListManager->bots) {
+  for (const Ref<BotConntrollerMovingToPoints>& other : bot_.botListManager->bots) {
     // One that is busy slapping has no time for a chat.
     if (other.Get() == &bot_ || !IsOnCourse(other) || other->isPerformingSlapAttack) continue;
     const float distance = Between(bot_.object(), other->object());

@@ -8,7 +8,7 @@ namespace tumble::course {
 /// A bot's meetings with another: it stops to greet it, or goes for it with its hand.
 class BotReactions {
  public:
-  explicit BotReactions(CourseBot& bot) : bot_(bot) {}
+  explicit BotReactions(BotConntrollerMovingToPoints& bot) : bot_(bot) {}
 
   struct Meeting {
     bool met = false;
@@ -24,10 +24,10 @@ class BotReactions {
 
  private:
   bool IsSociable() const;
-  Ref<CourseBot> FindNearestBot();
+  Ref<BotConntrollerMovingToPoints> FindNearestBot();
 
-  CourseBot& bot_;
-  Ref<CourseBot> cachedNearestBot_;
+  BotConntrollerMovingToPoints& bot_;
+  Ref<BotConntrollerMovingToPoints> cachedNearestBot_;
   float lastNearestBotCheckTime_ = 0;
   float lastBotReactionTime_ = 0;
   float waitAroundTimer_ = 0;

@@ -33,7 +33,7 @@ bool BotSlaps::TrySlapPlayer(bool meeting) {
 
 bool BotSlaps::IsGone(const Ref<Object>& target) const {
   if (!target || !target->IsActive()) return true;
-  const auto other = target->Get<CourseBot>();
+  const auto other = target->Get<BotConntrollerMovingToPoints>();
   return other && (other->IsKilled || other->isRespawning);
 }
 

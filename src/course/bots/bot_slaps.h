@@ -13,7 +13,7 @@ namespace tumble::course {
 /// A bot going for somebody with its hand: it runs up, stops within reach and swings, for a few seconds at most.
 class BotSlaps {
  public:
-  explicit BotSlaps(CourseBot& bot) : bot_(bot) {}
+  explicit BotSlaps(BotConntrollerMovingToPoints& bot) : bot_(bot) {}
 
   /// Goes for the player, if it is near and the bot, not `meeting` another, is in the mood.
   bool TrySlapPlayer(bool meeting);
@@ -31,7 +31,7 @@ class BotSlaps {
   Routine Chase(Ref<Object> target);
   void End(Vec3 formerDestination);
 
-  CourseBot& bot_;
+  BotConntrollerMovingToPoints& bot_;
   RoutineHandle attack_;
 };
 
