@@ -14,6 +14,19 @@ float Bot::Cadence() const {
   return far ? 2 * optimizedUpdateInterval : optimizedUpdateInterval;
 }
 
+bool Bot::DecisionDue() {
+  if (Time::Now() < nextUpdateTime_) return false;
+  nextUpdateTime_ = Time::Now() + Cadence();
+  return true;
+}
+
+std::optional<float> Bot::TakeElapsed() {
+  const float elapsed = Time::Now() - std::exchange(lastUpdateTime_, Time::Now());
+  if (initialMoveDelay_ <= 0) return elapsed;
+  initialMoveDelay_ -= elapsed;
+  return std::nullopt;
+}
+
 void Bot::MoveToStartPosition() {
   if (!agent) return;
   Spawn();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "course/bots/bot_falls.h"
@@ -104,6 +105,10 @@ class Bot : public Component {
 
   /// Seconds until its next decision.
   float Cadence() const;
+  /// Whether its next decision is due; the one after is then scheduled.
+  bool DecisionDue();
+  /// Seconds since its last decision; none while they count its start delay down.
+  std::optional<float> TakeElapsed();
   LevelWindow Window() const { return {.minValueLevel = minValueLevel, .maxValueLevel = maxValueLevel}; }
   /// Frozen by the doll's look: nothing may set it going until the doll looks away. It keeps its agent stopped.
   bool HeldByDoll();
@@ -139,6 +144,9 @@ class Bot : public Component {
   BotRoute route_{*this};
   BotFalls falls_{*this};
   bool isFirstUpdate_ = true;  ///< Until its first respawn has ended.
+  float nextUpdateTime_ = 0;
+  float lastUpdateTime_ = 0;
+  float initialMoveDelay_ = 0;  ///< Seconds of decisions from its enabling before it acts on one.
 
  private:
   Routine Freeze();

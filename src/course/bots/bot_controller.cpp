@@ -49,17 +49,13 @@ void BotConntrollerMovingToPoints::VaryPace() {
 
 void BotConntrollerMovingToPoints::OnFrame() {
   if (HeldByDoll() || isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
-  if (Time::Now() < nextUpdateTime_) return;
-  nextUpdateTime_ = Time::Now() + Cadence();
-  BotUpdate();
+  if (DecisionDue()) BotUpdate();
 }
 
 void BotConntrollerMovingToPoints::BotUpdate() {
-  const float elapsed = Time::Now() - std::exchange(lastUpdateTime_, Time::Now());
-  if (initialMoveDelay_ > 0) {
-    initialMoveDelay_ -= elapsed;
-    return;
-  }
+  const std::optional<float> since = TakeElapsed();
+  if (!since) return;
+  const float elapsed = *since;
   if (useCheckpoints && agent->enabled()) agent->turnsItself = true;
   if (route_.IsOutsideWindow()) return UpdateBots();
 

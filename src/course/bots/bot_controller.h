@@ -138,9 +138,6 @@ class BotConntrollerMovingToPoints : public Bot {
   BotSlaps slaps_{*this};
 
   RoutineHandle delayedMove_;
-  float initialMoveDelay_ = 0;
-  float nextUpdateTime_ = 0;
-  float lastUpdateTime_ = 0;
   float waitTimer_ = 0;
   bool isAtFinish_ = false;
 };

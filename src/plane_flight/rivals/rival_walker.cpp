@@ -21,7 +21,7 @@ constexpr float kFallbackTurnSpeed = 720;  // Degrees a second, for an agent tha
 }  // namespace
 
 void BotConntrollerMovingToPointsBP::OnEnable() {
-  lastTickTime_ = nextTickTime_ = Time::Now();
+  lastUpdateTime_ = nextUpdateTime_ = Time::Now();
   agent = object().Get<NavAgent>();
   CapsuleCollider = object().Get<tumble::CapsuleCollider>();
   if (agent) agent->turnsItself = true;
@@ -51,17 +51,13 @@ void BotConntrollerMovingToPointsBP::OnStart() {
 
 void BotConntrollerMovingToPointsBP::OnFrame() {
   if (!player || !agent || HeldByDoll()) return;
-  if (Time::Now() < nextTickTime_ || IsKilled || isRespawning) return;
-  nextTickTime_ = Time::Now() + Cadence();
-  Tick();
+  if (!IsKilled && !isRespawning && DecisionDue()) Tick();
 }
 
 void BotConntrollerMovingToPointsBP::Tick() {
-  const float elapsed = Time::Now() - std::exchange(lastTickTime_, Time::Now());
-  if (initialMoveDelay_ > 0) {
-    initialMoveDelay_ -= elapsed;
-    return;
-  }
+  const std::optional<float> since = TakeElapsed();
+  if (!since) return;
+  const float elapsed = *since;
 
   if (route_.RunsCheckpoints()) {
     if (agent->enabled()) agent->turnsItself = true;

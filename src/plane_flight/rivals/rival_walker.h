@@ -64,9 +64,6 @@ class BotConntrollerMovingToPointsBP : public course::Bot {
   RoutineHandle pathTurn_;
   RoutineHandle facingTurn_;
   std::optional<Vec3> meshHome_;  ///< Where `MeshBot` stands in the walker, as it was built.
-  float nextTickTime_ = 0;
-  float lastTickTime_ = 0;
-  float initialMoveDelay_ = 0;
   float waitTimer_ = 0;
   bool isAtFinish_ = false;
   bool justStartedMoving_ = false;
