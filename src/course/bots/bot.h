@@ -109,7 +109,6 @@ class Bot : public Component {
   bool DecisionDue();
   /// Seconds since its last decision; none while they count its start delay down.
   std::optional<float> TakeElapsed();
-  LevelWindow Window() const { return {.minValueLevel = minValueLevel, .maxValueLevel = maxValueLevel}; }
   /// Frozen by the doll's look: nothing may set it going until the doll looks away. It keeps its agent stopped.
   bool HeldByDoll();
   void ReleaseFromDoll() { heldByDoll_ = false; }
