@@ -102,7 +102,7 @@ void Platform::OnPlayerTouch(Object& player) {
 void Platform::OnBotTouch(Object& bot) {
   if (plat_) plat_->StartMemory();
   if (real) return;
-  const auto controller = bot.GetAbove<CourseBot>();
+  const auto controller = bot.GetAbove<BotConntrollerMovingToPoints>();
   if (controller && controller->isCalmarGame && !controller->useCheckpoints) {
     controller->OnFakePlatformHit();
     Shatter();

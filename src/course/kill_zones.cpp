@@ -12,7 +12,8 @@ void KillZone::OnTriggerEnter(Collider& other) {
   constexpr float kBusySeconds = 2;
   if (IsPlayer(other) && Time::Precise() >= busyUntil_) {
     busyUntil_ = Time::Precise() + kBusySeconds;
-    if (const auto carpet = other.object().Get<KoverController>()) carpet->EnablePlayerControllerForKill();
+    // A rider on the carpet takes no damage.
+    if (const auto carpet = other.object().Get<KoverController>()) carpet->Dismount();
     // Together more than anyone's health.
     const auto player = other.object().Get<PlayerCheck>();
     if (IsAbsoluteKiller) player->DeathAnim(70);

@@ -67,11 +67,9 @@ void SetAttitude(const FlightController& flight, bool on) {
   if (flight.xPlaneRotate) flight.xPlaneRotate->SetEnabled(on);
 }
 
-/// Kinematic while it is put there, so that physics does not fling it.
+/// Parked there, then let go at rest.
 void PlaceBody(Body& body, Vec3 position, Quat rotation) {
-  body.SetKinematic(true);
-  body.transform().SetPose(position, rotation);
-  if (const auto smoothing = body.object().Get<StepSmoothing>()) smoothing->Teleport(position, rotation);
+  ParkBody(body, position, rotation);
   body.velocity = body.angularVelocity = {};
   body.Sleep();
   body.SetKinematic(false);

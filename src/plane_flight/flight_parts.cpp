@@ -1,6 +1,8 @@
 #include "plane_flight/flight_parts.h"
 
 #include "plane_build/parts.h"
+#include "platform/physics/body.h"
+#include "platform/physics/step_smoothing.h"
 
 namespace tumble::plane_flight {
 namespace {
@@ -25,6 +27,12 @@ std::string ItemTypeOf(const Object& object) {
 
 void ForEachPlaneObject(const Object& root, Search search, const std::function<void(Object&)>& visit) {
   VisitBelow(root, search, visit);
+}
+
+void ParkBody(Body& body, Vec3 position, Quat rotation) {
+  body.SetKinematic(true);
+  body.transform().SetPose(position, rotation);
+  if (const auto smoothing = body.object().Get<StepSmoothing>()) smoothing->Teleport(position, rotation);
 }
 
 }  // namespace tumble::plane_flight

@@ -42,7 +42,9 @@ struct GlassBridge : ::testing::Test {
   Vec3 Feet() { return player().kcm->position(); }
 
   /// Where the bots' mesh lies.
-  static void PutOn(CourseBot& bot, const Platform& tile) { bot.transform().SetPosition(Top(tile) + kDown * 0.05f); }
+  static void PutOn(BotConntrollerMovingToPoints& bot, const Platform& tile) {
+    bot.transform().SetPosition(Top(tile) + kDown * 0.05f);
+  }
   void StandOn(const Platform& tile) {
     game.PlacePlayer(Top(tile) + kUp * 0.05f);
     game.Wait(0.3f);
@@ -166,7 +168,7 @@ TEST_F(GlassBridge, TheHintButtonCostsThreeHundredCoins) {
 TEST_F(GlassBridge, AGlassBotDropsThroughAFakeTileAndComesBackAtTheHead) {
   Bots().SetActive(true);
   game.Wait(1);
-  CourseBot& bot = support::ParkGame::The<CourseBot>();
+  BotConntrollerMovingToPoints& bot = support::ParkGame::The<BotConntrollerMovingToPoints>();
   ASSERT_TRUE(bot.isCalmarGame);
   Platform& fake = Tile(2, false);
   ASSERT_TRUE(Navigation::NearestPoint(Top(fake), 0.3f));
@@ -185,10 +187,10 @@ TEST_F(GlassBridge, AGlassBotDropsThroughAFakeTileAndComesBackAtTheHead) {
 TEST_F(GlassBridge, BotsFindTheRealTilesByBreakingTheFakeOnes) {
   Bots().SetActive(true);
   int drops = 0;
-  std::map<const CourseBot*, bool> falling;
+  std::map<const BotConntrollerMovingToPoints*, bool> falling;
   for (int tenth = 0; tenth < 900; ++tenth) {
     game.Wait(0.1f);
-    for (const auto& bot : Scene::Active().FindAll<CourseBot>()) {
+    for (const auto& bot : Scene::Active().FindAll<BotConntrollerMovingToPoints>()) {
       bool& wasFalling = falling[bot.Get()];
       drops += bot->isFalling && !wasFalling;
       wasFalling = bot->isFalling;
@@ -203,7 +205,7 @@ TEST_F(GlassBridge, AnOrdinaryBotStopsOnAFakeTileAndOnlyTheFirstRowsForgetIt) {
   Bots().SetActive(true);
   game.Wait(1);
   for (const auto& [row, forgotten] : {std::pair{3, true}, {6, false}}) {
-    CourseBot& bot = support::ParkGame::The<CourseBot>();
+    BotConntrollerMovingToPoints& bot = support::ParkGame::The<BotConntrollerMovingToPoints>();
     bot.isCalmarGame = false;
     Platform& fake = Tile(row, false);
     PutOn(bot, fake);

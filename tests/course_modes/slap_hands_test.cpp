@@ -10,7 +10,7 @@
 namespace tumble::course_modes {
 namespace {
 
-using course::CourseBot;
+using course::BotConntrollerMovingToPoints;
 
 struct SlapHands : ::testing::Test {
   support::PlazaGame game;
@@ -30,7 +30,9 @@ struct SlapHands : ::testing::Test {
     }
   }
 
-  static std::vector<Ref<CourseBot>> Bots() { return Scene::Active().FindAll<CourseBot>(); }
+  static std::vector<Ref<BotConntrollerMovingToPoints>> Bots() {
+    return Scene::Active().FindAll<BotConntrollerMovingToPoints>();
+  }
 
   /// The bots come on one by one.
   void BringOnBots(int count) {
@@ -42,7 +44,7 @@ struct SlapHands : ::testing::Test {
   void ParkBots() {
     BringOnBots(5);
     for (int i = 0; i < 5; ++i) {
-      CourseBot& bot = *Bots()[i];
+      BotConntrollerMovingToPoints& bot = *Bots()[i];
       bot.SetEnabled(false);
       bot.agent->SetEnabled(false);
       bot.enableSlapSystem = false;
@@ -52,9 +54,9 @@ struct SlapHands : ::testing::Test {
   }
 
   /// A parked bot, put where the player's hand reaches.
-  CourseBot& BotInReach(int index = 0) {
+  BotConntrollerMovingToPoints& BotInReach(int index = 0) {
     if (!parked_) ParkBots();
-    CourseBot& bot = *Bots().at(index);
+    BotConntrollerMovingToPoints& bot = *Bots().at(index);
     const Vec3 reach = swing().slapColliders[0]->transform().position();
     bot.transform().SetPosition(reach + kDown * 1.0f);
     game.Frames(2);
@@ -77,7 +79,7 @@ TEST_F(SlapHands, ARentedHandSlapsABotForCoinsUntilTheRentEnds) {
   EXPECT_EQ(hands().curHandIndex, kBoughtHand);
   EXPECT_TRUE(game.CanTap("Slap"));
 
-  CourseBot& bot = BotInReach();
+  BotConntrollerMovingToPoints& bot = BotInReach();
   const int before = coins();
   game.Tap("Slap");
   game.Frames(3);
@@ -109,7 +111,7 @@ TEST_F(SlapHands, EachHandPaysItsOwnAndOnlyTheStandardOneCoolsDown) {
     hands().ResetPlayerCooldown();
     hands().SwichHand(each.hand);
     hands().EnableHand();
-    CourseBot& bot = BotInReach(each.hand);
+    BotConntrollerMovingToPoints& bot = BotInReach(each.hand);
     const int before = coins();
     Slap();
     EXPECT_TRUE(bot.IsKilled);
@@ -134,7 +136,7 @@ TEST_F(SlapHands, EachHandPaysItsOwnAndOnlyTheStandardOneCoolsDown) {
 TEST_F(SlapHands, ABotAlreadyFlyingPaysNothing) {
   hands().SwichHand(kBoughtHand);
   hands().EnableHand();
-  CourseBot& bot = BotInReach();
+  BotConntrollerMovingToPoints& bot = BotInReach();
   Slap();
   const int paid = coins();
   ASSERT_TRUE(bot.IsKilled);
@@ -155,7 +157,7 @@ TEST_F(SlapHands, TheSwingReachesForItsWholeFollowThrough) {
 
 TEST_F(SlapHands, ABotsSlapTakesThePlayersWholeHealth) {
   ParkBots();
-  CourseBot& bot = *Bots().front();
+  BotConntrollerMovingToPoints& bot = *Bots().front();
   bot.transform().SetPosition({-8, 0, 3});
   bot.slapHandManager->EnableHand();
   auto& hand = *bot.slapHandManager->botHandController;
@@ -224,8 +226,8 @@ TEST_F(SlapHands, OnlyThePlayerLeavingAPadClosesItsOffer) {
   StepOnto(kBoughtHand);
   ASSERT_TRUE(game.CanTap("Try for 20 s"));
   game.The<course::BotManagerInPoints>().object().SetActive(true);
-  ASSERT_TRUE(game.WaitUntil([] { return Scene::Active().Find<CourseBot>() != nullptr; }, 10));
-  CourseBot& bot = *Scene::Active().Find<CourseBot>();
+  ASSERT_TRUE(game.WaitUntil([] { return Scene::Active().Find<BotConntrollerMovingToPoints>() != nullptr; }, 10));
+  BotConntrollerMovingToPoints& bot = *Scene::Active().Find<BotConntrollerMovingToPoints>();
   bot.SetEnabled(false);
   bot.agent->SetEnabled(false);
   bot.transform().SetPosition(game.Player()->transform().position());

@@ -76,9 +76,9 @@ TEST(ColourDrop, AWrongColourDropsThePlayerToAPanelWhoseButtonsLeadBackIntoPlay)
 TEST(ColourDrop, BotsRunToTheCalledColourAndDropThroughTheOthers) {
   ParkGame game;
   game.TapWhenThere("Color");
-  std::vector<Ref<course::CourseBot>> bots;
+  std::vector<Ref<course::BotConntrollerMovingToPoints>> bots;
   for (const auto& object : ParkGame::The<course_modes::BotManagerInPoints_Color>().Bots) {
-    bots.push_back(object->Get<course::CourseBot>());
+    bots.push_back(object->Get<course::BotConntrollerMovingToPoints>());
   }
   std::vector<float> startedAt;
   for (const auto& bot : bots) startedAt.push_back(bot->StartPos->transform().position().x);
@@ -89,7 +89,7 @@ TEST(ColourDrop, BotsRunToTheCalledColourAndDropThroughTheOthers) {
     game.Wait(0.3f);
     const int called = Loop().CurrentColorIndex();
     for (size_t i = 0; i < bots.size(); ++i) {
-      const course::CourseBot& bot = *bots[i];
+      const course::BotConntrollerMovingToPoints& bot = *bots[i];
       if (bot.IsKilled || bot.isRespawning) {
         ++falls;
         continue;

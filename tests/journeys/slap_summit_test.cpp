@@ -26,8 +26,12 @@ class Summit : public ParkGame {
   static CheckPoints_Manager& checkpoints() { return The<CheckPoints_Manager>(); }
   static PlayerCheck& player() { return The<PlayerCheck>(); }
   static Vec3 Checkpoint(int index) { return checkpoints().CheckPoints[index]->transform().position(); }
-  static std::vector<Ref<CourseBot>> Bots() { return Scene::Active().FindAll<CourseBot>(Search::IncludeInactive); }
-  static bool IsRunner(const CourseBot& bot) { return bot.object().IsWithin(*checkpoints().BotsOnAMap); }
+  static std::vector<Ref<BotConntrollerMovingToPoints>> Bots() {
+    return Scene::Active().FindAll<BotConntrollerMovingToPoints>(Search::IncludeInactive);
+  }
+  static bool IsRunner(const BotConntrollerMovingToPoints& bot) {
+    return bot.object().IsWithin(*checkpoints().BotsOnAMap);
+  }
 
   void Visit(Vec3 position) {
     PlacePlayer(position);

@@ -96,9 +96,9 @@ TEST(ToyTrials, BotsStopForTheDollAndTheCarelessAreCaught) {
   ParkGame game;
   Enter(game, kDollField);
   auto& doll = ParkGame::The<course_modes::WatchingDoll>();
-  std::vector<Ref<course::CourseBot>> ideal, careless;
+  std::vector<Ref<course::BotConntrollerMovingToPoints>> ideal, careless;
   for (const auto& object : doll.bots->Bots) {
-    const auto bot = object->Get<course::CourseBot>();
+    const auto bot = object->Get<course::BotConntrollerMovingToPoints>();
     EXPECT_TRUE(bot->InGame);
     (bot->IsIdeal ? ideal : careless).push_back(bot);
   }

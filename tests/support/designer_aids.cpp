@@ -1,8 +1,7 @@
 #include "support/designer_aids.h"
 
-#include "course/bots/bot_controller.h"
+#include "course/bots/bot.h"
 #include "course/bots/link_aids.h"
-#include "plane_flight/rivals/rival_walker.h"
 #include "platform/scene/scene.h"
 
 namespace tumble::support {
@@ -21,10 +20,7 @@ void DesignerAids::OnStart() {
 void DesignerAids::OnFrame() {
   if (sketch_) sketch_->Destroy();
   sketch_ = object().AddChild("Sketch");
-  for (const Ref<course::CourseBot>& bot : Scene::Active().FindAll<course::CourseBot>()) bot->DrawRadii(*sketch_);
-  for (const auto& walker : Scene::Active().FindAll<plane_flight::BotConntrollerMovingToPointsBP>()) {
-    walker->DrawRadii(*sketch_);
-  }
+  for (const Ref<course::Bot>& bot : Scene::Active().FindAll<course::Bot>()) bot->DrawRadii(*sketch_);
   for (const auto& link : object().GetAllBelow<course::NavMeshLinkGizmoColor>()) link->Draw(*sketch_);
 }
 

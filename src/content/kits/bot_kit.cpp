@@ -79,7 +79,7 @@ Object& AddBuff(Object& root, std::string name, float radius, Color color) {
 }
 
 /// Its skins' animators sit two levels below the holder, which finds them there.
-course_modes::SlapHandManager& AddHands(CourseBot& bot) {
+course_modes::SlapHandManager& AddHands(BotConntrollerMovingToPoints& bot) {
   auto& hands = bot.object().Add<course_modes::SlapHandManager>();
   hands.MeshesParent = bot.MeshBot;
   bot.slapHandManager = hands;
@@ -90,12 +90,13 @@ course_modes::SlapHandManager& AddHands(CourseBot& bot) {
   return hands;
 }
 
-void AddLooks(CourseBot& bot, int index) {
+void AddLooks(BotConntrollerMovingToPoints& bot, int index) {
   Object& root = bot.object();
-  bot.MeshBot = bot.skinsParent = root.AddChild("MeshBot", CourseBot::MESH_LOCAL_POS_DEFAULT);
+  bot.MeshBot = bot.skinsParent = root.AddChild("MeshBot", BotConntrollerMovingToPoints::MESH_LOCAL_POS_DEFAULT);
   course_modes::SlapHandManager& hands = AddHands(bot);
   for (int i = 0; i < kSkinsPerBot; ++i) {
-    Object& skin = AddDressedSkin(*bot.MeshBot, (2 * index + i) % kSkinCount, -CourseBot::MESH_LOCAL_POS_DEFAULT);
+    Object& skin = AddDressedSkin(*bot.MeshBot, (2 * index + i) % kSkinCount,
+                                  -BotConntrollerMovingToPoints::MESH_LOCAL_POS_DEFAULT);
     skin.Add<ShadowSpot>();
     AddSlapHands(skin, hands);
     skin.SetActive(false);
@@ -156,7 +157,7 @@ std::vector<Ref<Button>> AddEmojiButtons(Rect& hud) {
 
 }  // namespace
 
-CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start, int hops) {
+BotConntrollerMovingToPoints& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start, int hops) {
   const Authoring authoring;
   Object& root = parent.AddChild(fmt::format("Bot{}", index + 1));
   root.SetActive(false);
@@ -174,7 +175,7 @@ CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> sta
   cry.positional = true;
   cry.volume = 0.5f;
 
-  auto& bot = root.Add<CourseBot>();
+  auto& bot = root.Add<BotConntrollerMovingToPoints>();
   bot.player = player;
   bot.StartPos = start;
   bot.DeathSound = cry;
@@ -201,7 +202,7 @@ BotManagerInPoints& AddRunners(Scene& scene, const RunnerOptions& options) {
   emojis.playerEmojiObjects = AddEmojis(*options.player, 2.6f);
   emojis.emojiButtons = AddEmojiButtons(*options.hud);
   for (int index = 0; index < options.count; ++index) {
-    CourseBot& bot = AddBot(group, index, options.player, options.start);
+    BotConntrollerMovingToPoints& bot = AddBot(group, index, options.player, options.start);
     bot.useCheckpoints = options.roamPoints.empty();
     bot.checkpointsManager = options.checkpoints;
     bot.behaviorStyle = kRunnerStyles.at(index);
@@ -223,7 +224,8 @@ BotManagerInPoints& AddRoamers(Scene& scene, const RoamerOptions& options) {
   for (int index = 0; index < options.count; ++index) {
     const Ref<Object> start = options.points.at(static_cast<size_t>(index) % options.points.size());
     // Numbered after the runners, so that they look and hop otherwise.
-    CourseBot& bot = AddBot(manager.object(), BotManagerInPoints::maxBots + index, options.player, start);
+    BotConntrollerMovingToPoints& bot =
+        AddBot(manager.object(), BotManagerInPoints::maxBots + index, options.player, start);
     bot.Points = options.points;
     bot.botListManager = options.list;
     manager.Bots.emplace_back(bot.object());

@@ -33,7 +33,8 @@ course::BotManagerInPoints& AddRoamers(Scene& scene, const RoamerOptions& option
 
 /// One inactive bot, which roams until told otherwise. Its `index`, from 0, decides its skins and how it jumps, unless
 /// `hops` is given: then it always curves over a link, after that many hops on the spot.
-course::CourseBot& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start, int hops = -1);
+course::BotConntrollerMovingToPoints& AddBot(Object& parent, int index, Ref<Object> player, Ref<Object> start,
+                                             int hops = -1);
 
 /// A shop dummy on a stand, facing -z, whose hair and complexion an `ObjectManager` chooses.
 Object& AddMannequin(Object& parent, Vec3 foot);

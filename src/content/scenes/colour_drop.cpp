@@ -275,7 +275,7 @@ void AddBots(Scene& scene, CourseKit& course, const Strip& strip) {
   for (int index = 0; index < kBots; ++index) {
     const Ref<Object> start = strip.balconies[static_cast<size_t>(index) % strip.balconies.size()];
     // Numbered after the runners, whose numbers would give one of them a hopping mover.
-    course::CourseBot& bot =
+    course::BotConntrollerMovingToPoints& bot =
         kits::AddBot(manager.object(), course::BotManagerInPoints::maxBots + index, course.player().object(), start);
     bot.isCalmarGame = true;
     bot.useCheckpoints = false;

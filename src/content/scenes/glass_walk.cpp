@@ -331,7 +331,7 @@ void BuildGlassWalk(Scene& scene) {
   Object& prize = course.Finish();
   course.AddRunners(0);
   for (const auto& object : course.AddRoamers(3).Bots) {
-    auto& bot = *object->Get<course::CourseBot>();
+    auto& bot = *object->Get<course::BotConntrollerMovingToPoints>();
     bot.isCalmarGame = true;
     bot.StartPos = bridge.head;
     object->transform().SetPosition(bridge.head->transform().position());

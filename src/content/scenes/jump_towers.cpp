@@ -252,7 +252,7 @@ class JumpTowers {
     auto& list = group.Add<course::BotListManager>();
     Object& start = course_.root().AddChild("BotsStart", kBotsStart);
     for (int i = 0; i < 4; ++i) {
-      course::CourseBot& bot = kits::AddBot(group, i, player_.object(), start, 2);
+      course::BotConntrollerMovingToPoints& bot = kits::AddBot(group, i, player_.object(), start, 2);
       bot.useCheckpoints = false;
       bot.botListManager = list;
       Object& top = course_.root().AddChild(fmt::format("Bot{}Top", i + 1), tops_[0]->transform().position());

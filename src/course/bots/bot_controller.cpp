@@ -1,6 +1,5 @@
 #include "course/bots/bot_controller.h"
 
-#include "course/bots/sketch.h"
 #include "course/checkpoints.h"
 #include "platform/core/random.h"
 
@@ -11,8 +10,8 @@ constexpr float kStartDelay = 2.5f;  // Seconds from its enabling to its first d
 
 }  // namespace
 
-void CourseBot::OnEnable() {
-  heldByDoll_ = false;  // The look that froze it may have ended while it was away.
+void BotConntrollerMovingToPoints::OnEnable() {
+  ReleaseFromDoll();  // The look that froze it may have ended while it was away.
   agent = object().Get<NavAgent>();
   CapsuleCollider = object().Get<tumble::CapsuleCollider>();
   if (!Require(agent && CapsuleCollider, "its agent or capsule")) return SetEnabled(false);
@@ -32,7 +31,7 @@ void CourseBot::OnEnable() {
   initialMoveDelay_ = useExternalTargetControl ? 0 : kStartDelay + Random::Range(0, startJitterMax);
 }
 
-void CourseBot::OnStart() {
+void BotConntrollerMovingToPoints::OnStart() {
   Require(player, "player");
   if (enableSlapSystem) Require(slapHandManager, "slapHandManager");
   Require(activator, "activator");
@@ -40,7 +39,7 @@ void CourseBot::OnStart() {
   if (useCheckpoints) Require(checkpointsManager, "checkpointsManager");
 }
 
-void CourseBot::VaryPace() {
+void BotConntrollerMovingToPoints::VaryPace() {
   const float factor = 1 + Random::Range(-speedJitterPct, speedJitterPct);
   agent->speed *= factor;
   agent->acceleration *= std::max(factor, 0.1f);
@@ -48,27 +47,15 @@ void CourseBot::VaryPace() {
   if (animator) animator->speed *= 1 + Random::Range(-speedJitterPct, speedJitterPct);
 }
 
-void CourseBot::OnFrame() {
-  if (heldByDoll_ && agent->enabled()) agent->SetStopped(true);
-  if (heldByDoll_ || isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
-  if (Time::Now() < nextUpdateTime_) return;
-  nextUpdateTime_ = Time::Now() + Cadence();
-  BotUpdate();
+void BotConntrollerMovingToPoints::OnFrame() {
+  if (HeldByDoll() || isFalling || IsKilled || isRespawning || isPerformingSlapAttack || isReacting) return;
+  if (DecisionDue()) BotUpdate();
 }
 
-float CourseBot::Cadence() const {
-  if (!optimizeUpdateFrequency) return updateInterval;
-  const bool far =
-      useDistanceBasedLOD && Distance(transform().position(), player->transform().position()) > lodDistanceThreshold;
-  return far ? 2 * optimizedUpdateInterval : optimizedUpdateInterval;
-}
-
-void CourseBot::BotUpdate() {
-  const float elapsed = Time::Now() - std::exchange(lastUpdateTime_, Time::Now());
-  if (initialMoveDelay_ > 0) {
-    initialMoveDelay_ -= elapsed;
-    return;
-  }
+void BotConntrollerMovingToPoints::BotUpdate() {
+  const std::optional<float> since = TakeElapsed();
+  if (!since) return;
+  const float elapsed = *since;
   if (useCheckpoints && agent->enabled()) agent->turnsItself = true;
   if (route_.IsOutsideWindow()) return UpdateBots();
 
@@ -76,15 +63,15 @@ void CourseBot::BotUpdate() {
   if (isWaiting) {
     waitTimer_ -= elapsed;
     if (waitTimer_ <= 0) EndWait();
-  } else if (!slaps_.TrySlapPlayer() && !reactions_.TryMeeting() && reactions_.PassMeetingTime(elapsed)) {
+  } else if (!slaps_.TrySlapPlayer(reactions_.isNearBot()) && !Meet() && reactions_.PassMeetingTime(elapsed)) {
     MoveOn();
   }
 }
 
-void CourseBot::UpdateDistance() {
+void BotConntrollerMovingToPoints::UpdateDistance() {
   const bool pausing = isWaiting || reactions_.isNearBot();
   if (!target || !agent->IsOnMesh()) {
-    if (!useExternalTargetControl && !route_.IgnoresPoints() && !pausing) walker_.SetTargetAndMove();
+    if (!useExternalTargetControl && !IgnoresPoints() && !pausing) walker_.SetTargetAndMove();
     return;
   }
 
@@ -99,14 +86,19 @@ void CourseBot::UpdateDistance() {
   if (pathEnds || Distance(transform().position(), target->transform().position()) <= distanceThreshold) Arrive();
 }
 
-void CourseBot::Arrive() {
-  walker_.Cancel();
-  walker_.Halt();
+bool BotConntrollerMovingToPoints::Meet() {
+  const BotReactions::Meeting meeting = reactions_.TryMeeting();
+  if (meeting.slapAt) slaps_.Attack(meeting.slapAt);
+  return meeting.met;
+}
+
+void BotConntrollerMovingToPoints::Arrive() {
+  StandStill();
   isMovingToTarget = false;
   isWaiting = true;
   if (!route_.RunsCheckpoints()) {
     waitTimer_ = Random::Range(1, 2);
-    if (!route_.IgnoresPoints()) delayedMove_ = StartRoutine(DelayedMoveAfterWait());
+    if (!IgnoresPoints()) delayedMove_ = StartRoutine(DelayedMoveAfterWait());
   } else if (disableOnFinish && route_.GetBotLevelWithCache() == checkpointsManager->MaxLevelIndex) {
     waitTimer_ = Random::Range(minFinishWaitTime, maxFinishWaitTime);
     isAtFinish_ = true;
@@ -115,71 +107,44 @@ void CourseBot::Arrive() {
   }
 }
 
-Routine CourseBot::DelayedMoveAfterWait() {
+Routine BotConntrollerMovingToPoints::DelayedMoveAfterWait() {
   co_await Seconds(waitTimer_);
   if (isWaiting) EndWait();
 }
 
-void CourseBot::EndWait() {
+void BotConntrollerMovingToPoints::EndWait() {
   if (isAtFinish_) return object().SetActive(false);
   delayedMove_.Stop();
   isWaiting = false;
   MoveOn();
 }
 
-void CourseBot::MoveOn() {
-  if (route_.MovesOnByItself()) walker_.SetTargetAndMove();
+void BotConntrollerMovingToPoints::MoveOn() {
+  if (MovesOnByItself()) walker_.SetTargetAndMove();
 }
 
-void CourseBot::StartExternalMovement() {
+void BotConntrollerMovingToPoints::StartExternalMovement() {
   if (!target || !agent || !agent->IsOnMesh()) return;
   walker_.Cancel();
   walker_.RunToTarget();
   isWaiting = false;
 }
 
-void CourseBot::MoveToStartPosition() {
-  if (!agent) return;
+bool BotConntrollerMovingToPoints::PutBack() {
   Spawn();
-  UpdateBots();
+  CapsuleCollider->SetEnabled(true);
+  if (!useExternalTargetControl) MoveOn();
+  return true;
 }
 
-Routine CourseBot::UpdatePositionForBot() {
-  if (isRespawning && !isFirstUpdate_) co_return;
-  DropPlans();
-  isRespawning = true;
-  co_await Seconds(Random::Range(0.2f, 1));
+void BotConntrollerMovingToPoints::SetOffFromCheckpoint() { walker_.SetTargetAndMove(); }
 
-  // A death meanwhile brings it back by itself.
-  if (!IsKilled && !isFalling) {
-    Spawn();
-    CapsuleCollider->SetEnabled(true);
-    if (!useExternalTargetControl) MoveOn();
-  }
-  isRespawning = isFirstUpdate_ = false;
-}
-
-void CourseBot::RespawnToCheckpoint(int targetLevel) {
-  if (!agent || !route_.HasCheckpoints()) return;
-  const int count = static_cast<int>(checkpointsManager->CheckPoints.size());
-  const int index = DrawRespawnCheckpoint(count, targetLevel, earlyCheckpointChance);
-  PlaceOnCheckpoint(index);
-  target = route_.Checkpoint(index);
-  object().SetActive(true);
-  walker_.SetTargetAndMove();
-}
-
-void CourseBot::Spawn() {
+void BotConntrollerMovingToPoints::Spawn() {
   if (route_.RunsCheckpoints()) return PlaceOnCheckpoint(route_.DrawSpawnCheckpoint());
   Teleport((StartPos ? StartPos->transform() : transform()).position());
 }
 
-void CourseBot::PlaceOnCheckpoint(int index) {
-  Teleport(route_.Checkpoint(index).transform().position());
-  route_.SetLevel(index);
-}
-
-void CourseBot::Teleport(Vec3 position) {
+void BotConntrollerMovingToPoints::Teleport(Vec3 position) {
   LeaveCourse();
   looks_.SetVisualsActive(false);
   CloseMeshes();
@@ -190,14 +155,14 @@ void CourseBot::Teleport(Vec3 position) {
   UpdateMeshes();
 }
 
-void CourseBot::LeaveCourse() {
+void BotConntrollerMovingToPoints::LeaveCourse() {
   onTakenOffCourse.Raise();
   DropPlans();
   walker_.SetIdleAnimation();
   agent->SetEnabled(false);
 }
 
-void CourseBot::DropPlans() {
+void BotConntrollerMovingToPoints::DropPlans() {
   walker_.Cancel();
   slaps_.Cancel();
   delayedMove_.Stop();
@@ -205,22 +170,14 @@ void CourseBot::DropPlans() {
   isMovingToTarget = isWaiting = isAtFinish_ = false;
 }
 
-void CourseBot::OnFakePlatformHit() {
+void BotConntrollerMovingToPoints::OnFakePlatformHit() {
   if (isCalmarGame && !useCheckpoints && !isFalling && !IsKilled) StartRoutine(falls_.DropThroughFloor());
 }
 
-void CourseBot::StopBotforKukla() {
-  if (InGame) StopBot();
+void BotConntrollerMovingToPoints::ChooseTarget() {
+  if (!useExternalTargetControl && !IgnoresPoints()) route_.SetRandomTarget();
 }
 
-void CourseBot::ResumeBotForKukla() {
-  if (InGame) ResumeBot();
-}
-
-void CourseBot::DrawRadii(Object& sketch) const {
-  if (behaviorStyle == 0 && target) SketchSphere(sketch, target->transform().position(), stopRadius, {1, 1, 0});
-  if (enableSlapSystem) SketchSphere(sketch, transform().position(), slapReactionRadius, {1, 0, 0});
-  if (enableBotReaction) SketchSphere(sketch, transform().position(), botReactionRadius, {0, 0, 1});
-}
+float BotConntrollerMovingToPoints::Hesitation() { return Random::Range(0, startJitterMax); }
 
 }  // namespace tumble::course

@@ -1,9 +1,12 @@
 #include "course/bots/bot_falls.h"
 
-#include "course/bots/bot_controller.h"
+#include "course/bots/bot.h"
 #include "course/tumbling.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 
 namespace tumble::course {
 namespace {
@@ -22,7 +25,7 @@ Routine BotFalls::DieAndReturn() {
   co_await NextFrame();
 
   bot_.MeshBot->SetActive(false);
-  bot_.looks_.RestoreMeshLocalPose();
+  bot_.RestoreMeshLocalPose();
   SetLively(true);
   co_await TurnTo(bot_.object(), Quat(), bot_.returnDuration);
   ReturnToStart();
@@ -49,25 +52,29 @@ Routine BotFalls::DropThroughFloor() {
   ReturnToStart();
 }
 
-Routine BotFalls::HopDown() {
-  const Ref<Object> targetPoint = NearestFallPoint();
-  if (!targetPoint) co_return;
+Routine BotFalls::HopDown(std::vector<Ref<Object>> fallPoints, float jumpDistance, float turnSeconds) {
+  const Vec3 here = bot_.transform().position();
+  const auto nearest = std::ranges::min_element(fallPoints, {}, [here](const Ref<Object>& point) {
+    return point ? Length(Flat(point->transform().position() - here)) : INFINITY;
+  });
+  if (nearest == fallPoints.end() || !*nearest) co_return;
+  const Ref<Object> targetPoint = *nearest;
   bot_.isFalling = true;
   bot_.LeaveCourse();
   SetLively(false);
 
-  const Vec3 way = Flat(targetPoint->transform().position() - bot_.transform().position());
+  const Vec3 way = Flat(targetPoint->transform().position() - here);
   const Quat facing = Length(way) > 0.1f ? LookRotation(way) : bot_.transform().rotation();
-  co_await TurnTo(bot_.object(), facing, bot_.targetRotationDuration);
-  co_await FallToStart(targetPoint->transform().position());
+  co_await TurnTo(bot_.object(), facing, turnSeconds);
+  co_await FallToStart(targetPoint->transform().position(), jumpDistance);
   bot_.agent->SetEnabled(true);
   Revive();
 }
 
-Routine BotFalls::FallToStart(Vec3 fallPoint) {
+Routine BotFalls::FallToStart(Vec3 fallPoint, float jumpDistance) {
   Transform& body = bot_.transform();
   const Vec3 start = body.position();
-  const Vec3 peak = start + Normalized(Flat(fallPoint - start)) * bot_.jumpDistance + kUp * bot_.peakHeight;
+  const Vec3 peak = start + Normalized(Flat(fallPoint - start)) * jumpDistance + kUp * bot_.peakHeight;
   const Vec3 landing{peak.x, fallPoint.y, peak.z};
   for (float elapsed = 0; elapsed < bot_.fallDuration; elapsed += Time::Delta()) {
     const float t = elapsed / bot_.fallDuration;
@@ -76,13 +83,6 @@ Routine BotFalls::FallToStart(Vec3 fallPoint) {
     co_await NextFrame();
   }
   body.SetPosition(landing);
-}
-
-Ref<Object> BotFalls::NearestFallPoint() const {
-  const auto nearest = std::ranges::min_element(bot_.fallPoints, {}, [this](const Ref<Object>& point) {
-    return point ? Length(Flat(point->transform().position() - bot_.transform().position())) : INFINITY;
-  });
-  return nearest == bot_.fallPoints.end() ? nullptr : *nearest;
 }
 
 Routine BotFalls::Topple() {
@@ -105,8 +105,8 @@ void BotFalls::ReturnToStart() {
 }
 
 void BotFalls::Revive() {
-  bot_.slaps_.ResetHand();
-  bot_.looks_.RestoreMeshLocalPose();
+  bot_.ResetHand();
+  bot_.RestoreMeshLocalPose();
   SetLively(true);
   bot_.transform().SetRotation({});
   bot_.IsKilled = bot_.isFalling = false;

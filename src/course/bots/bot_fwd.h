@@ -3,6 +3,5 @@
 namespace tumble::course {
 
 class BotConntrollerMovingToPoints;
-using CourseBot = BotConntrollerMovingToPoints;
 
 }  // namespace tumble::course

@@ -7,20 +7,34 @@
 
 namespace tumble::course {
 
+Ref<Object> ShowOneOf(std::span<const Ref<Object>> skins) {
+  if (skins.empty()) return nullptr;
+  const Ref<Object> chosen = skins[Random::Int(0, static_cast<int>(skins.size()))];
+  for (const Ref<Object>& skin : skins) {
+    if (skin) skin->SetActive(skin == chosen);
+  }
+  return chosen;
+}
+
+void HideAll(std::span<const Ref<Object>> skins) {
+  for (const Ref<Object>& skin : skins) {
+    if (skin) skin->SetActive(false);
+  }
+}
+
 void BotLooks::CollectSkins() {
   if (bot_.skinsParent) meshes_ = bot_.skinsParent->Children();
 }
 
 void BotLooks::CloseMeshes() {
   if (bot_.Trails) bot_.Trails->SetActive(false);
-  for (const auto& skin : meshes_) skin->SetActive(false);
+  HideAll(meshes_);
 }
 
 void BotLooks::UpdateMeshes() {
   if (bot_.Trails) bot_.Trails->SetActive(true);
-  if (meshes_.empty()) return;
-  const Ref<Object> chosen = Random::Pick(meshes_);
-  for (const auto& skin : meshes_) skin->SetActive(skin == chosen);
+  const Ref<Object> chosen = ShowOneOf(meshes_);
+  if (!chosen) return;
   TakeAnimatorOf(*chosen);
   if (bot_.slapHandManager) bot_.slapHandManager->SetAnimation();
   // A skin remembers its pose while hidden, and may have been put away in mid-air.
@@ -40,8 +54,7 @@ void BotLooks::AnimationActivate() {
 void BotLooks::TakeAnimatorOf(Object& skin) {
   bot_.animator = skin.Get<Animator>();
   if (bot_.animator) bot_.animator->SetEnabled(true);
-  bot_.walker_.ForgetAnimation();
-  bot_.walker_.UpdateAnimationState();
+  bot_.AnimatorChanged();
 }
 
 Routine BotLooks::ActivateAcces() {
@@ -62,8 +75,8 @@ void BotLooks::SetVisualsActive(bool on) {
 void BotLooks::RestoreMeshLocalPose() {
   if (!bot_.MeshBot) return;
   Transform& mesh = bot_.MeshBot->transform();
-  mesh.SetLocalPosition(CourseBot::MESH_LOCAL_POS_DEFAULT);
-  mesh.SetLocalRotation(CourseBot::MESH_LOCAL_ROT_DEFAULT);
+  mesh.SetLocalPosition(BotConntrollerMovingToPoints::MESH_LOCAL_POS_DEFAULT);
+  mesh.SetLocalRotation(BotConntrollerMovingToPoints::MESH_LOCAL_ROT_DEFAULT);
   mesh.SetLocalScale(Vec3(1));
 }
 

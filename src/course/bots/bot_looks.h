@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "course/bots/bot_fwd.h"
@@ -7,10 +8,14 @@
 
 namespace tumble::course {
 
+/// Shows one of `skins`, drawn at random, and hides the others. Empty when there are none.
+Ref<Object> ShowOneOf(std::span<const Ref<Object>> skins);
+void HideAll(std::span<const Ref<Object>> skins);
+
 /// Shows one of a bot's skins, and has its `Activator` dress it.
 class BotLooks {
  public:
-  explicit BotLooks(CourseBot& bot) : bot_(bot) {}
+  explicit BotLooks(BotConntrollerMovingToPoints& bot) : bot_(bot) {}
 
   void CollectSkins();
   /// Hides the trails and every skin.
@@ -26,7 +31,7 @@ class BotLooks {
   void TakeAnimatorOf(Object& skin);
   Routine ActivateAcces();
 
-  CourseBot& bot_;
+  BotConntrollerMovingToPoints& bot_;
   std::vector<Ref<Object>> meshes_;
   RoutineHandle dressing_;
 };

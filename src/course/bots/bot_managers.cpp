@@ -9,11 +9,11 @@
 
 namespace tumble::course {
 
-std::vector<Ref<CourseBot>> ShownBots(const std::vector<Ref<Object>>& objects) {
-  std::vector<Ref<CourseBot>> bots;
+std::vector<Ref<BotConntrollerMovingToPoints>> ShownBots(const std::vector<Ref<Object>>& objects) {
+  std::vector<Ref<BotConntrollerMovingToPoints>> bots;
   for (const auto& object : objects) {
     if (!object || !object->IsActive()) continue;
-    if (const auto bot = object->Get<CourseBot>()) bots.push_back(bot);
+    if (const auto bot = object->Get<BotConntrollerMovingToPoints>()) bots.push_back(bot);
   }
   return bots;
 }
@@ -76,7 +76,7 @@ void ResetBots::OnTriggerEnter(Collider& other) {
   if (!IsBot(other)) return;
   const std::string& name = other.object().name;
   Log::Info("Bot {} entered finish trigger.", name);
-  const auto bot = other.object().Get<CourseBot>();
+  const auto bot = other.object().Get<BotConntrollerMovingToPoints>();
   if (!bot) return Log::Warning("Bot {} missing BotConntrollerMovingToPoints component.", name);
   if (!checkpointsManager || checkpointsManager->CheckPoints.empty()) {
     return Log::Error("CheckPoints_Manager or CheckPoints array is not assigned.");
@@ -84,7 +84,7 @@ void ResetBots::OnTriggerEnter(Collider& other) {
   StartRoutine(Rest(bot));
 }
 
-Routine ResetBots::Rest(Ref<CourseBot> bot) {
+Routine ResetBots::Rest(Ref<BotConntrollerMovingToPoints> bot) {
   const std::string name = bot->object().name;
   Log::Info("Bot {} deactivated at finish.", name);
   bot->object().SetActive(false);
@@ -119,7 +119,7 @@ Routine KickAllBots::ActivateGM() {
 }
 
 void BotListManager::FillIfEmpty() {
-  if (bots.empty()) bots = object().GetAllBelow<CourseBot>();
+  if (bots.empty()) bots = object().GetAllBelow<BotConntrollerMovingToPoints>();
 }
 
 }  // namespace tumble::course

@@ -15,7 +15,7 @@ namespace tumble::course {
 class CheckPoints_Manager;
 
 /// The bots among `objects` that are active; objects without a bot are left out.
-std::vector<Ref<CourseBot>> ShownBots(const std::vector<Ref<Object>>& objects);
+std::vector<Ref<BotConntrollerMovingToPoints>> ShownBots(const std::vector<Ref<Object>>& objects);
 
 /// Brings its bots onto the course one by one whenever it is enabled, and commands those that are active as a group.
 class BotManagerInPoints : public Component {
@@ -60,7 +60,7 @@ class ResetBots : public Component {
 
  private:
   void OnTriggerEnter(Collider& other) override;
-  Routine Rest(Ref<CourseBot> bot);
+  Routine Rest(Ref<BotConntrollerMovingToPoints> bot);
 };
 
 /// A trigger with which the player kicks every bot off the course. It is solid for five seconds afterwards.
@@ -81,9 +81,9 @@ class KickAllBots : public Component {
 /// All the bots of a scene, among which each looks for its neighbours.
 class BotListManager : public Component {
  public:
-  std::vector<Ref<CourseBot>> bots;
+  std::vector<Ref<BotConntrollerMovingToPoints>> bots;
 
-  const std::vector<Ref<CourseBot>>& GetBots() const { return bots; }
+  const std::vector<Ref<BotConntrollerMovingToPoints>>& GetBots() const { return bots; }
   /// A designer's aid: fills an empty list with the active bots at and below its object.
   void FillIfEmpty();
 };

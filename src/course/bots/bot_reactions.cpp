@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kNearestBotCheckInterval = 1;  // Seconds.
 
-bool IsOnCourse(const Ref<CourseBot>& bot) {
+bool IsOnCourse(const Ref<BotConntrollerMovingToPoints>& bot) {
   return bot && bot->object().IsActive() && !bot->IsKilled && !bot->isRespawning;
 }
 
@@ -19,29 +19,27 @@ float Between(const Object& a, const Object& b) { return Distance(a.transform().
 
 }  // namespace
 
-bool BotReactions::TryMeeting() {
-  if (isNearBot_ || !IsSociable()) return false;
-  const Ref<CourseBot> other = FindNearestBot();
-  if (!other || Between(bot_.object(), other->object()) > bot_.botReactionRadius) return false;
+BotReactions::Meeting BotReactions::TryMeeting() {
+  if (isNearBot_ || !IsSociable()) return {};
+  const Ref<BotConntrollerMovingToPoints> other = FindNearestBot();
+  if (!other || Between(bot_.object(), other->object()) > bot_.botReactionRadius) return {};
 
-  bot_.walker_.Cancel();
-  bot_.walker_.Halt();
+  bot_.StandStill();
   isNearBot_ = true;
   waitAroundTimer_ = Random::Range(bot_.minWaitAroundTime, bot_.maxWaitAroundTime);
   // A bot without hands only stands and waits.
   const auto holder = bot_.slapHandManager;
-  if (!holder) return true;
+  if (!holder) return {.met = true};
   holder->EnableHand();
   // Choosing the hand also rests it.
   holder->SwichHand(course_modes::kBoughtHand);
   const auto hand = holder->botHandController;
   if (bot_.enableSlapSystem && Random::Chance(bot_.slapReactionProbability) && hand && !hand->isOnCooldown) {
-    bot_.slaps_.Attack(other->object());
-    return true;
+    return {.met = true, .slapAt = other->object()};
   }
   if (bot_.emojiController) bot_.emojiController->StartRandomBotAnimations(1);
   if (bot_.enableJumping && bot_.animator) bot_.animator->SetBool("isJump", true);
-  return true;
+  return {.met = true};
 }
 
 bool BotReactions::PassMeetingTime(float seconds) {
@@ -62,7 +60,7 @@ bool BotReactions::IsSociable() const {
   return bot_.behaviorStyle != 1 || Between(bot_.object(), *bot_.player) > bot_.followDistanceThreshold;
 }
 
-Ref<CourseBot> BotReactions::FindNearestBot() {
+Ref<BotConntrollerMovingToPoints> BotReactions::FindNearestBot() {
   const bool fresh = Time::Now() - lastNearestBotCheckTime_ < kNearestBotCheckInterval;
   if (fresh && IsOnCourse(cachedNearestBot_)) return cachedNearestBot_;
   cachedNearestBot_ = nullptr;
@@ -70,7 +68,7 @@ Ref<CourseBot> BotReactions::FindNearestBot() {
 
   lastNearestBotCheckTime_ = Time::Now();
   float nearest = bot_.botReactionRadius;
-  for (const Ref<CourseBot>& other : bot_.botListManager->bots) {
+  for (const Ref<BotConntrollerMovingToPoints>& other : bot_.botListManager->bots) {
     // One that is busy slapping has no time for a chat.
     if (other.Get() == &bot_ || !IsOnCourse(other) || other->isPerformingSlapAttack) continue;
     const float distance = Between(bot_.object(), other->object());
@@ -79,30 +77,6 @@ Ref<CourseBot> BotReactions::FindNearestBot() {
     cachedNearestBot_ = other;
   }
   return cachedNearestBot_;
-}
-
-void BotReactions::FreezeOrDie() {
-  const bool inTime = Random::Int(0, 10) < 6;
-  if (inTime || bot_.IsIdeal) {
-    bot_.StartRoutine(Freeze());
-  } else {
-    bot_.DeathBotsForKukla(2);
-  }
-}
-
-Routine BotReactions::Freeze() {
-  co_await NextFrame();
-  if (!bot_.agent->enabled()) co_return;
-  bot_.walker_.Halt();
-  bot_.heldByDoll_ = true;
-}
-
-Routine BotReactions::Resume() {
-  bot_.heldByDoll_ = false;
-  if (bot_.IsKilled) co_return;
-  const float doubt = Random::Value() < 0.5f ? 0 : Random::Range(1, 4);
-  co_await Seconds(doubt + Random::Range(0, bot_.startJitterMax));
-  if (bot_.agent->enabled() && bot_.target) bot_.walker_.RunToTarget();
 }
 
 }  // namespace tumble::course

@@ -5,28 +5,29 @@
 
 namespace tumble::course {
 
-/// What makes a living bot stand still: meeting another bot, and the watching doll.
+/// A bot's meetings with another: it stops to greet it, or goes for it with its hand.
 class BotReactions {
  public:
-  explicit BotReactions(CourseBot& bot) : bot_(bot) {}
+  explicit BotReactions(BotConntrollerMovingToPoints& bot) : bot_(bot) {}
+
+  struct Meeting {
+    bool met = false;
+    Ref<Object> slapAt;  ///< The bot met, when it goes for it with its hand.
+  };
 
   bool isNearBot() const { return isNearBot_; }
   /// Stops to greet a bot nearby, if there is one and it is in the mood.
-  bool TryMeeting();
+  Meeting TryMeeting();
   /// Counts the meeting down; true if that ends it.
   bool PassMeetingTime(float seconds);
   void CancelMeeting() { isNearBot_ = false; }
 
-  void FreezeOrDie();
-  Routine Resume();
-
  private:
   bool IsSociable() const;
-  Ref<CourseBot> FindNearestBot();
-  Routine Freeze();
+  Ref<BotConntrollerMovingToPoints> FindNearestBot();
 
-  CourseBot& bot_;
-  Ref<CourseBot> cachedNearestBot_;
+  BotConntrollerMovingToPoints& bot_;
+  Ref<BotConntrollerMovingToPoints> cachedNearestBot_;
   float lastNearestBotCheckTime_ = 0;
   float lastBotReactionTime_ = 0;
   float waitAroundTimer_ = 0;

@@ -1,6 +1,6 @@
 #include "course/bots/bot_route.h"
 
-#include "course/bots/bot_controller.h"
+#include "course/bots/bot.h"
 #include "course/checkpoints.h"
 #include "platform/core/random.h"
 
@@ -65,18 +65,11 @@ bool BotRoute::HasCheckpoints() const {
 
 bool BotRoute::RunsCheckpoints() const { return bot_.useCheckpoints && HasCheckpoints(); }
 
-bool BotRoute::MovesOnByItself() const { return bot_.useCheckpoints || !bot_.disableAutoPointMovement; }
-
-bool BotRoute::IgnoresPoints() const {
-  return !bot_.useCheckpoints && (bot_.disableAutoPointMovement || bot_.disablePointMovement);
-}
-
 LevelWindow BotRoute::Window() const {
   return {.minValueLevel = bot_.minValueLevel, .maxValueLevel = bot_.maxValueLevel};
 }
 
 void BotRoute::SetRandomTarget() {
-  if (bot_.useExternalTargetControl || IgnoresPoints()) return;
   if (!bot_.useCheckpoints) {
     bot_.target = DrawRoamingPoint(bot_.Points, bot_.transform().position(), bot_.distanceThreshold);
   } else if (HasCheckpoints()) {

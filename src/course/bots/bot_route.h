@@ -3,11 +3,11 @@
 #include <functional>
 #include <span>
 
-#include "course/bots/bot_fwd.h"
 #include "platform/scene/object.h"
 
 namespace tumble::course {
 
+class Bot;
 class CheckPoints_Manager;
 
 /// The window of levels around the player's within which a bot may run.
@@ -44,17 +44,13 @@ class BotLevelCache {
 /// Knows where a bot is on the course, and chooses where it starts and where it goes next.
 class BotRoute {
  public:
-  explicit BotRoute(CourseBot& bot) : bot_(bot) {}
+  explicit BotRoute(Bot& bot) : bot_(bot) {}
 
   /// The scene gave it checkpoints, whether or not it runs along them.
   bool HasCheckpoints() const;
   bool RunsCheckpoints() const;
-  /// It sets off again by itself after a wait, a meeting or a death.
-  bool MovesOnByItself() const;
-  /// A roaming bot that has been told to leave its points alone.
-  bool IgnoresPoints() const;
 
-  /// Writes the bot's `target`, unless that is somebody else's business.
+  /// Writes the bot's `target`: a roaming point far enough off, or a checkpoint by its style. It may find none.
   void SetRandomTarget();
   /// The player's checkpoint or one next to it, but never the finish.
   int DrawSpawnCheckpoint() const;
@@ -63,6 +59,8 @@ class BotRoute {
   /// The nearest checkpoint, measured at most once a second.
   int GetBotLevelWithCache();
   void SetLevel(int level);
+  /// Measures its level now.
+  void Remeasure() { SetLevel(GetBotLevel()); }
   void ForgetLevel() { level_.Forget(); }
   bool IsOutsideWindow();
 
@@ -70,7 +68,7 @@ class BotRoute {
   int GetBotLevel() const;
   LevelWindow Window() const;
 
-  CourseBot& bot_;
+  Bot& bot_;
   BotLevelCache level_;
 };
 

@@ -20,12 +20,12 @@ Ref<course_modes::BotSlapHandController> BotSlaps::Hand() const {
   return bot_.slapHandManager ? bot_.slapHandManager->botHandController : nullptr;
 }
 
-bool BotSlaps::TrySlapPlayer() {
+bool BotSlaps::TrySlapPlayer(bool meeting) {
   const auto hand = Hand();
   if (!bot_.enableSlapSystem || !hand || hand->isOnCooldown || bot_.isPerformingSlapAttack || bot_.isReacting) {
     return false;
   }
-  if (bot_.reactions_.isNearBot() || Between(bot_.object(), *bot_.player) > bot_.slapReactionRadius) return false;
+  if (meeting || Between(bot_.object(), *bot_.player) > bot_.slapReactionRadius) return false;
   if (!Random::Chance(bot_.slapReactionProbability)) return false;
   Attack(bot_.player);
   return true;
@@ -33,7 +33,7 @@ bool BotSlaps::TrySlapPlayer() {
 
 bool BotSlaps::IsGone(const Ref<Object>& target) const {
   if (!target || !target->IsActive()) return true;
-  const auto other = target->Get<CourseBot>();
+  const auto other = target->Get<BotConntrollerMovingToPoints>();
   return other && (other->IsKilled || other->isRespawning);
 }
 
@@ -58,7 +58,7 @@ Routine BotSlaps::Chase(Ref<Object> target) {
   hand->EnableSlapHand();
   const float deadline = Time::Now() + kLongestAttack;
   agent->SetStopped(false);
-  bot_.walker_.SetRunAnimation();
+  bot_.SetRunAnimation();
   if (agent->IsOnMesh()) agent->WalkTo(target->transform().position());
   agent->turnsItself = true;
 
@@ -75,7 +75,7 @@ Routine BotSlaps::Chase(Ref<Object> target) {
       co_await NextFrame();
       continue;
     }
-    bot_.walker_.Halt();
+    bot_.Halt();
     if (distance <= bot_.slapAttackDistance && !hand->isSlapping && !hand->isOnCooldown) {
       hand->BotSlap();
       if (hand->botAnimator && hand->slapLayerIndex >= 0) {
@@ -103,7 +103,7 @@ void BotSlaps::End(Vec3 formerDestination) {
   agent->SetStopped(false);
   agent->WalkTo(formerDestination);
   agent->turnsItself = true;
-  bot_.walker_.SetRunAnimation();
+  bot_.SetRunAnimation();
 }
 
 void BotSlaps::Cancel() {

@@ -13,10 +13,10 @@ namespace tumble::course {
 /// A bot going for somebody with its hand: it runs up, stops within reach and swings, for a few seconds at most.
 class BotSlaps {
  public:
-  explicit BotSlaps(CourseBot& bot) : bot_(bot) {}
+  explicit BotSlaps(BotConntrollerMovingToPoints& bot) : bot_(bot) {}
 
-  /// Goes for the player, if it is near and the bot is in the mood.
-  bool TrySlapPlayer();
+  /// Goes for the player, if it is near and the bot, not `meeting` another, is in the mood.
+  bool TrySlapPlayer(bool meeting);
   /// Goes for `target`, the player or a bot. Refused when it can't.
   void Attack(Ref<Object> target);
   /// Ends an attack at once, and puts the hand away.
@@ -31,7 +31,7 @@ class BotSlaps {
   Routine Chase(Ref<Object> target);
   void End(Vec3 formerDestination);
 
-  CourseBot& bot_;
+  BotConntrollerMovingToPoints& bot_;
   RoutineHandle attack_;
 };
 

@@ -30,7 +30,7 @@ Routine BotWalker::Move() {
   if (!bot_.agent->enabled()) co_return;
 
   const bool onMesh = bot_.agent->IsOnMesh() || RegainMesh();
-  bot_.route_.SetRandomTarget();
+  bot_.ChooseTarget();
   if (!onMesh || !bot_.target) {
     SetIdleAnimation();
     co_return;

@@ -10,7 +10,7 @@ namespace tumble::course {
 /// Steers a bot's agent to its target, turns its body and keeps its legs in step.
 class BotWalker {
  public:
-  explicit BotWalker(CourseBot& bot) : bot_(bot) {}
+  explicit BotWalker(BotConntrollerMovingToPoints& bot) : bot_(bot) {}
 
   /// After a moment's hesitation, chooses a target and goes there. It replaces a move that is under way.
   void SetTargetAndMove();
@@ -37,7 +37,7 @@ class BotWalker {
   std::vector<Vec3> GenerateCurvedPath(Vec3 start, Vec3 end, bool useArc) const;
   void SetForward(float value);
 
-  CourseBot& bot_;
+  BotConntrollerMovingToPoints& bot_;
   RoutineHandle move_;
   RoutineHandle turn_;
   float forwardValue_ = 0;

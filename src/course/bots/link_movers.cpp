@@ -19,7 +19,7 @@ void LinkMover::OnCreate() {
   agent = object().Get<NavAgent>();
   if (!Require(agent, "agent")) return SetEnabled(false);
   agent->crossesLinks = false;
-  bot = object().Get<CourseBot>();
+  bot = object().Get<BotConntrollerMovingToPoints>();
   if (bot) bot->onTakenOffCourse.Subscribe(*this, &LinkMover::Abandon);
 }
 
@@ -102,7 +102,7 @@ void LinkMover::SetJumping(bool jumping) {
   if (bot && bot->animator) bot->animator->SetBool("isJump", jumping);
 }
 
-Routine LinkMover::FallToPosition(Vec3 targetPos, Ref<CourseBot> botController) {
+Routine LinkMover::FallToPosition(Vec3 targetPos, Ref<BotConntrollerMovingToPoints> botController) {
   const Vec3 startPos = transform().position();
   const float duration = Distance(startPos, targetPos) / fallSpeed;
   for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {

@@ -27,12 +27,12 @@ class LinkMover : public Component {
 
   // Filled in by the mover.
   Ref<NavAgent> agent;
-  Ref<CourseBot> bot;  ///< There may be none.
+  Ref<BotConntrollerMovingToPoints> bot;  ///< There may be none.
   bool isOnOffMeshLinkTransition = false;
 
   bool IsOnOffMeshLinkTransition() const { return isOnOffMeshLinkTransition; }
   /// Falls in a straight line; halfway down, `botController` is put back on a checkpoint.
-  Routine FallToPosition(Vec3 targetPos, Ref<CourseBot> botController);
+  Routine FallToPosition(Vec3 targetPos, Ref<BotConntrollerMovingToPoints> botController);
 
  protected:
   /// Jumps along `m_Curve` until its time reaches `endTime`, which past 1 is a pause above the far end.

@@ -33,10 +33,10 @@ void KoverController::OnFrame() {
     rotation = Slerp(rotation, LookRotation(heading), kTurnSharpness * Time::Delta());
   }
   motor->SetPose(motor->position() + view * (throttle * moveSpeed * Time::Delta()), rotation);
-  if (Input::Held(Key::Space)) EnablePlayerController();
+  if (Input::Held(Key::Space)) Dismount();
 }
 
-void KoverController::EnablePlayerController() {
+void KoverController::Dismount() {
   if (!enabled()) return;
   SetEnabled(false);
   ShowFlight(false);

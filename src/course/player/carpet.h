@@ -19,10 +19,13 @@ class KoverController : public Component {
 
   /// Ignored while the player is dead or climbing.
   void Mount();
-  /// Dismounts. It does nothing to a player on foot.
-  void EnablePlayerController();
-  void EnablePlayerControllerForKill() { EnablePlayerController(); }
-  void OnClickSpace() { EnablePlayerController(); }
+  /// Puts the rider back on foot where the carpet is: the walking controller and the motor take over again. It does
+  /// nothing to a player on foot.
+  void Dismount();
+  // The names by which the rent timer, a death, a rope, the kill zones and the hop-off button ask for that.
+  void EnablePlayerController() { Dismount(); }
+  void EnablePlayerControllerForKill() { Dismount(); }
+  void OnClickSpace() { Dismount(); }
 
  private:
   void OnEnable() override;

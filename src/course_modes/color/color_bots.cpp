@@ -36,7 +36,7 @@ bool IsUsable(const Ref<ColorTile>& tile) { return tile && tile->IsShown() && ti
 // ---- The adapter's life.
 
 void ColorBotAdapter::OnCreate() {
-  if (!bot) bot = object().Get<course::CourseBot>();
+  if (!bot) bot = object().Get<course::BotConntrollerMovingToPoints>();
   linkMover_ = object().Get<course::LinkMover>();
   ColorBotManager::RegisterBot(*this);
 }

@@ -25,7 +25,7 @@ class ColorTile;
 /// runs there; when the others vanish, a bot over nothing falls, and one in the last column heads for the finish.
 class ColorBotAdapter : public Component {
  public:
-  Ref<course::CourseBot> bot;  ///< Its object's own when unset.
+  Ref<course::BotConntrollerMovingToPoints> bot;  ///< Its object's own when unset.
   Ref<ColorGameController> controller;
   Ref<Object> finishTransform;      ///< Optional: where it runs from the last column.
   float initialRoamSeconds = 5;     ///< Before its own first choice; announcements choose too.

@@ -14,14 +14,14 @@ constexpr int kFullHealth = 100;
 
 }  // namespace
 
-Ref<course::CourseBot> Strike(const Collider& other, Fallen fallen) {
+Ref<course::BotConntrollerMovingToPoints> Strike(const Collider& other, Fallen fallen) {
   Object& struck = other.object();
   if (course::IsPlayer(other)) {
     if (const auto player = struck.Get<course::PlayerCheck>()) player->DeathAnim(kFullHealth);
     return nullptr;
   }
   if (!course::IsBot(other)) return nullptr;
-  const auto bot = struck.Get<course::CourseBot>();
+  const auto bot = struck.Get<course::BotConntrollerMovingToPoints>();
   if (!bot || (fallen == Fallen::Spared && bot->IsKilled)) return nullptr;
   bot->DeathAnim();
   return bot;

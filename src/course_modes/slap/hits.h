@@ -10,7 +10,7 @@ enum class Fallen { Struck, Spared };
 
 /// Takes the player's whole health, or sends a bot flying. With `Fallen::Spared`, a bot already down is left alone.
 /// Returns the bot that it felled.
-Ref<course::CourseBot> Strike(const Collider& other, Fallen fallen = Fallen::Struck);
+Ref<course::BotConntrollerMovingToPoints> Strike(const Collider& other, Fallen fallen = Fallen::Struck);
 
 /// What felling a bot pays with that hand.
 int PayFor(int handType);

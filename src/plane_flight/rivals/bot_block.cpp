@@ -2,13 +2,13 @@
 #include "plane_flight/rivals/bot_block.h"
 
 #include "plane_build/plane_mesh_combiner.h"
+#include "plane_flight/flight_parts.h"
 #include "plane_flight/rivals/airplane_assembler.h"
 #include "plane_flight/rivals/bot_flight_driver.h"
 #include "plane_flight/rivals/plane_variants.h"
 #include "plane_flight/rivals/rival_walker.h"
 #include "plane_flight/rivals/spawn_manager.h"
 #include "platform/physics/body.h"
-#include "platform/physics/step_smoothing.h"
 #include "platform/scene/scene.h"
 
 namespace tumble::plane_flight {
@@ -58,11 +58,7 @@ void BotBlock::NextCycle() {
 void BotBlock::FreezePlaneAtSpawn() {
   if (!_planeRb && airplaneRoot) _planeRb = airplaneRoot->GetOrAdd<Body>();
   if (!_planeRb || !_planeSpawnPoint) return;
-  const Vec3 position = _planeSpawnPoint->transform().position();
-  const Quat rotation = _planeSpawnPoint->transform().rotation();
-  _planeRb->SetKinematic(true);
-  _planeRb->transform().SetPose(position, rotation);
-  if (const auto smoothing = _planeRb->object().Get<StepSmoothing>()) smoothing->Teleport(position, rotation);
+  ParkBody(*_planeRb, _planeSpawnPoint->transform().position(), _planeSpawnPoint->transform().rotation());
 }
 
 void BotBlock::UnfreezePlaneForFlight() {

@@ -1,10 +1,7 @@
 #include "plane_flight/rivals/rival_walker.h"
 
-#include "course/bots/sketch.h"
 #include "course/checkpoints.h"
-#include "course/tumbling.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -24,15 +21,17 @@ constexpr float kFallbackTurnSpeed = 720;  // Degrees a second, for an agent tha
 }  // namespace
 
 void BotConntrollerMovingToPointsBP::OnEnable() {
-  lastTickTime_ = nextTickTime_ = Time::Now();
+  lastUpdateTime_ = nextUpdateTime_ = Time::Now();
   agent = object().Get<NavAgent>();
   CapsuleCollider = object().Get<tumble::CapsuleCollider>();
   if (agent) agent->turnsItself = true;
+  if (MeshBot && !meshHome_) meshHome_ = MeshBot->transform().localPosition();
 
   // Switched off in the middle of anything, it starts over.
   isWaiting = isAtFinish_ = isMovingToTarget = justStartedMoving_ = isRespawning = IsKilled = isActive = false;
   isFirstUpdate_ = true;
-  level_.Forget();
+  ReleaseFromDoll();
+  route_.ForgetLevel();
   pathTurn_.Stop();
   facingTurn_.Stop();
 
@@ -48,48 +47,21 @@ void BotConntrollerMovingToPointsBP::OnStart() {
   if (useCheckpoints) Require(checkpointsManager, "checkpointsManager");
 }
 
-bool BotConntrollerMovingToPointsBP::RunsCheckpoints() const {
-  return useCheckpoints && checkpointsManager && !checkpointsManager->CheckPoints.empty();
-}
-
-int BotConntrollerMovingToPointsBP::BotLevel() {
-  currentBotLevelDebug = level_.Get([this] {
-    if (!RunsCheckpoints()) return 0;
-    return checkpointsManager->NearestTo(transform().position(), optimizeDistanceChecks ? Vec3(1) : kForward);
-  });
-  return currentBotLevelDebug;
-}
-
-Object& BotConntrollerMovingToPointsBP::Checkpoint(int index) const {
-  return checkpointsManager->CheckPoints.at(index)->object();
-}
-
 // Deciding, a few times a second.
 
 void BotConntrollerMovingToPointsBP::OnFrame() {
-  if (!player || !agent) return;
-  if (Time::Now() < nextTickTime_ || IsKilled || isRespawning) return;
-  nextTickTime_ = Time::Now() + Cadence();
-  Tick();
-}
-
-float BotConntrollerMovingToPointsBP::Cadence() const {
-  if (!optimizeUpdateFrequency) return updateInterval;
-  const bool far =
-      useDistanceBasedLOD && Distance(transform().position(), player->transform().position()) > lodDistanceThreshold;
-  return far ? 2 * optimizedUpdateInterval : optimizedUpdateInterval;
+  if (!player || !agent || HeldByDoll()) return;
+  if (!IsKilled && !isRespawning && DecisionDue()) Tick();
 }
 
 void BotConntrollerMovingToPointsBP::Tick() {
-  const float elapsed = Time::Now() - std::exchange(lastTickTime_, Time::Now());
-  if (initialMoveDelay_ > 0) {
-    initialMoveDelay_ -= elapsed;
-    return;
-  }
+  const std::optional<float> since = TakeElapsed();
+  if (!since) return;
+  const float elapsed = *since;
 
-  if (RunsCheckpoints()) {
+  if (route_.RunsCheckpoints()) {
     if (agent->enabled()) agent->turnsItself = true;
-    if (course::IsOutsideWindow(BotLevel(), checkpointsManager->level, Window()) && !isRespawning) return UpdateBots();
+    if (route_.IsOutsideWindow() && !isRespawning) return UpdateBots();
     if (!target) {
       if (SetRandomTarget()) return StartMove();
       return SetForward(0);
@@ -110,7 +82,7 @@ void BotConntrollerMovingToPointsBP::Tick() {
     return StartMove();
   }
 
-  if (!RunsCheckpoints() || IsKilled || isRespawning) return;
+  if (!route_.RunsCheckpoints() || IsKilled || isRespawning) return;
   if ((!target || !agent->HasPath()) && !SetRandomTarget()) return SetForward(0);
   if (!isMovingToTarget) {
     agent->SetStopped(false);
@@ -149,9 +121,9 @@ void BotConntrollerMovingToPointsBP::Arrive() {
   agent->turnsItself = false;
   if (const Ref<Object> facing = FacingTarget()) FaceNow(*facing);
 
-  if (RunsCheckpoints()) {
-    const int level = BotLevel();
-    if (course::IsOutsideWindow(level, checkpointsManager->level, Window())) {
+  if (route_.RunsCheckpoints()) {
+    const int level = route_.GetBotLevelWithCache();
+    if (route_.IsOutsideWindow()) {
       if (!isRespawning) UpdateBots();
       return;
     }
@@ -183,18 +155,9 @@ Routine BotConntrollerMovingToPointsBP::DelayedMove() {
 }
 
 bool BotConntrollerMovingToPointsBP::SetRandomTarget() {
-  if (!useCheckpoints) {
-    target = course::DrawRoamingPoint(Points, transform().position(), distanceThreshold);
-    if (target) isMovingToTarget = true;
-    return static_cast<bool>(target);
-  }
-  if (RunsCheckpoints()) {
-    // Only style 0 minds where the walker is.
-    const int botLevel = behaviorStyle == 0 ? BotLevel() : 0;
-    const int next = course::DrawCheckpointTarget(*checkpointsManager, botLevel, behaviorStyle, Window());
-    if (next >= 0) target = Checkpoint(next);
-  }
-  isMovingToTarget = true;
+  route_.SetRandomTarget();
+  // A runner counts as under way even when it found nowhere to go.
+  if (useCheckpoints || target) isMovingToTarget = true;
   return static_cast<bool>(target);
 }
 
@@ -290,44 +253,33 @@ void BotConntrollerMovingToPointsBP::FaceNow(const Object& towards) {
 
 // Placing.
 
-void BotConntrollerMovingToPointsBP::MoveToStartPosition() {
-  if (!agent) return;
+void BotConntrollerMovingToPointsBP::DropPlans() {
+  isMovingToTarget = justStartedMoving_ = isWaiting = isAtFinish_ = false;
+  if (agent->enabled()) {
+    agent->SetStopped(true);
+    agent->ClearPath();
+  }
+}
+
+void BotConntrollerMovingToPointsBP::Spawn() {
   agent->SetEnabled(false);
   CloseMeshes();
-  if (RunsCheckpoints()) {
-    SpawnAtCheckpoint();
+  if (route_.RunsCheckpoints()) {
+    PlaceOnCheckpoint(route_.DrawSpawnCheckpoint());
   } else if (StartPos) {
     transform().SetPosition(StartPos->transform().position());
   }
   agent->SetEnabled(true);
   UpdateMeshes();
   SetForward(0);
-  UpdateBots();
 }
 
-Routine BotConntrollerMovingToPointsBP::UpdatePositionForBot() {
-  if (isRespawning && !isFirstUpdate_) co_return;
-  if (!agent) co_return;
-  isMovingToTarget = justStartedMoving_ = isWaiting = isAtFinish_ = false;
-  isRespawning = true;
-  if (agent->enabled()) {
-    agent->SetStopped(true);
-    agent->ClearPath();
-  }
-  co_await Seconds(Random::Range(0.2f, 1));
-  // A death meanwhile brings it back by itself.
-  if (IsKilled) {
-    isRespawning = false;
-    co_return;
-  }
-
-  if (RunsCheckpoints()) {
-    agent->SetEnabled(false);
-    SpawnAtCheckpoint();
-    agent->SetEnabled(true);
+bool BotConntrollerMovingToPointsBP::PutBack() {
+  if (route_.RunsCheckpoints()) {
+    PlaceOnCheckpoint(route_.DrawSpawnCheckpoint());
     if (!agent->IsOnMesh()) RegainMesh();
     if (CapsuleCollider) CapsuleCollider->SetEnabled(true);
-    level_.Set(checkpointsManager->NearestTo(transform().position(), optimizeDistanceChecks ? Vec3(1) : kForward));
+    route_.Remeasure();
     if (SetRandomTarget()) {
       StartMove();
       SetForward(kRunning);
@@ -335,70 +287,28 @@ Routine BotConntrollerMovingToPointsBP::UpdatePositionForBot() {
       SetForward(0);
     }
   } else {
-    if (StartPos) {
-      CloseMeshes();
-      transform().SetPosition(StartPos->transform().position());
-      UpdateMeshes();
-    }
+    if (StartPos) Teleport(StartPos->transform().position());
     agent->SetEnabled(false);
     agent->SetEnabled(true);
-    if (!SetRandomTarget()) {
-      isRespawning = false;
-      co_return;
-    }
+    if (!SetRandomTarget()) return false;
     StartMove();
   }
-  isRespawning = isFirstUpdate_ = false;
   isActive = true;
+  return true;
 }
 
-void BotConntrollerMovingToPointsBP::SpawnAtCheckpoint() {
-  const int index = course::DrawSpawnCheckpoint(*checkpointsManager, Window());
-  CloseMeshes();
-  transform().SetPosition(Checkpoint(index).transform().position());
-  level_.Set(currentBotLevelDebug = index);
-  UpdateMeshes();
-}
-
-void BotConntrollerMovingToPointsBP::RespawnToCheckpoint(int targetLevel) {
-  if (!agent || !checkpointsManager || checkpointsManager->CheckPoints.empty()) return;
-  const int count = static_cast<int>(checkpointsManager->CheckPoints.size());
-  const int index = course::DrawRespawnCheckpoint(count, targetLevel, earlyCheckpointChance);
-  if (agent->enabled()) {
-    agent->SetStopped(true);
-    agent->ClearPath();
-  }
-  isWaiting = isAtFinish_ = isMovingToTarget = false;
+void BotConntrollerMovingToPointsBP::SetOffFromCheckpoint() {
   justStartedMoving_ = true;
-
-  CloseMeshes();
-  agent->SetEnabled(false);
-  transform().SetPosition(Checkpoint(index).transform().position());
-  agent->SetEnabled(true);
-  UpdateMeshes();
-  target = Checkpoint(index);
-  level_.Set(currentBotLevelDebug = index);
   SetForward(kRunning);
-  // A move needs an active object to run on.
-  object().SetActive(true);
   StartMove();
   isActive = true;
 }
 
 // Skins and legs.
 
-void BotConntrollerMovingToPointsBP::CloseMeshes() {
-  for (const Ref<Object>& skin : meshes) {
-    if (skin) skin->SetActive(false);
-  }
-}
-
 void BotConntrollerMovingToPointsBP::UpdateMeshes() {
+  const Ref<Object> chosen = course::ShowOneOf(meshes);
   if (meshes.empty()) return;
-  const Ref<Object> chosen = Random::Pick(meshes);
-  for (const Ref<Object>& skin : meshes) {
-    if (skin) skin->SetActive(skin == chosen);
-  }
   animator = chosen ? chosen->GetBelow<Animator>() : nullptr;
   UpdateAnimationState();
 }
@@ -419,113 +329,42 @@ void BotConntrollerMovingToPointsBP::SetForward(float value) {
   if (animator) animator->SetFloat("forward", value);
 }
 
-// The doll game, kicks and deaths.
+// The turns of its life, as the course bot's falls and doll game ask for them.
 
-void BotConntrollerMovingToPointsBP::StopBotforKukla() {
-  if (InGame) StopBot();
-}
-
-void BotConntrollerMovingToPointsBP::ResumeBotForKukla() {
-  if (InGame) ResumeBot();
-}
-
-void BotConntrollerMovingToPointsBP::StopBot() {
-  const bool inTime = Random::Int(0, 10) < 6;
-  if (inTime || IsIdeal) {
-    StartRoutine(Freeze());
-  } else {
-    DeathBotsForKukla(2);
-  }
-}
-
-Routine BotConntrollerMovingToPointsBP::Freeze() {
-  co_await NextFrame();
-  if (agent && agent->enabled()) {
-    agent->SetStopped(true);
-    SetForward(0);
-  }
-}
-
-Routine BotConntrollerMovingToPointsBP::Resume() {
-  if (IsKilled) co_return;
-  co_await Seconds(Random::Value() < 0.5f ? 0 : Random::Range(1, 4));
-  if (agent && agent->enabled() && target) {
-    agent->SetStopped(false);
-    agent->WalkTo(target->transform().position());
-    SetForward(kRunning);
-  }
-}
-
-void BotConntrollerMovingToPointsBP::Die(bool stopAgent) {
-  if (stopAgent && agent) agent->SetEnabled(false);
-  IsKilled = true;
-  StartRoutine(DieAndReturn());
-}
-
-void BotConntrollerMovingToPointsBP::DeathAnim() { Die(true); }
-
-void BotConntrollerMovingToPointsBP::DeathAnimWithRebirn() {
+void BotConntrollerMovingToPointsBP::LeaveCourse() {
+  if (agent) agent->SetEnabled(false);
   SetForward(0);
-  Die(true);
 }
 
-void BotConntrollerMovingToPointsBP::FallWithrebirn() { Die(false); }
-
-Routine BotConntrollerMovingToPointsBP::DieAfter(float seconds, bool kicked) {
-  co_await Seconds(seconds);
-  if (kicked) {
-    DeathAnimWithRebirn();
-  } else {
-    DeathAnim();
-  }
-}
-
-Routine BotConntrollerMovingToPointsBP::DieAndReturn() {
-  if (!MeshBot || !agent) co_return;
-  const Vec3 meshPosition = MeshBot->transform().localPosition();
-  if (CapsuleCollider) CapsuleCollider->SetEnabled(false);
-  if (animator) animator->SetEnabled(false);
-  agent->SetEnabled(false);
-  SetForward(0);
-  if (DeathSound) DeathSound->Play();
-  co_await course::FlyAndLand(MeshBot, {.seconds = fallDuration, .distance = fallRadius, .height = peakHeight});
-  co_await NextFrame();
-
-  MeshBot->SetActive(false);
-  MeshBot->transform().SetLocalPosition(meshPosition);
-  if (CapsuleCollider) CapsuleCollider->SetEnabled(true);
-  if (animator) animator->SetEnabled(true);
-  co_await course::TurnTo(object(), Quat(), returnDuration);
-
+void BotConntrollerMovingToPointsBP::Teleport(Vec3 position) {
   CloseMeshes();
-  transform().SetRotation({});
   agent->SetEnabled(false);
-  transform().SetPosition(StartPos ? StartPos->transform().position() : Vec3());
+  transform().SetPosition(position);
   agent->SetEnabled(true);
-  MeshBot->transform().SetLocalRotation({});
   UpdateMeshes();
-  if (CapsuleCollider) CapsuleCollider->SetEnabled(true);
-  IsKilled = false;
+}
+
+void BotConntrollerMovingToPointsBP::RestoreMeshLocalPose() {
+  if (!MeshBot) return;
+  if (meshHome_) MeshBot->transform().SetLocalPosition(*meshHome_);
+  MeshBot->transform().SetLocalRotation({});
+}
+
+void BotConntrollerMovingToPointsBP::MoveOn() {
   SetRandomTarget();
   StartMove();
   SetForward(kRunning);
 }
 
-Routine BotConntrollerMovingToPointsBP::Topple() {
-  IsKilled = true;
-  if (agent) agent->SetEnabled(false);
-  co_await course::TurnTo(object(), transform().rotation() * Euler(90, 0, 0), fallDuration);
-  if (MeshBot) MeshBot->SetActive(false);
-  // Its next life must not begin face down.
-  transform().SetRotation({});
+void BotConntrollerMovingToPointsBP::Halt() {
+  agent->SetStopped(true);
+  SetForward(0);
 }
 
-void BotConntrollerMovingToPointsBP::DrawRadii(Object& sketch) const {
-  const Vec3 here = transform().position();
-  if (behaviorStyle == 0 && target)
-    course::SketchSphere(sketch, target->transform().position(), stopRadius, {1, 0.92f, 0.016f});
-  if (enableSlapSystem) course::SketchSphere(sketch, here, slapReactionRadius, {1, 0, 0});
-  if (enableBotReaction) course::SketchSphere(sketch, here, botReactionRadius, {0, 0, 1});
+void BotConntrollerMovingToPointsBP::RunToTarget() {
+  agent->SetStopped(false);
+  agent->WalkTo(target->transform().position());
+  SetForward(kRunning);
 }
 
 }  // namespace tumble::plane_flight

@@ -19,11 +19,13 @@ class BotCourse : public testing::Test {
 
   static Vec3 Pad(int index) { return kStage * static_cast<float>(index); }
   static Vec3 PositionOf(const Component& component) { return component.transform().position(); }
-  static bool IsCrossing(const CourseBot& bot) { return bot.object().Get<LinkMover>()->IsOnOffMeshLinkTransition(); }
+  static bool IsCrossing(const BotConntrollerMovingToPoints& bot) {
+    return bot.object().Get<LinkMover>()->IsOnOffMeshLinkTransition();
+  }
   static bool IsNear(const Component& component, Vec3 point) { return Distance(PositionOf(component), point) < 0.7f; }
 
   /// Switches on one runner alone.
-  CourseBot& Solo(int index) {
+  BotConntrollerMovingToPoints& Solo(int index) {
     runners->SetEnabled(false);
     runners->object().SetActive(true);
     runners->Bots[index]->SetActive(true);
@@ -36,8 +38,9 @@ class BotCourse : public testing::Test {
   }
 
   /// A bot that starts on the first pad, with that pad's neighbour as its only point. It is still inactive.
-  CourseBot& AddRoamer(int index = 0) {
-    CourseBot& bot = kits::AddBot(checkpoints->object(), index, player, checkpoints->CheckPoints[0]->object());
+  BotConntrollerMovingToPoints& AddRoamer(int index = 0) {
+    BotConntrollerMovingToPoints& bot =
+        kits::AddBot(checkpoints->object(), index, player, checkpoints->CheckPoints[0]->object());
     bot.Points = {checkpoints->CheckPoints[1]->object()};
     return bot;
   }
@@ -45,7 +48,7 @@ class BotCourse : public testing::Test {
   Ref<CheckPoints_Manager> checkpoints;
   Ref<BotManagerInPoints> runners;
   Ref<Object> player;
-  std::vector<Ref<CourseBot>> bots;
+  std::vector<Ref<BotConntrollerMovingToPoints>> bots;
   support::TestGame game{[this](Scene& scene) { Build(scene); }};
 
  private:

@@ -18,7 +18,7 @@ auto CountShown(const std::vector<Ref<Object>>& objects) {
 }
 
 TEST_F(BotShow, EachNewSkinIsDressedByTheChances) {
-  CourseBot& bot = AddRoamer();
+  BotConntrollerMovingToPoints& bot = AddRoamer();
   Activator& outfit = *bot.activator;
   outfit.accessoriesBodyDiactivateFunk = true;
   outfit.accessoriesHeadPersentActivate = outfit.trailsPersentActivate = 100;
@@ -104,7 +104,7 @@ TEST_F(BotShow, AHoveringLinkIsDrawnAsBrokenUntilItIsSnapped) {
 }
 
 TEST_F(BotShow, TheDesignersAidsFollowEachBotsRadiiAndDrawEachLinkUntilSwitchedOff) {
-  CourseBot& bot = AddRoamer();
+  BotConntrollerMovingToPoints& bot = AddRoamer();
   bot.enableSlapSystem = true;
   bot.object().SetActive(true);
   game.Frames();

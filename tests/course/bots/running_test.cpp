@@ -26,7 +26,7 @@ TEST_F(Bots, KeepRunningForTenMinutes) {
     if (tenth == 4500) checkpoints->level = 2;
     game.Wait(0.1f);
     for (size_t i = 0; i < bots.size(); ++i) {
-      CourseBot& bot = *bots[i];
+      BotConntrollerMovingToPoints& bot = *bots[i];
       Watch& watch = watches[i];
       const bool active = bot.object().IsActive();
       const bool moved = Distance(PositionOf(bot), watch.position) > 1;
@@ -60,7 +60,7 @@ TEST_F(Bots, SlapOneAnotherAndRunOn) {
   for (int tenth = 0; tenth < 1800; ++tenth) {
     game.Wait(0.1f);
     for (size_t i = 0; i < bots.size(); ++i) {
-      const CourseBot& bot = *bots[i];
+      const BotConntrollerMovingToPoints& bot = *bots[i];
       attacking[i] = bot.isPerformingSlapAttack ? attacking[i] + 0.1f : 0;
       ASSERT_LT(attacking[i], 7.5f) << bot.Describe() << " kept going for somebody at " << tenth;
       felled += bot.IsKilled && !wasKilled[i];
@@ -72,7 +72,7 @@ TEST_F(Bots, SlapOneAnotherAndRunOn) {
 
 TEST_F(Bots, SpawnBesideThePlayersLevelButNeverOnTheFinish) {
   const std::map<int, std::set<int>> cases{{0, {0, 1}}, {3, {2, 3, 4}}, {kFinish, {kFinish - 1}}};
-  CourseBot& bot = Solo(0);
+  BotConntrollerMovingToPoints& bot = Solo(0);
   for (const auto& [level, expected] : cases) {
     checkpoints->level = level;
     std::set<int> seen;
@@ -86,7 +86,7 @@ TEST_F(Bots, SpawnBesideThePlayersLevelButNeverOnTheFinish) {
 }
 
 TEST_F(Bots, ASprinterIsPutBackAtTheEndOfItsWindow) {
-  CourseBot& bot = Solo(4);
+  BotConntrollerMovingToPoints& bot = Solo(4);
   ASSERT_TRUE(game.WaitUntil([&] { return bot.currentBotLevelDebug == 6; }, 30));
   EXPECT_TRUE(game.WaitUntil([&] { return bot.currentBotLevelDebug <= 4; }, 1.6f));
   EXPECT_TRUE(IsNear(bot, Pad(bot.currentBotLevelDebug)));
@@ -107,7 +107,7 @@ TEST_F(Bots, ComeOnOneByOneAndGoTogether) {
 }
 
 TEST_F(Bots, ARoamerWeavesToItsPointAndPausesThere) {
-  CourseBot& bot = AddRoamer();
+  BotConntrollerMovingToPoints& bot = AddRoamer();
   bot.object().SetActive(true);
   ASSERT_TRUE(game.WaitUntil([&] { return bot.isWaiting; }, 15));
   EXPECT_TRUE(IsNear(bot, Pad(1)));
@@ -120,14 +120,14 @@ TEST_F(Bots, ARoamerWeavesToItsPointAndPausesThere) {
 }
 
 TEST_F(Bots, ARoamerGivesUpOnAPointThatItCannotReach) {
-  CourseBot& bot = AddRoamer();
+  BotConntrollerMovingToPoints& bot = AddRoamer();
   bot.Points = {player};
   bot.object().SetActive(true);
   EXPECT_TRUE(game.WaitUntil([&] { return bot.isWaiting; }, 10));
 }
 
 TEST_F(Bots, AStrandedBotIsPutOnTheMesh) {
-  CourseBot& bot = AddRoamer();
+  BotConntrollerMovingToPoints& bot = AddRoamer();
   bot.StartPos = Scene::Active().Add("Start", {0, 0, -9});
   bot.object().SetActive(true);
   EXPECT_FALSE(bot.agent->IsOnMesh());
@@ -135,7 +135,7 @@ TEST_F(Bots, AStrandedBotIsPutOnTheMesh) {
 }
 
 TEST_F(Bots, GoWhereTheyAreSentUnderExternalControl) {
-  CourseBot& bot = AddRoamer();
+  BotConntrollerMovingToPoints& bot = AddRoamer();
   bot.useExternalTargetControl = true;
   bot.object().SetActive(true);
   game.Wait(4);
@@ -155,7 +155,7 @@ TEST_F(Bots, EveryWayOfCrossingReachesTheFarEnd) {
   };
   for (const Case& test :
        {Case{0, Teleport, 0.8f}, {0, NormalSpeed, 0.8f}, {0, Parabola, 2.4f}, {0, Curve, 2.2f}, {4, Curve, 2.2f}}) {
-    CourseBot& bot = AddRoamer(test.rig);
+    BotConntrollerMovingToPoints& bot = AddRoamer(test.rig);
     bot.object().Get<LinkMover>()->m_Method = test.method;
     bot.object().SetActive(true);
     ASSERT_TRUE(game.WaitUntil([&] { return IsCrossing(bot); }, 5));
@@ -173,7 +173,7 @@ TEST_F(Bots, EveryWayOfCrossingReachesTheFarEnd) {
 
 TEST_F(Bots, ACrossingIsAbandonedByDeathRespawnAndDeactivation) {
   for (const int rig : {0, 4}) {
-    CourseBot& bot = AddRoamer(rig);
+    BotConntrollerMovingToPoints& bot = AddRoamer(rig);
     bot.object().SetActive(true);
     const auto getAirborne = [&] {
       return game.WaitUntil([&] { return IsCrossing(bot) && PositionOf(bot).y > 1.5f; }, 9);
@@ -204,7 +204,7 @@ TEST_F(Bots, ACrossingIsAbandonedByDeathRespawnAndDeactivation) {
 }
 
 TEST_F(Bots, ATeleportSetsOffNoTriggerOnTheWay) {
-  CourseBot& bot = AddRoamer();
+  BotConntrollerMovingToPoints& bot = AddRoamer();
   bot.disablePointMovement = true;
   bot.object().SetActive(true);
   game.Wait(2);
@@ -215,7 +215,7 @@ TEST_F(Bots, ATeleportSetsOffNoTriggerOnTheWay) {
 }
 
 TEST_F(Bots, TheKickPadThrowsThemOffAndTheyComeBackAtTheStart) {
-  CourseBot& bot = Solo(0);
+  BotConntrollerMovingToPoints& bot = Solo(0);
   game.Wait(2);
   Object& pad = Scene::Active().Add("Kick", player->transform().position());
   player->Add<CapsuleCollider>();
@@ -237,14 +237,17 @@ TEST_F(Bots, TheKickPadThrowsThemOffAndTheyComeBackAtTheStart) {
 
   ASSERT_TRUE(game.WaitUntil([&] { return !bot.IsKilled; }, 3.3f));
   EXPECT_TRUE(IsNear(bot, Pad(0)));
-  EXPECT_EQ(bot.MeshBot->transform().localPosition(), CourseBot::MESH_LOCAL_POS_DEFAULT);
+  EXPECT_EQ(bot.MeshBot->transform().localPosition(), BotConntrollerMovingToPoints::MESH_LOCAL_POS_DEFAULT);
   EXPECT_TRUE(bot.animator->IsLive());
   EXPECT_TRUE(capsule.isTrigger());
 }
 
 TEST_F(Bots, OneSwitchedOffInAFallComesBackWhole) {
-  for (const auto fall : {&CourseBot::OnFakePlatformHit, &CourseBot::DeathAnim, &CourseBot::GoDown, &CourseBot::Fall}) {
-    CourseBot& bot = AddRoamer();
+  using Way = void (BotConntrollerMovingToPoints::*)();
+  for (const Way fall :
+       {Way{&BotConntrollerMovingToPoints::OnFakePlatformHit}, Way{&BotConntrollerMovingToPoints::DeathAnim},
+        Way{&BotConntrollerMovingToPoints::GoDown}, Way{&BotConntrollerMovingToPoints::Fall}}) {
+    BotConntrollerMovingToPoints& bot = AddRoamer();
     bot.isCalmarGame = true;
     bot.fallPoints = {player};
     bot.object().SetActive(true);

@@ -9,8 +9,8 @@ namespace {
 ColorBotAdapter& Adapter(const ColourStrip& strip, int index = 0) {
   return *strip.bots->Bots.at(static_cast<size_t>(index))->Get<ColorBotAdapter>();
 }
-course::CourseBot& Bot(const ColourStrip& strip, int index = 0) {
-  return *strip.bots->Bots.at(static_cast<size_t>(index))->Get<course::CourseBot>();
+course::BotConntrollerMovingToPoints& Bot(const ColourStrip& strip, int index = 0) {
+  return *strip.bots->Bots.at(static_cast<size_t>(index))->Get<course::BotConntrollerMovingToPoints>();
 }
 int TargetColour(const ColorBotAdapter& adapter) { return adapter.currentTileTarget->Get<ColorTile>()->colorIndex; }
 
@@ -22,7 +22,7 @@ ColourStrip& Laid(ColourStrip& strip) {
 }
 
 /// Stands the bot on a tile, with its agent on the mesh there.
-void Stand(course::CourseBot& bot, const ColorTile& tile) {
+void Stand(course::BotConntrollerMovingToPoints& bot, const ColorTile& tile) {
   bot.agent->PlaceAt(tile.transform().position());
   bot.transform().SetPosition(tile.transform().position());
 }
@@ -161,7 +161,8 @@ TEST(ColorBots, TheManagerCommandsOnlyTheBotsThatAreShown) {
   manager.BotsOther = {manager.Bots.back()};
   manager.Bots.pop_back();
   manager.Bots[2]->SetActive(false);
-  for (const auto& bot : strip.bots->object().GetAllBelow<course::CourseBot>(Search::IncludeInactive))
+  for (const auto& bot :
+       strip.bots->object().GetAllBelow<course::BotConntrollerMovingToPoints>(Search::IncludeInactive))
     bot->InGame = true;
 
   manager.SetTargerForAll(strip.finish);
@@ -174,7 +175,7 @@ TEST(ColorBots, TheManagerCommandsOnlyTheBotsThatAreShown) {
 
   manager.kickAll();
   strip.game.Wait(2.5f);
-  const auto other = manager.BotsOther[0]->Get<course::CourseBot>();
+  const auto other = manager.BotsOther[0]->Get<course::BotConntrollerMovingToPoints>();
   EXPECT_TRUE(Bot(strip, 0).IsKilled && Bot(strip, 1).IsKilled && other->IsKilled) << "kicked, the others too";
   EXPECT_FALSE(Bot(strip, 2).IsKilled);
 }

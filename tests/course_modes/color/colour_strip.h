@@ -128,7 +128,7 @@ class ColourStrip {
     bots->minSpawnDelay = bots->maxSpawnDelay = 0;
     const Ref<Object> start = ground.AddChild("BotStart", kLedge);
     for (int index = 0; index < layout_.bots; ++index) {
-      course::CourseBot& bot = kits::AddBot(bots->object(), 5 + index, start, start);
+      course::BotConntrollerMovingToPoints& bot = kits::AddBot(bots->object(), 5 + index, start, start);
       bot.isCalmarGame = true;
       bot.disableBotReaction = true;
       bot.object().transform().SetPosition(kLedge);

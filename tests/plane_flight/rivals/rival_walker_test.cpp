@@ -181,6 +181,27 @@ TEST(BotConntrollerMovingToPointsBP, TheDollStopsOnlyAPlayerAndAnIdealOneIsNever
   EXPECT_EQ(Plot::Forward(walker), 5);
 }
 
+TEST(BotConntrollerMovingToPointsBP, FrozenByTheDollItStaysPutUntilTheDollLooksAway) {
+  Plot plot;
+  Walker& walker = plot.AddWalker();
+  walker.SetPlayer(plot.player);
+  walker.InGame = walker.IsIdeal = true;
+  walker.object().SetActive(true);
+  ASSERT_TRUE(plot.game.WaitUntil([&] { return walker.isWaiting; }, 30));
+  walker.StopBotforKukla();
+  plot.game.Frames(2);
+  const Vec3 frozenAt = Plot::At(walker);
+
+  // Longer than its stand at a point: the end of its wait must not set it going.
+  plot.game.Wait(16);
+  EXPECT_LT(Distance(Plot::At(walker), frozenAt), 0.3f);
+  EXPECT_TRUE(walker.agent->stopped());
+
+  walker.ResumeBotForKukla();
+  plot.game.Wait(6);
+  EXPECT_GT(Distance(Plot::At(walker), frozenAt), 1) << "off again once the doll looks away";
+}
+
 /// A walker running along the checkpoints, with the player at a level.
 struct Runner : Plot {
   Walker& Add(int playerLevel, int behaviorStyle = 0) {

@@ -32,10 +32,10 @@ std::optional<BotHunter> BotHunter::For(course::PlayerCheck& player) {
 
 Vec3 BotHunter::Position() const { return player_->kcm->position(); }
 
-Ref<course::CourseBot> BotHunter::NearestQuarry() const {
-  Ref<course::CourseBot> nearest;
+Ref<course::BotConntrollerMovingToPoints> BotHunter::NearestQuarry() const {
+  Ref<course::BotConntrollerMovingToPoints> nearest;
   float best = std::numeric_limits<float>::max();
-  for (const auto& bot : Scene::Active().FindAll<course::CourseBot>()) {
+  for (const auto& bot : Scene::Active().FindAll<course::BotConntrollerMovingToPoints>()) {
     if (bot->useCheckpoints || bot->IsKilled || bot->isRespawning || bot->isFalling) continue;
     const float distance = Distance(bot->transform().position(), Position());
     if (distance < best) best = distance, nearest = bot;
@@ -52,7 +52,7 @@ void BotHunter::Play(Driver& game, Hands& hands) {
     }
     return game.Frames();
   }
-  const Ref<course::CourseBot> quarry = NearestQuarry();
+  const Ref<course::BotConntrollerMovingToPoints> quarry = NearestQuarry();
   if (!quarry) return hands.Run(game, {}), game.Frames();
   const Vec3 toQuarry = Flat(quarry->transform().position() - Position());
   hands.Look(toQuarry);

@@ -28,7 +28,7 @@ class BotHunter {
   BotHunter(course::PlayerCheck& player, course_modes::SlapHandManager& hand);
 
   Vec3 Position() const;
-  Ref<course::CourseBot> NearestQuarry() const;
+  Ref<course::BotConntrollerMovingToPoints> NearestQuarry() const;
   void Swing(Driver& game, Hands& hands, Vec3 toQuarry);
 
   Ref<course::PlayerCheck> player_;

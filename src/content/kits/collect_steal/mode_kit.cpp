@@ -166,7 +166,7 @@ void AddCarriers(Scene& scene, Object& player) {
   for (size_t i = 0; i < bots.Bots.size(); ++i) {
     Object& bot = *bots.Bots[i];
     bot.tag = "Bot";
-    auto& controller = *bot.Get<course::CourseBot>();
+    auto& controller = *bot.Get<course::BotConntrollerMovingToPoints>();
     controller.StartPos = starts[i];
     Object& house = *starts[i]->parent();
     std::vector<Ref<Object>> points;

@@ -305,7 +305,7 @@ void CourseKit::SetUpBots(const BotManagerInPoints& group, float speed) const {
     object->Get<Activator>()->fastSpeed = speed + 2;
     if (!options_.slapTower) continue;
     // Where every bot is out to slap, one slap in five is as many as a climb can take.
-    auto& bot = *object->Get<CourseBot>();
+    auto& bot = *object->Get<BotConntrollerMovingToPoints>();
     bot.enableSlapSystem = true;
     bot.slapReactionProbability = 0.2f;
   }

@@ -259,7 +259,8 @@ struct Run {
       points.emplace_back(group.AddChild(fmt::format("Point{}", i), {i % 2 ? 8.0f : -8.0f, 0, z}));
     }
     for (int index = 0; index < 5; ++index) {
-      course::CourseBot& bot = kits::AddBot(group, index, player.root, points[static_cast<size_t>(index % 3)]);
+      course::BotConntrollerMovingToPoints& bot =
+          kits::AddBot(group, index, player.root, points[static_cast<size_t>(index % 3)]);
       bot.Points = points;
       bot.InGame = true;
       bot.IsIdeal = index < 2;
