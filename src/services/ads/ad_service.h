@@ -44,6 +44,7 @@ class AdMobService : public Component {
   Event<int> OnUserEarnedReward;  ///< With the id given to `ShowRewarded`, once the game is in front again.
   Event<const PaidInfo&> OnAdPaid;
 
+  /// The units that every load and view asks for.
   const AdUnitSet& IDs() const { return androidIds; }
 
   bool CanShowInterstitial() const;
