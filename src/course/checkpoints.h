@@ -88,6 +88,8 @@ class CheckPoints_Manager : public Component {
   void ClickButtonMinus();
   /// One beyond the saved checkpoint, which is saved only when the player touches it.
   void ClickButtonPlusReward();
+  /// The same as `ClickButtonPlusReward`. Placing the player on the saved checkpoint, as a vertical course's falls do,
+  /// would give a skip that was paid for nothing.
   void ClickButtonPlusRewardVertical() { ClickButtonPlusReward(); }
   /// Forward by one, even beyond the saved checkpoint.
   void ClickButtonPlusRewardCheck();

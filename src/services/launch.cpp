@@ -3,16 +3,13 @@
 #include "platform/game/application.h"
 #include "platform/input/input.h"
 #include "platform/sdk/outside.h"
+#include "services/long_lived.h"
 
 namespace tumble::services {
 
 using sdk::Outside;
 
-void AppUpdateService::OnCreate() {
-  if (instance) return DestroyNow();
-  instance = *this;
-  object().KeepAcrossScenes();
-}
+void AppUpdateService::OnCreate() { BecomeOnlyInstance(*this, instance, Duplicate::RemovesOnlyItself); }
 
 Routine AppUpdateService::Check() {
   sdk::AppStore& store = Outside::Get().appStore();

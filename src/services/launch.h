@@ -5,7 +5,8 @@
 // Small components that each act once when the game starts.
 namespace tumble::services {
 
-/// Asks the store for a newer version, and starts the update when there is one.
+/// Asks the store for a newer version, and starts the update when there is one. Unlike the other long-lived services,
+/// a second one removes only itself, not its object.
 class AppUpdateService : public Component {
  public:
   static inline Ref<AppUpdateService> instance;

@@ -18,7 +18,11 @@ void UThread::Init() {
 void UThread::Post(std::function<void()> action) {
   if (!action) return;
   World* const world = ctx;
-  world ? world->Post(std::move(action)) : action();
+  if (world) {
+    world->Post(std::move(action));
+  } else {
+    action();
+  }
 }
 
 }  // namespace tumble::services

@@ -9,7 +9,8 @@ namespace tumble::services {
 /// Hands work from any thread to the main thread.
 class UThread {
  public:
-  /// Called once on the main thread, before the first scene's objects are created.
+  /// Ties posting to the running game's main thread. The long-lived services call it on the main thread each time
+  /// they are built, before their objects; only a game's first call changes anything.
   static void Init();
   /// The action runs later, never inside this call; only before `Init` does it run at once. An empty one is ignored.
   static void Post(std::function<void()> action);

@@ -82,10 +82,16 @@ void GameStateManager::OnVisibilityStateChanged(const std::string& state) {
 
 void GameStateManager::OnStart() {
   SetRunning(false);
-  pausePanel ? Log::Info("Game Initialized: Paused, Audio Off, Pause UI Shown")
-             : Log::Error("PausePanel is not assigned!");
-  resumeButton ? resumeButton->onClick.Subscribe(*this, &GameStateManager::ResumeGame)
-               : Log::Error("ResumeButton is not assigned!");
+  if (pausePanel) {
+    Log::Info("Game Initialized: Paused, Audio Off, Pause UI Shown");
+  } else {
+    Log::Error("PausePanel is not assigned!");
+  }
+  if (resumeButton) {
+    resumeButton->onClick.Subscribe(*this, &GameStateManager::ResumeGame);
+  } else {
+    Log::Error("ResumeButton is not assigned!");
+  }
 }
 
 void GameStateManager::SetRunning(bool running) {

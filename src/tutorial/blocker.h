@@ -27,8 +27,10 @@ class UIBlocker : public Component {
   /// Gives back all first. Without `targetCanvas`, the main canvas is dimmed.
   void BlockSpecificElements(const std::vector<Ref<Object>>& toBlock, Color dimColor, Ref<Canvas> targetCanvas);
   void UnblockAll();
+  // For a step's own code, one element at a time and without dimming; the runner blocks whole lists.
   void BlockElement(Ref<Object> element);
   void UnblockElement(Ref<Object> element);
+  /// Recolours the dimming, if there is any.
   void SetDimColor(Color color);
   /// The root canvas drawn last, else the first canvas; none in a scene without one.
   static Ref<Canvas> FindMainCanvas();

@@ -135,7 +135,7 @@ void UIHighlighter::StartAnimation(HighlightAnimationType animType, float speed)
     case Type::Pulse: return start(Pulse(speed));
     case Type::Glow: return start(Glow(speed));
     case Type::Bounce: return start(Bounce(speed));
-    case Type::Scale: return start(Grow(speed));
+    case Type::Scale: return start(Scale(speed));
     case Type::Shine: return start(Shine(speed));
     case Type::Particles: return start(Particles(speed));
     case Type::Rainbow: return start(Rainbow(speed));
@@ -184,7 +184,7 @@ Routine UIHighlighter::Bounce(float speed) {
   }
 }
 
-Routine UIHighlighter::Grow(float speed) {
+Routine UIHighlighter::Scale(float speed) {
   const Start at(*this);
   float from = 1, to = 1 + 0.2f * animationScale;
   for (float t = 0;; co_await NextFrame()) {

@@ -62,7 +62,7 @@ class UIHighlighter : public Component {
   Routine Pulse(float speed);
   Routine Glow(float speed);
   Routine Bounce(float speed);
-  Routine Grow(float speed);
+  Routine Scale(float speed);
   Routine Shine(float speed);
   Routine Particles(float speed);
   Routine Rainbow(float speed);

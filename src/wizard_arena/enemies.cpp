@@ -1,6 +1,5 @@
 #include "wizard_arena/enemies.h"
 
-#include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/ui/group.h"
@@ -16,11 +15,6 @@ constexpr int kManaStep = 20;        ///< More mana for each level-up than for t
 constexpr int kCrowdLimit = 13;      ///< Above this many living enemies a death brings no others.
 constexpr int kFirstWaveLimit = 14;  ///< The first wave fills up to this many.
 constexpr float kFirstWaveDelay = 3;
-constexpr int kFieldFrom = -32, kFieldTo = 31;  ///< Whole metres from the middle, both ends in.
-constexpr int kLongFieldFrom = -45, kLongFieldTo = 44;
-
-/// Both ends included.
-int Between(int from, int to) { return Random::Int(from, to + 1); }
 
 }  // namespace
 
@@ -126,15 +120,16 @@ void EnemyPool::Init() {
   pool->autoExpand = _autoExpand;
 }
 
-EnemyAI& EnemyPool::Place(int lowestZ, int highestZ, bool restoreByReset) {
+EnemyAI& EnemyPool::Place(Span alongZ, bool restoreByReset) {
   EnemyAI& enemy = pool->GetFreeElement();
   if (restoreByReset) {
     enemy.ResetEnemy();
   } else {
     enemy.Health = enemy._maxHealth;
   }
-  const Vec3 at(static_cast<float>(Between(kFieldFrom, kFieldTo)), static_cast<float>(_height),
-                static_cast<float>(Between(lowestZ, highestZ)));
+  // The order of the draws is part of a seeded game: z, then x.
+  const int z = alongZ.Pick();
+  const Vec3 at(static_cast<float>(kField.Pick()), static_cast<float>(_height), static_cast<float>(z));
   // Its agent settles on the mesh there: a move of more than a metre places it afresh.
   enemy.transform().SetPosition(at);
   if (enemy.agent) enemy.agent->PlaceAt(at);
@@ -155,22 +150,22 @@ void OneEnemyPool::CreateOverTime() {
 
 void OneEnemyPool::CreateEnemy() {
   poolCountGlobal = *GlobalEventManager::countEnemy;
-  Place(kFieldFrom, kFieldTo, false);
+  Place(kField, false);
   GlobalEventManager::SendEnemyUpdate(1);
 }
 
 void TwoEnemyPool::CreateEnemy() {
-  Place(kFieldFrom, kFieldTo, true);
+  Place(kField, true);
   ++*GlobalEventManager::countEnemy;
 }
 
 void ThreeEnemyPool::CreateEnemy() {
-  Place(kFieldFrom, kFieldTo, true);
+  Place(kField, true);
   ++*GlobalEventManager::countEnemy;
 }
 
 void FourEnemyPool::CreateEnemy() {
-  Place(kLongFieldFrom, kLongFieldTo, false);
+  Place(kLongField, false);
   GlobalEventManager::SendEnemyUpdate(1);
 }
 

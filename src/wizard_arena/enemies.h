@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "wizard_arena/field.h"
 #include "wizard_arena/pool.h"
 #include "wizard_arena/services.h"
 
@@ -95,8 +96,9 @@ class EnemyPool : public Component, public IService {
   virtual void Init();
 
  protected:
-  /// A free enemy at a whole-metre point of the ground, its health restored as `restore` says.
-  EnemyAI& Place(int lowestZ, int highestZ, bool restoreByReset);
+  /// A free enemy at a whole-metre point of the ground, across the field and `alongZ`, its health restored by a reset
+  /// or else by a refill.
+  EnemyAI& Place(Span alongZ, bool restoreByReset);
 };
 
 /// The slimes: the first wave, and one more at every death.

@@ -1,8 +1,6 @@
 #include "wizard_arena/player.h"
 
-#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -10,6 +8,7 @@
 #include "platform/ui/group.h"
 #include "platform/ui/image.h"
 #include "wizard_arena/enemies.h"
+#include "wizard_arena/field.h"
 #include "wizard_arena/menus.h"
 
 namespace tumble::wizard_arena {
@@ -17,10 +16,6 @@ namespace {
 
 constexpr float kSteepestLook = 89;  ///< Degrees up or down.
 constexpr float kDeathEffectSeconds = 1;
-constexpr int kFieldFrom = -32, kFieldTo = 31;
-
-/// Both ends included.
-int Between(int from, int to) { return Random::Int(from, to + 1); }
 
 }  // namespace
 
@@ -137,20 +132,6 @@ void WizardBall::OnEnable() {
   StartRoutine(Expire());
 }
 
-void StaffSwing::OnStart() {
-  if (animator) animator->OnCue(cue).Subscribe(*this, &StaffSwing::Cast);
-}
-
-void StaffSwing::OnFrame() {
-  if (animator) animator->SetBool(parameter, OnScreenInput::Held("Fire"));
-}
-
-void StaffSwing::Cast() {
-  if (shooting) shooting->ShootWizardBall();
-  ServiceLocator::Current().Get<FireBallPool>()->CreateWizardBall();
-  if (shooting) shooting->Explode();
-}
-
 Routine WizardBall::Expire() {
   co_await Seconds(static_cast<float>(_lifeTime));
   Deactivate();
@@ -208,8 +189,7 @@ Routine PickUpPool::EveryMinute() {
 
 void PickUpPool::CreatePickUp() {
   RandomPickup& pickup = pool->GetFreeElement();
-  pickup.transform().SetPosition(
-      {static_cast<float>(Between(kFieldFrom, kFieldTo)), _height, static_cast<float>(Between(kFieldFrom, kFieldTo))});
+  pickup.transform().SetPosition({static_cast<float>(kField.Pick()), _height, static_cast<float>(kField.Pick())});
 }
 
 }  // namespace tumble::wizard_arena

@@ -7,7 +7,6 @@
 #include "wizard_arena/services.h"
 
 namespace tumble {
-class Animator;
 class AudioSource;
 class Group;
 class Image;
@@ -109,21 +108,6 @@ class WizardBall : public Component {
  private:
   void OnEnable() override;
   Routine Expire();
-};
-
-/// The staff's swing, which is how the attack is made: while "Fire" is held its animator loops the cast, and each
-/// cast's cue sounds the shot, looses a fireball and sets off the blast. A paused game swings no staff.
-class StaffSwing : public Component {
- public:
-  Ref<Animator> animator;
-  Ref<Shooting> shooting;
-  std::string cue = "Cast";
-  std::string parameter = "Fire";
-
- private:
-  void OnStart() override;
-  void OnFrame() override;
-  void Cast();
 };
 
 /// Health on the ground, taken by walking into it.

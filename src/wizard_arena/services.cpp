@@ -1,7 +1,5 @@
 #include "wizard_arena/services.h"
 
-#include <cxxabi.h>
-
 #include <memory>
 #include <stdexcept>
 
@@ -20,15 +18,6 @@ ServiceLocator& ServiceLocator::Current() {
 }
 
 void ServiceLocator::Initialize() { *current = std::make_unique<ServiceLocator>(); }
-
-std::string ServiceLocator::ShortNameOf(const std::type_info& type) {
-  int status = 0;
-  const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                         std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  if (const size_t last = name.rfind("::"); last != std::string::npos) name.erase(0, last + 2);
-  return name;
-}
 
 void ServiceLocator::Store(std::string key, Ref<Component> service) {
   if (services_.Contains(key)) {

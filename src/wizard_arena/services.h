@@ -7,6 +7,7 @@
 #include "platform/core/current.h"
 #include "platform/core/event.h"
 #include "platform/core/ordered_map.h"
+#include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
 // How the arena's pieces find one another: a registry of services that each scene's bootstrap fills, and events that
@@ -48,11 +49,10 @@ class ServiceLocator {
   /// The type's name without its namespaces.
   template <class T>
   static std::string ShortName() {
-    return ShortNameOf(typeid(T));
+    return ClassName(typeid(T));
   }
 
  private:
-  static std::string ShortNameOf(const std::type_info& type);
   void Store(std::string key, Ref<Component> service);
   const Ref<Component>& Find(const std::string& key) const;
 

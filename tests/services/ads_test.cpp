@@ -90,6 +90,17 @@ TEST_F(Ads, TheBreakCountsDownShowsTheAdAndGivesTheGameBack) {
   EXPECT_FALSE(game.Shows("Short break"));
 }
 
+TEST_F(Ads, AnInterstitialThatNoBreakAskedForLeavesTimeAndSoundAlone) {
+  game.script().Set("remote.ads_first_show_delay_sec", "0");
+  game.Wait(1);
+  ads().ShowInterstitial();
+  Audio::SetVolume(0.5f);
+  game.TapWhenThere("Close");
+  game.Wait(2);
+  EXPECT_EQ(Audio::Volume(), 0.5f);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Ads, AnAdThatFailsToShowEndsTheBreakWithoutCooldownOrEvent) {
   game.script().Set("ads.show", "fail");
   StartBreak();

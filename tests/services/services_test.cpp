@@ -1,6 +1,7 @@
 #include "content/art/ui_theme.h"
 #include "platform/sdk/outside.h"
 #include "services/attribution.h"
+#include "services/launch.h"
 #include "services/pausing.h"
 #include "services/qa/qa_log.h"
 #include "services/remote_settings.h"
@@ -128,6 +129,24 @@ TEST_F(Services, TheDeviceDecidesLocaleFrameRateAndPermission) {
   EXPECT_EQ(Application::FrameCap(), 30);
   EXPECT_TRUE(game.Logged("denied and don't ask again."));
   EXPECT_FALSE(game.script().Calls("update.start").empty());
+}
+
+TEST_F(Services, EachLongLivedServiceStaysOneAndASecondUpdateServiceLeavesItsObject) {
+  game.script().Set("update.available", "1");
+  game.Wait(1);
+  game.LoadScene(0);
+  game.Wait(1);
+  const auto named = [](std::string_view name) {
+    std::vector<Object*> found;
+    std::ranges::copy_if(Scene::Active().roots(), std::back_inserter(found),
+                         [name](const Object* root) { return root->name == name; });
+    return found;
+  };
+  EXPECT_EQ(named("Ads").size(), 1);
+  EXPECT_EQ(named("RemoteConfiguration").size(), 1);
+  ASSERT_EQ(named("AppUpdate").size(), 2);
+  EXPECT_EQ(Scene::Active().FindAll<AppUpdateService>().size(), 1);
+  EXPECT_EQ(game.script().Calls("update.check").size(), 1);
 }
 
 TEST_F(Services, TheConsoleDrivesAdsAndForgetsOnlyTheAge) {

@@ -3,6 +3,7 @@
 #include "content/kits/wallet_kit.h"
 #include "shell/menu/menu_manager.h"
 #include "shell/menu/progress_map.h"
+#include "shell/skins/skin_shop.h"
 #include "support/park_game.h"
 
 namespace tumble::shell {
@@ -89,6 +90,37 @@ TEST(Wallet, TheNoAdsGiftIsOnTheDiskAtOnce) {
   }
   const ParkGame game({.data = crashed.path()});
   EXPECT_EQ(Preferences::GetInt("noads") + Preferences::GetInt("accessory7"), 2);
+}
+
+TEST(Wallet, WhatCoinsBuyIsOnTheDiskAtOnceWithItsCost) {
+  const std::pair<const char*, void (*)(ParkGame&)> purchases[] = {
+      {"k", [](ParkGame& game) { game.The<MoneyManager>().BuySomething("k"); }},
+      {"skin5",
+       [](ParkGame& game) {
+         auto& shop = game.The<SkinsManager>();
+         shop.ShowSkin(5);
+         shop.PurchaseCurrentSkin();
+       }},
+      {"accessory3",
+       [](ParkGame& game) {
+         auto& shop = game.The<SkinsManager>();
+         shop.Show3d(3);
+         shop.Price(100);
+         shop.PurchaseAccessory();
+       }},
+  };
+  for (const auto& [key, buy] : purchases) {
+    const support::TemporaryFolder played, crashed;
+    {
+      ParkGame game({.data = played.path()});
+      StartWith(game, 60'000);
+      buy(game);
+      std::filesystem::copy(played.path(), crashed.path());
+    }
+    const ParkGame game({.data = crashed.path()});
+    EXPECT_EQ(Preferences::GetInt(key), 1) << key;
+    EXPECT_LT(Preferences::GetInt("Bucks"), 60'000) << key;
+  }
 }
 
 TEST(Wallet, AModeBoughtFreeOfAdsSkipsItsBreaksAndNoOthers) {

@@ -41,7 +41,8 @@ class Referent {
   Lifeline lifeline_;
 };
 
-/// A class's name without its namespaces.
+/// A class's name without its namespaces or template arguments, read through the demangler that the C++ runtimes of
+/// GCC and Clang provide.
 std::string ClassName(const std::type_info& type);
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 

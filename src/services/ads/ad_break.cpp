@@ -15,7 +15,7 @@ void CoffeeBreakManager::StartCoffeeBreak() {
   isWaitingForAdClose_ = false;
   SetFrozen(true);
   if (coffeeBreakPanel) coffeeBreakPanel->SetActive(true);
-  StartRoutine(Count());
+  StartRoutine(CountToTheAd());
 }
 
 void CoffeeBreakManager::EndCoffeeBreak() {
@@ -39,13 +39,20 @@ void CoffeeBreakManager::OnDestroy() {
   if (isCountingDown_) SetFrozen(false);
 }
 
-Routine CoffeeBreakManager::Count() {
+Routine CoffeeBreakManager::CountToTheAd() {
   co_await Show("3", countdownTime);
   co_await Show("2", countdownTime);
   co_await Show("1", countdownTime);
   ShowAd();
-  co_await Until([this] { return !isWaitingForAdClose_; });
-  if (!isCountingDown_) co_return;
+}
+
+void CoffeeBreakManager::ContinueCountdown() {
+  // A close of an interstitial that this break did not ask for is not its own.
+  if (!std::exchange(isWaitingForAdClose_, false)) return;
+  StartRoutine(CountFromTheAd());
+}
+
+Routine CoffeeBreakManager::CountFromTheAd() {
   co_await Show("1", 2 * countdownTime);
   co_await Show("0", zeroDisplayTime);
   EndCoffeeBreak();
@@ -53,12 +60,16 @@ Routine CoffeeBreakManager::Count() {
 
 Routine CoffeeBreakManager::Show(const char* digit, float seconds) {
   countdownText->SetText(digit);
-  for (float left = seconds; left > 0; left -= Time::UnscaledDelta()) co_await NextFrame();
+  co_await UnscaledSeconds(seconds);
 }
 
 void CoffeeBreakManager::ShowAd() {
   isWaitingForAdClose_ = true;
-  AdMobService::Instance ? AdMobService::Instance->ShowInterstitial() : OnAdFailed();
+  if (AdMobService::Instance) {
+    AdMobService::Instance->ShowInterstitial();
+  } else {
+    OnAdFailed();
+  }
 }
 
 void CoffeeBreakManager::OnAdFailed() {

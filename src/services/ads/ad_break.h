@@ -22,10 +22,13 @@ class CoffeeBreakManager : public Component {
   void OnStart() override;
   void OnDestroy() override;
 
-  Routine Count();
+  /// 3, 2, 1 and the ad.
+  Routine CountToTheAd();
+  /// The ad has closed: 1 and 0 again, then the game goes on.
+  void ContinueCountdown();
+  Routine CountFromTheAd();
   Routine Show(const char* digit, float seconds);
   void ShowAd();
-  void ContinueCountdown() { isWaitingForAdClose_ = false; }
   void OnAdFailed();
 
   bool isCountingDown_ = false;

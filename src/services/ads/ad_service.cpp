@@ -7,8 +7,8 @@
 #include "services/ads/consent.h"
 #include "services/analytics.h"
 #include "services/attribution.h"
+#include "services/freeze.h"
 #include "services/long_lived.h"
-#include "services/main_thread.h"
 #include "services/remote_settings.h"
 
 namespace tumble::services {
@@ -53,7 +53,7 @@ void AdMobService::OnDestroy() {
 
 void AdMobService::Initialise(const std::string& consentError) {
   if (!consentError.empty()) Log("Consent error: " + consentError);
-  sdk::Outside::Get().ads().Initialise(UThread::Posting(*this, [this] {
+  sdk::Outside::Get().ads().Initialise(Posting([this] {
     Log("AdMob initialized");
     Log(fmt::format("Current first interstitial delay = {}", GetFirstInterstitialDelay()));
     Log(fmt::format("Current interstitial cooldown = {}", GetInterstitialCooldown()));
@@ -119,7 +119,7 @@ void AdMobService::ShowInterstitial() {
 
 void AdMobService::ShowRewarded(int rewardid) {
   if (!CanShowRewarded()) return Log("ShowRewarded blocked");
-  Present(rewarded_, UThread::Posting(*this, [this, rewardid] { StartRoutine(GrantWhenInFront(rewardid)); }));
+  Present(rewarded_, Posting([this, rewardid] { StartRoutine(GrantWhenInFront(rewardid)); }));
 }
 
 bool AdMobService::TryShowRewarded(int rewardid) {
@@ -136,7 +136,7 @@ void AdMobService::Present(AdSlot& slot, std::function<void()> earned) {
 
 Routine AdMobService::FailUnlessAnswered(AdSlot* slot, Ad ad) {
   // The game waits muted or frozen. Unscaled time stands still behind an ad, so only silence lets this run out.
-  for (float left = kLongestSilence; left > 0; left -= Time::UnscaledDelta()) co_await NextFrame();
+  co_await UnscaledSeconds(kLongestSilence);
   OnShowFailed(*slot, ad);
 }
 
@@ -148,8 +148,12 @@ Routine AdMobService::GrantWhenInFront(int rewardid) {
 
 void AdMobService::Load(AdSlot& slot) {
   sdk::Outside::Get().ads().Load(slot.kind, androidIds.*slot.unit,
-                                 UThread::Posting(*this, [this, &slot](const Ad& ad, const std::string& error) {
-                                   ad&& error.empty() ? OnLoaded(slot, ad) : OnLoadFailed(slot);
+                                 Posting([this, &slot](const Ad& ad, const std::string& error) {
+                                   if (ad && error.empty()) {
+                                     OnLoaded(slot, ad);
+                                   } else {
+                                     OnLoadFailed(slot);
+                                   }
                                  }));
 }
 
@@ -160,22 +164,21 @@ void AdMobService::OnLoaded(AdSlot& slot, const Ad& ad) {
   Log(fmt::format("{} loaded", slot.title));
 
   const bool rewarded = &slot == &rewarded_;
-  const auto posting = [this](auto action) { return UThread::Posting(*this, action); };
   ad->Listen({
-      .opened = posting([this, &slot, rewarded] {
+      .opened = Posting([this, &slot, rewarded] {
         slot.watchdog.Stop();
         Log(fmt::format("{} opened", slot.title));
         (rewarded ? OnRewardedShow : OnInterstitialShow).Raise();
       }),
-      .closed = posting([this, &slot, ad] { OnClosed(slot, ad); }),
-      .failed = posting([this, &slot, ad] { OnShowFailed(slot, ad); }),
-      .clicked = posting([this, rewarded] {
+      .closed = Posting([this, &slot, ad] { OnClosed(slot, ad); }),
+      .failed = Posting([this, &slot, ad] { OnShowFailed(slot, ad); }),
+      .clicked = Posting([this, rewarded] {
         if (!rewarded) return;
         Log("Rewarded clicked");
         OnRewardedClick.Raise();
       }),
       .paid =
-          posting([this, &slot, network = NetworkOf(ad)](const sdk::AdValue& value) { OnPaid(slot, network, value); }),
+          Posting([this, &slot, network = NetworkOf(ad)](const sdk::AdValue& value) { OnPaid(slot, network, value); }),
   });
 }
 
@@ -203,7 +206,11 @@ void AdMobService::OnClosed(AdSlot& slot, const Ad& ad) {
 void AdMobService::OnShowFailed(AdSlot& slot, const Ad& ad) {
   Log(fmt::format("{} fullscreen failed", slot.title));
   slot.Discard(ad);
-  &slot == &rewarded_ ? Audio::SetVolume(1) : OnInterstitialFailed.Raise();
+  if (&slot == &rewarded_) {
+    Audio::SetVolume(1);
+  } else {
+    OnInterstitialFailed.Raise();
+  }
   Load(slot);
 }
 
@@ -212,13 +219,12 @@ void AdMobService::Show(ViewSlot& slot, sdk::AdPosition position) {
   if (unitId.empty()) return;
   if (!slot.view) {
     slot.view = sdk::Outside::Get().ads().CreateView(unitId, slot.size, position);
-    const auto posting = [this](auto action) { return UThread::Posting(*this, action); };
     slot.view->Load({
-        .loaded = posting([this, &slot] { Log(fmt::format("{} loaded", slot.title)); }),
-        .failed = posting([&slot](const std::string& error) {
+        .loaded = Posting([this, &slot] { Log(fmt::format("{} loaded", slot.title)); }),
+        .failed = Posting([&slot](const std::string& error) {
           tumble::Log::Error("[AdMobService] {} failed: {}", slot.title, error);
         }),
-        .paid = posting([this, &slot](const sdk::AdValue& value) { OnPaid(slot, NetworkOf(slot.view), value); }),
+        .paid = Posting([this, &slot](const sdk::AdValue& value) { OnPaid(slot, NetworkOf(slot.view), value); }),
     });
   }
   slot.view->Show();

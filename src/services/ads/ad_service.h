@@ -5,6 +5,7 @@
 #include "platform/core/event.h"
 #include "platform/scene/object.h"
 #include "platform/sdk/ads.h"
+#include "services/main_thread.h"
 
 namespace tumble::services {
 
@@ -43,6 +44,7 @@ class AdMobService : public Component {
   Event<int> OnUserEarnedReward;  ///< With the id given to `ShowRewarded`, once the game is in front again.
   Event<const PaidInfo&> OnAdPaid;
 
+  /// The units that every load and view asks for.
   const AdUnitSet& IDs() const { return androidIds; }
 
   bool CanShowInterstitial() const;
@@ -91,12 +93,21 @@ class AdMobService : public Component {
     sdk::AdSize size;
     std::unique_ptr<sdk::AdView> view;
 
-    void Hide() const { view ? view->Hide() : void(); }
+    void Hide() const {
+      if (view) view->Hide();
+    }
   };
 
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+
+  /// A callback for the ads service, which it may call from any thread: it runs on the main thread, unless this
+  /// service has gone by then.
+  template <class Action>
+  auto Posting(Action action) const {
+    return UThread::Posting(*this, std::move(action));
+  }
 
   Routine SetTimers();
   void Present(AdSlot& slot, std::function<void()> earned);

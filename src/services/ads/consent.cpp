@@ -20,7 +20,11 @@ std::shared_ptr<Gathering> BeginGathering(sdk::Consent& consent) {
     gathering->finished = true;
   };
   consent.Update([&consent, finish](std::string error) {
-    error.empty() && consent.IsRequired() ? consent.ShowFormIfRequired(finish) : finish(error);
+    if (error.empty() && consent.IsRequired()) {
+      consent.ShowFormIfRequired(finish);
+    } else {
+      finish(error);
+    }
   });
   return gathering;
 }

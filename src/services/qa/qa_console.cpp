@@ -17,7 +17,13 @@ namespace {
 constexpr int kTestReward = 0;
 
 std::function<void()> WithAds(std::function<void(AdMobService&)> action) {
-  return [action] { AdMobService::Instance ? action(*AdMobService::Instance) : QALog::Log("AdMobService == null"); };
+  return [action] {
+    if (AdMobService::Instance) {
+      action(*AdMobService::Instance);
+    } else {
+      QALog::Log("AdMobService == null");
+    }
+  };
 }
 
 void TryInterstitial(AdMobService& ads) {
@@ -47,7 +53,11 @@ void ResetConsent() {
 }
 
 void CheckForUpdate() {
-  AppUpdateService::instance ? AppUpdateService::instance->CheckForUpdate() : QALog::Log("AppUpdateService not found");
+  if (AppUpdateService::instance) {
+    AppUpdateService::instance->CheckForUpdate();
+  } else {
+    QALog::Log("AppUpdateService not found");
+  }
 }
 
 }  // namespace

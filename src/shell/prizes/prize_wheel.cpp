@@ -180,7 +180,11 @@ int RouletteController::CoinsOf(int sector) { return kPrizes.at(sector).coins; }
 void RouletteController::DeterminePrize(int sector) {
   const Prize& prize = kPrizes.at(sector);
   Log::Info("Приз: {}", GetPrizeName(sector));
-  prize.give ? ((*moneyManager).*prize.give)(Paid::WithCoins) : moneyManager->AddCurrency(prize.coins);
+  if (prize.give) {
+    ((*moneyManager).*prize.give)(Paid::WithCoins);
+  } else {
+    moneyManager->AddCurrency(prize.coins);
+  }
 }
 
 void RouletteController::Charge(int coins) { moneyManager->RemoveCurrency(coins); }

@@ -87,6 +87,7 @@ class RouletteController : public PrizeWheel {
 
  private:
   Wallet& wallet() const override;
+  /// Says what the scene left unset, but never leaves this wheel inert: what is missing faults where it is used.
   bool CheckSettings() override;
   void DeterminePrize(int sector) override;
   void Charge(int coins) override;

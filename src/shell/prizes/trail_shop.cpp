@@ -28,10 +28,7 @@ void TrailShop::OnStart() {
 void TrailShop::Buy(int index) {
   if (!IndexOK(index)) return;
   if (pendingPrice_ <= 0) return Log::Warning("[TrailShop] Цена не установлена. Сначала вызови SetBuyPrice(price).");
-  // Saved together with the balance, so that no kill can take the coins and keep the trail.
-  if (moneyManager->Bucks >= pendingPrice_) Preferences::SetInt(PurchaseKey(index), 1);
-  if (!moneyManager->RemoveCurrency(pendingPrice_)) return;
-  Preferences::Flush();
+  if (!moneyManager->Purchase(pendingPrice_, PurchaseKey(index))) return;
   RefreshButtons(index);
   pendingPrice_ = kNone;
 }
@@ -65,7 +62,11 @@ void ShopTrailSpinner::OnEnable() {
 
 void ShopTrailSpinner::OnFrame() {
   const float seconds = useUnscaledTime ? Time::UnscaledDelta() : Time::Delta();
-  mode == Mode::SpinInPlace ? Spin(seconds) : Orbit(seconds);
+  if (mode == Mode::SpinInPlace) {
+    Spin(seconds);
+  } else {
+    Orbit(seconds);
+  }
 }
 
 void ShopTrailSpinner::Spin(float seconds) {

@@ -98,21 +98,9 @@ void SkinsManager::UpdateBlocked() {
   }
 }
 
-bool SkinsManager::Buy(const std::string& key, int price) {
-  if (price > moneyManager->Bucks) {
-    moneyManager->ShowNotEnoughMoney();
-    return false;
-  }
-  // Set first, so that one write holds both the goods and their cost.
-  Preferences::SetInt(key, 1);
-  moneyManager->RemoveCurrency(price);
-  Preferences::Flush();
-  return true;
-}
-
 void SkinsManager::PurchaseCurrentSkin() {
   if (OwnsSkin(currentSkinIndex_)) return;
-  if (Buy(SkinKey(currentSkinIndex_), skinPrices[currentSkinIndex_])) UpdateBuyButtonForSkin();
+  if (moneyManager->Purchase(skinPrices[currentSkinIndex_], SkinKey(currentSkinIndex_))) UpdateBuyButtonForSkin();
 }
 
 void SkinsManager::Show3d(int id) {
@@ -128,7 +116,7 @@ void SkinsManager::Price(int price) {
 
 void SkinsManager::PurchaseAccessory() {
   if (id_ < 0 || id_ >= std::ssize(locks)) return;
-  if (!OwnsAccessory(id_) && Buy(AccessoryKey(id_), price_)) UpdateLocks();
+  if (!OwnsAccessory(id_) && moneyManager->Purchase(price_, AccessoryKey(id_))) UpdateLocks();
   Show3d(id_);
   Price(price_);
 }

@@ -101,8 +101,6 @@ class SkinsManager : public Component {
   void TakeOff(const AccessoryRange& range);
   Routine DressWhenReady();
   void UpdateBlocked();
-  /// False, with the not-enough panel, when the balance is short.
-  bool Buy(const std::string& key, int price);
   bool OwnsSkin(int index) const;
   std::vector<int> OwnedSkins() const;
   bool IsBlocked(int accessory) const;

@@ -60,7 +60,11 @@ void MoneyManager::OnStart() {
 
   Bucks = savesData->Bucks;
   if (startbannertop && AdMobService::Instance) AdMobService::Instance->ShowBanner(sdk::AdPosition::Bottom);
-  minigame ? StartAsMode() : StartAsMenu();
+  if (minigame) {
+    StartAsMode();
+  } else {
+    StartAsMenu();
+  }
   RefreshTXT();
   TrytoGiveVip();
   CheckOffers();
@@ -93,6 +97,21 @@ bool MoneyManager::RemoveCurrency(int value) {
   Bucks = Saturated(int64_t{Bucks} - value);
   RefreshTXT();
   return true;
+}
+
+bool MoneyManager::Purchase(int price, const std::function<void()>& own) {
+  if (price > Bucks) {
+    ShowNotEnoughMoney();
+    return false;
+  }
+  own();
+  RemoveCurrency(price);
+  Preferences::Flush();
+  return true;
+}
+
+bool MoneyManager::Purchase(int price, const std::string& key) {
+  return Purchase(price, [&key] { Preferences::SetInt(key, 1); });
 }
 
 void MoneyManager::RefreshTXT() {
@@ -160,10 +179,7 @@ void MoneyManager::ShowInterstitial() {
 
 void MoneyManager::BuySomething(const std::string& type) {
   const auto buy = [&](std::string_view item, int& flag) {
-    if (type != item || flag == 1) return false;
-    // The flag is saved together with the balance, so that no kill can take the coins and keep the item.
-    if (Bucks >= kItemPrice) flag = 1;
-    return RemoveCurrency(kItemPrice);
+    return type == item && flag != 1 && Purchase(kItemPrice, [&flag] { flag = 1; });
   };
   if (buy("k", savesData->k)) GiveKovrik(Paid::WithCoins);
   if (buy("s", savesData->s)) GiveSpeed(Paid::WithCoins);
@@ -230,7 +246,13 @@ void MoneyManager::OfferUnlessOwned(const Booster& booster, Ref<Object> panel) {
 }
 
 void MoneyManager::ToggleOrOffer(const Booster& booster, Ref<course_modes::BoosterPad> pad, Ref<Object> panel) {
-  if (Owns(booster) && pad) pad->SpringActive() ? pad->OffSpring() : pad->GetSpring();
+  if (Owns(booster) && pad) {
+    if (pad->SpringActive()) {
+      pad->OffSpring();
+    } else {
+      pad->GetSpring();
+    }
+  }
   OfferUnlessOwned(booster, panel);
 }
 

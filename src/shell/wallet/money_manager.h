@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/core/event.h"
 #include "shell/wallet/goods.h"
 #include "shell/wallet/wallet.h"
@@ -53,6 +56,11 @@ class MoneyManager : public Wallet {
 
   /// False, with the not-enough panel, when the balance is short.
   bool RemoveCurrency(int value);
+  /// Takes the price for goods that `own` marks as owned, first, so that the one write of the balance holds both: no
+  /// kill can take the coins and keep the goods. False, with the not-enough panel, when the balance is short.
+  bool Purchase(int price, const std::function<void()>& own);
+  /// The same for goods owned while their preference holds 1.
+  bool Purchase(int price, const std::string& key);
   /// Shows, saves and announces the balance.
   void RefreshTXT() override;
   void LuckyBlock();

@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
+#include "platform/input/input.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/group.h"
 
@@ -157,6 +158,29 @@ void AddShop(const Site& site, Rect& menu, BackSettings& back) {
                                  .SpinePosition = place});
   }
 }
+
+/// The staff's swing, which is how the attack is made: while "Fire" is held its animator loops the cast, and each
+/// cast's cue sounds the shot, looses a fireball and sets off the blast. A paused game swings no staff.
+class StaffSwing : public Component {
+ public:
+  Ref<Animator> animator;
+  Ref<Shooting> shooting;
+  std::string cue = "Cast";
+  std::string parameter = "Fire";
+
+ private:
+  void OnStart() override {
+    if (animator) animator->OnCue(cue).Subscribe(*this, &StaffSwing::Cast);
+  }
+  void OnFrame() override {
+    if (animator) animator->SetBool(parameter, OnScreenInput::Held("Fire"));
+  }
+  void Cast() {
+    if (shooting) shooting->ShootWizardBall();
+    ServiceLocator::Current().Get<FireBallPool>()->CreateWizardBall();
+    if (shooting) shooting->Explode();
+  }
+};
 
 /// While "Fire" is held the staff swings, twice a second, and each swing casts at its lowest point.
 void AddSwing(const Site& site, Shooting& shooting) {
