@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "plane_build/parts.h"
 #include "platform/core/event.h"
 #include "platform/core/ordered_map.h"
-#include "plane_build/parts.h"
 #include "platform/scene/object.h"
 
 namespace tumble {

@@ -127,9 +127,9 @@ class FlightController : public Component {
   // What others read.
   bool isFlying = false;        ///< The phase is `Flying`. A test may set it alone to stand for a flight.
   bool isAccelerating = false;  ///< The player asks for more speed in this step.
-  float distanceFlown = 0;   ///< Metres gained along +z in this flight.
-  float maxSpeed = 0;        ///< The highest speed of this flight.
-  float recordDistance = 0;  ///< Metres, the best flight.
+  float distanceFlown = 0;      ///< Metres gained along +z in this flight.
+  float maxSpeed = 0;           ///< The highest speed of this flight.
+  float recordDistance = 0;     ///< Metres, the best flight.
   bool isNewRecord = false;
   int turboCount = 0;
   int boostsAvailable = 0;  ///< Turbos that may still fire in this flight.

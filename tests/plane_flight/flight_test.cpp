@@ -263,9 +263,8 @@ TEST(FlightController, FlightAfterFlightLeavesThePlaneAndTheSceneAsTheyWere) {
 }
 
 TEST(FlightController, TheLaunchCountStopsAtItsLimitAndADamagedRecordCanBeBeaten) {
-  testing::Airfield field([](testing::Airfield&, Scene& scene) {
-    testing::Airfield::Wall(scene, "Cliff", 120, 130, true);
-  });
+  testing::Airfield field(
+      [](testing::Airfield&, Scene& scene) { testing::Airfield::Wall(scene, "Cliff", 120, 130, true); });
   Preferences::SetInt("flightcounter", INT_MAX);
   Preferences::SetFloat("Record", std::numeric_limits<float>::quiet_NaN());
   field.flight->StartFlight();

@@ -70,9 +70,8 @@ void CollectionUIManager::LoadCollection() {
   size_t roomForUnknown = SIZE_MAX;
   if (BrainrotAssetManager::Instance) {
     known = BrainrotAssetManager::Instance->KnownIds();
-    const auto listedKinds = static_cast<size_t>(std::ranges::count_if(ids, [&](const auto& id) {
-      return known->contains(id) && !carded.contains(id);
-    }));
+    const auto listedKinds = static_cast<size_t>(
+        std::ranges::count_if(ids, [&](const auto& id) { return known->contains(id) && !carded.contains(id); }));
     roomForUnknown = known->size() - std::min(known->size(), listedKinds + carded.size());
   }
   for (const std::string& id : ids) {

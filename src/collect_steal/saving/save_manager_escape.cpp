@@ -122,7 +122,8 @@ void SaveManagerEscape::Loaded(std::string_view what, const auto& value) {
 template <class T>
 T SaveManagerEscape::Within(std::string_view what, T value, T low, T high) {
   const T within = Clamp(value, low, high);
-  if (within != value) Log::Warning("[SaveManagerEscape] Stored {} {} is out of range; reading {}", what, value, within);
+  if (within != value)
+    Log::Warning("[SaveManagerEscape] Stored {} {} is out of range; reading {}", what, value, within);
   return within;
 }
 
@@ -155,9 +156,9 @@ void SaveManagerEscape::SaveHouseFloors(int floors) {
 
 int SaveManagerEscape::LoadHouseFloors() {
   // The house knows how many floors can be bought; here only the least.
-  const int floors = Within("house floors",
-                            Loading("house floors", 1, [&] { return Preferences::GetInt(Key(kHouseFloors), 1); }), 1,
-                            INT_MAX);
+  const int floors =
+      Within("house floors", Loading("house floors", 1, [&] { return Preferences::GetInt(Key(kHouseFloors), 1); }), 1,
+             INT_MAX);
   Loaded("House floors", floors);
   return floors;
 }
@@ -184,9 +185,9 @@ void SaveManagerEscape::SavePlayerSpeed(int points) {
 }
 
 int SaveManagerEscape::LoadPlayerSpeed() {
-  const int points = Within("speed points",
-                            Loading("player speed", 0, [&] { return Preferences::GetInt(Key(kPlayerSpeed)); }), 0,
-                            kMostSpeedPoints);
+  const int points =
+      Within("speed points", Loading("player speed", 0, [&] { return Preferences::GetInt(Key(kPlayerSpeed)); }), 0,
+             kMostSpeedPoints);
   Loaded("Player speed", points);
   return points;
 }
@@ -201,10 +202,9 @@ void SaveManagerEscape::SaveSpeedPurchases(int purchases) {
 }
 
 int SaveManagerEscape::LoadSpeedPurchases() {
-  const int purchases =
-      Within("speed purchases",
-             Loading("speed purchases", 0, [&] { return Preferences::GetInt(Key(kSpeedPurchases)); }), 0,
-             kMostSpeedPurchases);
+  const int purchases = Within("speed purchases",
+                               Loading("speed purchases", 0, [&] { return Preferences::GetInt(Key(kSpeedPurchases)); }),
+                               0, kMostSpeedPurchases);
   Loaded("Speed purchases", purchases);
   return purchases;
 }
@@ -242,9 +242,9 @@ void SaveManagerEscape::SaveRebirthCount(int count) {
 }
 
 int SaveManagerEscape::LoadRebirthCount() {
-  const int count = Within("rebirth count",
-                           Loading("rebirth count", 0, [&] { return Preferences::GetInt(Key(kRebirthCount)); }), 0,
-                           kMostRebirths);
+  const int count =
+      Within("rebirth count", Loading("rebirth count", 0, [&] { return Preferences::GetInt(Key(kRebirthCount)); }), 0,
+             kMostRebirths);
   Loaded("Rebirth count", count);
   return count;
 }
@@ -259,10 +259,10 @@ void SaveManagerEscape::SaveRequiredSpeedForRebirth(int points) {
 }
 
 int SaveManagerEscape::LoadRequiredSpeedForRebirth() {
-  const int points = Within(
-      "required speed",
-      Loading("required speed for rebirth", 0, [&] { return Preferences::GetInt(Key(kRequiredSpeed)); }), 0,
-      kMostSpeedPoints);
+  const int points =
+      Within("required speed",
+             Loading("required speed for rebirth", 0, [&] { return Preferences::GetInt(Key(kRequiredSpeed)); }), 0,
+             kMostSpeedPoints);
   Loaded("Required speed for rebirth", points);
   return points;
 }
@@ -277,9 +277,9 @@ void SaveManagerEscape::SaveJumpPoints(int points) {
 }
 
 int SaveManagerEscape::LoadJumpPoints() {
-  const int points = Within("jump points",
-                            Loading("jump points", 0, [&] { return Preferences::GetInt(Key(kJumpPoints)); }), 0,
-                            kMostJumpPoints);
+  const int points =
+      Within("jump points", Loading("jump points", 0, [&] { return Preferences::GetInt(Key(kJumpPoints)); }), 0,
+             kMostJumpPoints);
   Loaded("Jump points", points);
   return points;
 }
@@ -360,7 +360,8 @@ HouseUnlocks SaveManagerEscape::LoadHouseUnlockedStorage() {
     HouseUnlocks read;
     for (const std::string& piece : Split(Preferences::GetString(Key(kHouseUnlockedStorage)), ',')) {
       const std::vector<std::string> parts = Split(piece, ':');
-      if (parts.size() == 2) read.perFloor[IntField(parts[0])] = Within("unlocked slots", IntField(parts[1]), 0, INT_MAX);
+      if (parts.size() == 2)
+        read.perFloor[IntField(parts[0])] = Within("unlocked slots", IntField(parts[1]), 0, INT_MAX);
     }
     read.total = Within("unlocked slots", Preferences::GetInt(Key(kHouseTotalUnlocked)), 0, INT_MAX);
     return read;

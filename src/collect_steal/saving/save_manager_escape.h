@@ -59,7 +59,8 @@ class SaveManagerEscape : public Component {
   static constexpr float kMostRebirthMultiplier = 1e6f;
   /// Far past what the largest balance can pay for at the slots' prices (level 30 or so with the defaults).
   static constexpr int kMostSlotLevel = 100;
-  static constexpr float kMostBaseIncome = 1e6f;  ///< Coins a second at level 1; the catalogue's richest gives far less.
+  static constexpr float kMostBaseIncome =
+      1e6f;  ///< Coins a second at level 1; the catalogue's richest gives far less.
 
   static inline Ref<SaveManagerEscape> Instance;
 

@@ -169,11 +169,11 @@ void AddCourseHud(Rect& screen, PlayerCheck& player, std::string_view goal,
   }
   AddHealth(screen, player);
   // A hand that is the player's from the start has its key named with the others.
-  ui::AddGoal(screen, {.text = goal,
-                       .keys = player.slapHandManager->IsSlapToer
-                                   ? "WASD runs, Space jumps, F slaps, drag on the right to look"
-                                   : "WASD runs, Space jumps, drag on the right to look",
-                       .width = 740});
+  ui::AddGoal(screen,
+              {.text = goal,
+               .keys = player.slapHandManager->IsSlapToer ? "WASD runs, Space jumps, F slaps, drag on the right to look"
+                                                          : "WASD runs, Space jumps, drag on the right to look",
+               .width = 740});
 
   if (byTheMetre) {
     AddDistancePanels(screen, player, *byTheMetre);
