@@ -267,7 +267,7 @@ Ref<Object> AddSpeedNeededPanel(Object& rebirthPanel, collect_steal::RebirthMana
   ui::AddIcon(panel.body, "⚡", Spot::At(anchor::kTop, {-250, -20}, {140, 140}));
   Label& missing = ui::AddHeadline(panel.body, "", Spot::At(anchor::kTop, {80, -20}, {520, 150}), 52);
   rebirth.OnRebirthDataChanged.Subscribe(missing, [&rebirth, &missing] {
-    const int points = rebirth.RequiredSpeed() - rebirth.CurrentSpeed();
+    const int points = Saturated(int64_t{rebirth.RequiredSpeed()} - rebirth.CurrentSpeed());
     missing.SetText(fmt::format("{} more speed\npoint{} needed", points, points == 1 ? "" : "s"));
   });
   ui::AddText(panel.body, "Buy speed at the speed board.", Spot::At(anchor::kTop, {0, -190}, {720, 50}), 38);
