@@ -80,7 +80,11 @@ void Window::Pump(Game& game) {
 
   const auto locked = static_cast<SDL_bool>(Input::IsPointerLocked() && Application::HasFocus());
   if (SDL_GetRelativeMouseMode() != locked) SDL_SetRelativeMouseMode(locked);
-  Application::KeepsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  if (Application::KeepsScreenAwake()) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

@@ -13,7 +13,11 @@ Quat CharacterMotor::rotation() const { return smoothing_ ? smoothing_->rotation
 
 void CharacterMotor::SetPose(Vec3 position, Quat rotation) {
   if (position != this->position()) ground_ = {};
-  smoothing_ ? smoothing_->Teleport(position, rotation) : transform().SetPose(position, rotation);
+  if (smoothing_) {
+    smoothing_->Teleport(position, rotation);
+  } else {
+    transform().SetPose(position, rotation);
+  }
   if (capsule_) ProxyOf(*capsule_).travelled.reset();
 }
 

@@ -29,7 +29,11 @@ void Image::Paint(CanvasPainter& painter) const {
   }
   const auto paintWithin = [&](std::initializer_list<HalfPlane> limits) {
     painter.KeepOnly(limits);
-    sprite_.texture ? PaintSprite(painter, area) : PaintBox(painter, area);
+    if (sprite_.texture) {
+      PaintSprite(painter, area);
+    } else {
+      PaintBox(painter, area);
+    }
   };
   if (fill_ >= 1) return paintWithin({});
 

@@ -63,6 +63,12 @@ void Fill(GLenum target, const Buffer& buffer, const Range& items, GLenum usage 
 /// OpenGL takes offsets into buffers as pointers.
 inline const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+inline void Switch(GLenum capability, bool on) {
+  if (on) {
+    glEnable(capability);
+  } else {
+    glDisable(capability);
+  }
+}
 
 }  // namespace tumble::gl

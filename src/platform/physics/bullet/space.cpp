@@ -118,7 +118,11 @@ void Space::WakeBodiesAround(const btCollisionObject& object) {
 
 void Space::SetIgnored(const Collider& first, const Collider& second, bool ignored) {
   const std::pair<uint64_t, uint64_t> pair = std::minmax({first.serial(), second.serial()});
-  ignored ? void(ignoredPairs_.insert(pair)) : void(ignoredPairs_.erase(pair));
+  if (ignored) {
+    ignoredPairs_.insert(pair);
+  } else {
+    ignoredPairs_.erase(pair);
+  }
   for (const Collider* collider : {&first, &second}) {
     MarkChanged(const_cast<Collider&>(*collider));
     // Regrouping drops the contacts that Bullet remembers.

@@ -38,7 +38,11 @@ class LocalAd : public FullScreenAd, public std::enable_shared_from_this<LocalAd
     answers_.Answer("ads.show", {}, [self = shared_from_this()](std::string error) {
       if (self->destroyed_) return;
       // Two ads asked for in the same frame: the second finds the screen taken.
-      error.empty() && !Application::IsCovered() ? self->Open() : Tell(self->callbacks_.failed);
+      if (error.empty() && !Application::IsCovered()) {
+        self->Open();
+      } else {
+        Tell(self->callbacks_.failed);
+      }
     });
   }
 
