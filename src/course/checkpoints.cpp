@@ -108,7 +108,11 @@ void CheckPoints_Manager::ClickButtonPlusReward() {
 }
 
 void CheckPoints_Manager::ClickButtonPlusRewardCheck() {
-  level < Saved() ? ClickButtonPlus() : ClickButtonPlusReward();
+  if (level < Saved()) {
+    ClickButtonPlus();
+  } else {
+    ClickButtonPlusReward();
+  }
 }
 
 void CheckPoints_Manager::Rewarded(int id) {

@@ -107,7 +107,11 @@ bool KoverActivate::SpringActive() const {
 void KoverActivate::Apply(bool on) {
   const Ref<course::KoverController> carpet = Carpet();
   if (!carpet) return;
-  on ? carpet->Mount() : carpet->EnablePlayerController();
+  if (on) {
+    carpet->Mount();
+  } else {
+    carpet->EnablePlayerController();
+  }
 }
 
 void KoverActivate::Offer() { moneyManager->TrytoOpenPanelKovrik(); }

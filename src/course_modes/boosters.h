@@ -53,7 +53,13 @@ class BoosterPad : public course::PlayerTrigger {
   void HandBack() const;
 
   void OnStart() override;
-  void OnPlayerEnter() override { isgiver ? GetSpring() : Offer(); }
+  void OnPlayerEnter() override {
+    if (isgiver) {
+      GetSpring();
+    } else {
+      Offer();
+    }
+  }
   void OnPlayerExit() override;
 
   void Switch(bool on);
@@ -76,7 +82,9 @@ class SpringReward : public BoosterPad {
   std::vector<Ref<Object>> Boots;
   Ref<Object> UiNo;  ///< Optional. Shown once they are off.
 
-  void Rewarded(int id) { id == 5 ? Ad() : void(); }
+  void Rewarded(int id) {
+    if (id == 5) Ad();
+  }
 
  private:
   void Apply(bool on) override;
@@ -101,7 +109,9 @@ class SpringSpeedReward : public BoosterPad {
   std::vector<Ref<Object>> Arms;
 
   /// Its id is not the wallet's.
-  void Rewarded(int id) { id == 6 ? Ad() : void(); }
+  void Rewarded(int id) {
+    if (id == 6) Ad();
+  }
 
  private:
   void Apply(bool on) override;

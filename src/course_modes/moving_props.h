@@ -36,7 +36,9 @@ class OscillateTransform : public Component {
   void StartEffects();
   void StopEffects() { running_ = false; }
   void ResetToStart();
-  void RestartEffectsIfRunning() { running_ ? StartEffects() : void(); }
+  void RestartEffectsIfRunning() {
+    if (running_) StartEffects();
+  }
 
  private:
   void OnEnable() override;

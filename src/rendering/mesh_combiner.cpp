@@ -132,7 +132,11 @@ void MeshCombiner::Merge(const std::vector<Ref<MeshRenderer>>& renderers, bool s
       log.Warn("Нет валидных мешей для объединения в группе материала: {}", group.material->name);
       continue;
     }
-    skinned ? AddSkinned(group) : AddStatic(group);
+    if (skinned) {
+      AddSkinned(group);
+    } else {
+      AddStatic(group);
+    }
     for (const Entry& entry : group.entries) ++submeshesMerged[entry.renderer.Get()];
   }
 

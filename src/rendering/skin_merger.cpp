@@ -27,8 +27,11 @@ std::vector<Ref<Object>> SkinMerger::Skin(MeshData& merged, const std::vector<So
     bindPoses_ = sources.front().renderer->mesh->data().bindPoses;
   }
   merged.bindPoses = bindPoses_;
-  bindPoses_.empty() ? log_.Warn("Нет bindposes для применения!")
-                     : log_.Say("Bindposes применены: {} bindposes", bindPoses_.size());
+  if (bindPoses_.empty()) {
+    log_.Warn("Нет bindposes для применения!");
+  } else {
+    log_.Say("Bindposes применены: {} bindposes", bindPoses_.size());
+  }
   return bones_;
 }
 

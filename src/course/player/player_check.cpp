@@ -145,7 +145,11 @@ void PlayerCheck::Finish(Ref<Object> panel, int coins) {
 void PlayerCheck::FinishByDistance(int times) {
   if (!BeginFinish(CloseUI)) return;
   if (Require(playerProgressionTracker, "playerProgressionTracker")) {
-    times == 2 ? playerProgressionTracker->GiveAccumulatedMoneyX2() : playerProgressionTracker->GiveAccumulatedMoney();
+    if (times == 2) {
+      playerProgressionTracker->GiveAccumulatedMoneyX2();
+    } else {
+      playerProgressionTracker->GiveAccumulatedMoney();
+    }
   }
   GoStartPoint();
 }
@@ -219,7 +223,11 @@ Routine PlayerCheck::WatchForFalls() {
     if (isDead_ || IsRespawning() || Time::Now() < watchFrom_) continue;
     if (transform().position().y < thresholdY && Time::Now() >= nextOfferTime_) {
       nextOfferTime_ = Time::Now() + kSecondsBetweenOffers;
-      IsPlusJump ? ActivatePlayerToStart() : UiReturn->SetActive(true);
+      if (IsPlusJump) {
+        ActivatePlayerToStart();
+      } else {
+        UiReturn->SetActive(true);
+      }
     }
     if (BaseVelocity && kcm->baseVelocity.y < CheckPoints_Manager::kFastFall) {
       checkPointsManager->CheckLevels(checkPointsManager->NearestTo(transform().position()), false);

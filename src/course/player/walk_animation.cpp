@@ -39,7 +39,12 @@ void WalkAnimation::SoundSteps(bool standing) {
   // Sounds ignore the time scale, and would march on behind a pause.
   const bool runs =
       standing && Time::Scale() > 0 && animator && animator->IsLive() && std::abs(animator->GetFloat("forward")) > 0.1f;
-  if (runs != steps->IsPlaying()) runs ? steps->Play() : steps->Stop();
+  if (runs == steps->IsPlaying()) return;
+  if (runs) {
+    steps->Play();
+  } else {
+    steps->Stop();
+  }
 }
 
 bool WalkAnimation::TakeOff() {

@@ -127,7 +127,11 @@ void MyCharacterController::UpdateVelocity(Vec3& velocity, float seconds) {
     ShowClimbing(_animator, ladderInput_);
     return;
   }
-  motor_->ground().stable ? Run(velocity, seconds) : Fly(velocity, seconds);
+  if (motor_->ground().stable) {
+    Run(velocity, seconds);
+  } else {
+    Fly(velocity, seconds);
+  }
   TakeRequestedJump(velocity, seconds);
   velocity += std::exchange(addedVelocity_, {});
 }

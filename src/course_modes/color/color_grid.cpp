@@ -178,7 +178,11 @@ Routine ColorGridSpawner::Spread(std::vector<int> colors) {
   }
   if (!combineMeshesByColor) co_return;
   co_await NextFrame();
-  combineMeshesEveryNTiles < 1 || combinedObjects.empty() ? CombineMeshesByColor() : CombineMeshesByColorIncremental();
+  if (combineMeshesEveryNTiles < 1 || combinedObjects.empty()) {
+    CombineMeshesByColor();
+  } else {
+    CombineMeshesByColorIncremental();
+  }
 }
 
 void ColorGridSpawner::SetAllActive(bool on) {

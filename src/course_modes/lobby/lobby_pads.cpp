@@ -16,14 +16,11 @@ constexpr float kTrailHeadroom = 3;
 /// Drops the fraction, as the remembered values always have.
 int Whole(float value) { return static_cast<int>(value); }
 
-Ref<course::ExampleCharacterController> WalkerOf(const Collider& other) {
-  return course::IsPlayer(other) ? other.object().GetAbove<course::ExampleCharacterController>() : nullptr;
-}
-
 }  // namespace
 
-void JumpReward::OnTriggerEnter(Collider& other) {
-  const auto walker = WalkerOf(other);
+void RewardPad::OnTriggerEnter(Collider& other) {
+  if (!course::IsPlayer(other)) return;
+  const auto walker = other.object().GetAbove<course::ExampleCharacterController>();
   if (!walker) return;
   ExampleCharacterController = walker;
   AddValueAfterReward();
@@ -37,13 +34,6 @@ void JumpReward::AddValueAfterReward() {
 
 void JumpReward::MakeSpeedBeforeReward() {
   if (ExampleCharacterController) ExampleCharacterController->JumpUpSpeed = static_cast<float>(old_jump);
-}
-
-void SpeedReward::OnTriggerEnter(Collider& other) {
-  const auto walker = WalkerOf(other);
-  if (!walker) return;
-  ExampleCharacterController = walker;
-  AddValueAfterReward();
 }
 
 void SpeedReward::AddValueAfterReward() {

@@ -14,33 +14,37 @@ class ExampleCharacterController;
 
 namespace tumble::course_modes {
 
-/// A pad that gives whoever steps on it a higher jump, until a control restores the old one.
-class JumpReward : public Component {
+/// A pad that changes how the player who steps on it moves, until a control restores the old way.
+class RewardPad : public Component {
  public:
   Ref<course::ExampleCharacterController> ExampleCharacterController;  ///< The last player that stepped on it.
-  int new_jump_after_reward = 15;                                      ///< Metres a second.
-  int old_jump = 0;                                                    ///< Whole metres a second: the fraction is lost.
 
-  void AddValueAfterReward();
-  void MakeSpeedBeforeReward();
+  virtual void AddValueAfterReward() = 0;
+  virtual void MakeSpeedBeforeReward() = 0;
 
  private:
-  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerEnter(Collider& other) final;
+};
+
+/// A pad that gives whoever steps on it a higher jump, until a control restores the old one.
+class JumpReward : public RewardPad {
+ public:
+  int new_jump_after_reward = 15;  ///< Metres a second.
+  int old_jump = 0;                ///< Whole metres a second: the fraction is lost.
+
+  void AddValueAfterReward() override;
+  void MakeSpeedBeforeReward() override;
 };
 
 /// A pad that makes whoever steps on it run at its speed, until a control restores the old one.
-class SpeedReward : public Component {
+class SpeedReward : public RewardPad {
  public:
-  Ref<course::ExampleCharacterController> ExampleCharacterController;  ///< The last player that stepped on it.
-  int new_speed_after_reward = 20;                                     ///< Metres a second.
+  int new_speed_after_reward = 20;  ///< Metres a second.
   /// Whole metres a second: the fraction is lost. A second visit remembers the pad's own speed.
   int old_speed = 0;
 
-  void AddValueAfterReward();
-  void MakeSpeedBeforeReward();
-
- private:
-  void OnTriggerEnter(Collider& other) override;
+  void AddValueAfterReward() override;
+  void MakeSpeedBeforeReward() override;
 };
 
 /// A trail that speeds up its wearer, a bot or the player, from the moment that it first appears.

@@ -67,7 +67,11 @@ void WatchingDoll::Watch(bool watching) {
   Show(eyes, watching);
   player->IsKuklaSee = watching;
   if (!bots) return;
-  watching ? bots->StopAll() : bots->RunAll();
+  if (watching) {
+    bots->StopAll();
+  } else {
+    bots->RunAll();
+  }
 }
 
 }  // namespace tumble::course_modes

@@ -144,7 +144,11 @@ void SlapHandManager::DisableHand() {
 
 void SlapHandManager::ToggleHand() {
   if (DisableOnStart) return;
-  isHandEnabled ? DisableHand() : EnableHand();
+  if (isHandEnabled) {
+    DisableHand();
+  } else {
+    EnableHand();
+  }
 }
 
 void SlapHandManager::ActivateHandType1Temporarily() { Rent(kBoughtHand); }

@@ -61,7 +61,11 @@ void Blocks::Build(StageSite& site) const {
   for (int i = 1; i <= count; ++i) {
     const auto nth = static_cast<float>(i);
     const Vec3 top{i % 2 ? zigzag : -zigzag, site.rise * nth / climbs, from + nth * (gap + size) - size / 2};
-    crumbles&& i % 2 == 0 ? AddCrumblingFloor(site, top, Vec2(size)) : site.Floor(top, Vec2(size));
+    if (crumbles && i % 2 == 0) {
+      AddCrumblingFloor(site, top, Vec2(size));
+    } else {
+      site.Floor(top, Vec2(size));
+    }
     site.Cross(Jump, top - kForward * (size / 2 - StageSite::kMargin),
                top + kForward * (size / 2 - StageSite::kMargin));
   }

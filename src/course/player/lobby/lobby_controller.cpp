@@ -22,7 +22,12 @@ void ExampleCharacterController::SetInputs(const PlayerCharacterInputs& inputs) 
 }
 
 void ExampleCharacterController::SoundSteps(bool on) {
-  if (audioSteps && on != audioSteps->IsPlaying()) on ? audioSteps->Play() : audioSteps->Stop();
+  if (!audioSteps || on == audioSteps->IsPlaying()) return;
+  if (on) {
+    audioSteps->Play();
+  } else {
+    audioSteps->Stop();
+  }
 }
 
 void ExampleCharacterController::OnSpintDown() {
@@ -67,7 +72,11 @@ void ExampleCharacterController::Lean(Quat& rotation, float weight) {
 }
 
 void ExampleCharacterController::UpdateVelocity(Vec3& velocity, float seconds) {
-  motor_->ground().stable ? Run(velocity, seconds) : Fly(velocity, seconds);
+  if (motor_->ground().stable) {
+    Run(velocity, seconds);
+  } else {
+    Fly(velocity, seconds);
+  }
   TakeRequestedJump(velocity, seconds);
   velocity += std::exchange(addedVelocity_, {});
 }
