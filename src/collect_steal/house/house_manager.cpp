@@ -27,9 +27,7 @@ Ref<StoragePoint> FloorStorageOrder::GetStoragePointAt(int index) const {
 
 void HouseManager::OnCreate() { ClaimInstance(*this, Instance); }
 
-Ref<SaveManagerEscape> HouseManager::GetSaveManager() const {
-  return saveManager ? saveManager : SaveManagerEscape::Instance;
-}
+Ref<SaveManagerEscape> HouseManager::GetSaveManager() const { return SaveManagerEscape::Resolve(saveManager); }
 
 float HouseManager::NextFloorPrice() const {
   return baseFloorPrice * std::pow(floorPriceMultiplier, static_cast<float>(currentFloorCount - 1));

@@ -81,7 +81,7 @@ class RebirthManager : public Component {
   void OnStart() override;
 
   Routine StartUp();
-  SaveManagerEscape* Store() const;
+  Ref<SaveManagerEscape> Store() const;
   void LoadState();
   void SaveState();
   void PerformRebirth(bool keepSpeed);

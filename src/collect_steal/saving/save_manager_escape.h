@@ -63,6 +63,8 @@ class SaveManagerEscape : public Component {
       1e6f;  ///< Coins a second at level 1; the catalogue's richest gives far less.
 
   static inline Ref<SaveManagerEscape> Instance;
+  /// The store that a user with its own `saveManager` setting reads and writes: that one when set, else the scene's.
+  static Ref<SaveManagerEscape> Resolve(const Ref<SaveManagerEscape>& own) { return own ? own : Instance; }
 
   bool enableAutoSave = true;
   float autoSaveInterval = 60;  ///< Seconds of game time.

@@ -14,7 +14,7 @@ void VIPManager::OnStart() {
   ApplyVIPState();
 }
 
-Ref<SaveManagerEscape> VIPManager::Store() const { return saveManager ? saveManager : SaveManagerEscape::Instance; }
+Ref<SaveManagerEscape> VIPManager::Store() const { return SaveManagerEscape::Resolve(saveManager); }
 
 bool VIPManager::PurchaseVIP() {
   if (isVIP_) {
