@@ -180,12 +180,7 @@ void BotHoldManager::CreateVisual(const Sprite& sprite) {
 }
 
 void BotHoldManager::SpawnPickupVisual(Vec3 position, const std::string& key) {
-  if (!assetManager || key.empty()) return;
-  assetManager->LoadBrainrotSprite(key, WhileAlive(*this, [this, position](const std::optional<Sprite>& sprite) {
-                                     if (!sprite) return;
-                                     Object& popUp = MakePickupPopUp(position, spawnVisualPrefab, *sprite);
-                                     StartRoutine(AnimatePickupPopUp(popUp, spawnVisualDuration));
-                                   }));
+  SpawnPickupPopUp(*this, assetManager, position, key, spawnVisualPrefab, spawnVisualDuration);
 }
 
 void BotHoldManager::RemoveBrainrot() {

@@ -1,5 +1,6 @@
 #include "collect_steal/carrying/hand_visual.h"
 
+#include "collect_steal/catalogue/brainrot_catalogue.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -111,6 +112,17 @@ Routine AnimatePickupPopUp(Ref<Object> popUp, float duration) {
     co_await NextFrame();
   }
   if (popUp) popUp->Destroy();
+}
+
+void SpawnPickupPopUp(Component& carrier, const Ref<BrainrotAssetManager>& assets, Vec3 position,
+                      const std::string& key, const Template& prefab, const float& duration) {
+  if (!assets || key.empty()) return;
+  assets->LoadBrainrotSprite(
+      key, WhileAlive(carrier, [&carrier, position, &prefab, &duration](const std::optional<Sprite>& sprite) {
+        if (!sprite) return;
+        Object& popUp = MakePickupPopUp(position, prefab, *sprite);
+        carrier.StartRoutine(AnimatePickupPopUp(popUp, duration));
+      }));
 }
 
 }  // namespace tumble::collect_steal

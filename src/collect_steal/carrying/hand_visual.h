@@ -13,6 +13,8 @@ class Image;
 
 namespace tumble::collect_steal {
 
+class BrainrotAssetManager;
+
 /// How a carrier shows what it holds: a picture at the hold point of the skin it wears, and a pop-up where a pickup
 /// was taken. The player's carrier and the bots' share it.
 struct HandLooks {
@@ -52,5 +54,9 @@ Object& MakePickupPopUp(Vec3 position, const Template& prefab, const Sprite& spr
 /// Grows it to 1.2 times its size over the first half of `duration`, shrinks it to nothing over the second, then
 /// destroys it.
 Routine AnimatePickupPopUp(Ref<Object> popUp, float duration);
+/// Pops up the picture of `key` at `position` once `assets` gives it, while `carrier` lives, and animates it there;
+/// nothing without a catalogue or a key. `prefab` and `duration` are the carrier's settings, read when it comes.
+void SpawnPickupPopUp(Component& carrier, const Ref<BrainrotAssetManager>& assets, Vec3 position,
+                      const std::string& key, const Template& prefab, const float& duration);
 
 }  // namespace tumble::collect_steal

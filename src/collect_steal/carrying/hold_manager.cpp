@@ -152,12 +152,7 @@ void HoldManager::CreateVisual(const Sprite& sprite) {
 }
 
 void HoldManager::SpawnPickupVisual(Vec3 position, const std::string& key) {
-  if (!assetManager || key.empty()) return;
-  assetManager->LoadBrainrotSprite(key, WhileAlive(*this, [this, position](const std::optional<Sprite>& sprite) {
-                                     if (!sprite) return;
-                                     Object& popUp = MakePickupPopUp(position, spawnVisualPrefab, *sprite);
-                                     StartRoutine(AnimatePickupPopUp(popUp, spawnVisualDuration));
-                                   }));
+  SpawnPickupPopUp(*this, assetManager, position, key, spawnVisualPrefab, spawnVisualDuration);
 }
 
 void HoldManager::RemoveBrainrot() {
