@@ -60,16 +60,7 @@ Routine HoldManager::RunProgress() {
     ShowProgress(Clamp01(currentProgressTime / currentProgressDuration));
     co_await NextFrame();
   }
-  progress_ = {};
-  isProgressActive = false;
-  if (progressRoot) progressRoot->SetActive(false);
-  ShowProgress(1);
-  // Cleared before the call, so that a completion may start the next bar.
-  const auto onComplete = std::exchange(currentOnComplete, {});
-  currentOnCancel = {};
-  currentProgressSource = nullptr;
-  if (onComplete) onComplete();
-  Say("Progress completed");
+  CloseBar(true);
 }
 
 void HoldManager::CancelProgress(const Component* source) {
@@ -80,16 +71,21 @@ void HoldManager::CancelProgress(const Component* source) {
 
 void HoldManager::EndProgress() {
   progress_.Stop();
+  currentProgressTime = 0;
+  CloseBar(false);
+}
+
+void HoldManager::CloseBar(bool completed) {
   progress_ = {};
   isProgressActive = false;
-  currentProgressTime = 0;
   if (progressRoot) progressRoot->SetActive(false);
-  ShowProgress(0);
-  const auto onCancel = std::exchange(currentOnCancel, {});
-  currentOnComplete = {};
+  ShowProgress(completed ? 1 : 0);
+  // Both are cleared before the call, so that what follows may start the next bar.
+  const auto follow = std::exchange(completed ? currentOnComplete : currentOnCancel, {});
+  currentOnComplete = currentOnCancel = {};
   currentProgressSource = nullptr;
-  if (onCancel) onCancel();
-  Say("Progress cancelled");
+  if (follow) follow();
+  Say(completed ? "Progress completed" : "Progress cancelled");
 }
 
 void HoldManager::PickupBrainrot(BrainrotSpawner* spawner) {

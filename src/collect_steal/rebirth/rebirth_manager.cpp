@@ -198,25 +198,19 @@ void RebirthShopUI::OnStandardClicked() {
     if (SpeedPanelADD) SpeedPanelADD->SetActive(true);
     return;
   }
-  if (rebirthManager->TryStandardRebirth()) {
-    Play(rebirthSound);
-    if (enableLogging) Log::Info("[RebirthShopUI] Standard rebirth successful!");
-  } else {
-    Play(errorSound);
-    if (enableLogging) Log::Info("[RebirthShopUI] Standard rebirth failed - not enough speed");
-  }
-  Refresh();
+  Answer(rebirthManager->TryStandardRebirth(), "Standard rebirth successful!",
+         "Standard rebirth failed - not enough speed");
 }
 
 void RebirthShopUI::OnPremiumClicked() {
   if (!rebirthManager) return;
-  if (rebirthManager->TryPremiumRebirth()) {
-    Play(rebirthSound);
-    if (enableLogging) Log::Info("[RebirthShopUI] Premium rebirth successful! (FREE)");
-  } else {
-    Play(errorSound);
-    if (enableLogging) Log::Info("[RebirthShopUI] Premium rebirth failed - not enough speed");
-  }
+  Answer(rebirthManager->TryPremiumRebirth(), "Premium rebirth successful! (FREE)",
+         "Premium rebirth failed - not enough speed");
+}
+
+void RebirthShopUI::Answer(bool reborn, std::string_view success, std::string_view failure) {
+  Play(reborn ? rebirthSound : errorSound);
+  if (enableLogging) Log::Info("[RebirthShopUI] {}", reborn ? success : failure);
   Refresh();
 }
 

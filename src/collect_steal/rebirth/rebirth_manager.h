@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "collect_steal/saving/save_manager_escape.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
@@ -120,6 +122,8 @@ class RebirthShopUI : public Component {
   Routine FirstRefresh();
   void OnStandardClicked();
   void OnPremiumClicked();
+  /// The sound, the log line and the fresh board that follow a rebirth tried from the board.
+  void Answer(bool reborn, std::string_view success, std::string_view failure);
   void Play(const Ref<AudioClip>& clip);
 };
 
