@@ -42,11 +42,9 @@ void BotHoldManager::OnFrame() {
 }
 
 void BotHoldManager::FollowSkin() {
-  const int skin = HandVisual::CurrentSkin(botSkins);
-  if (skin < 0 || skin == currentSkinIndex_) return;
-  if (enableLogging) Log::Info("[BotHoldManager] Skin changed from {} to {}", currentSkinIndex_, skin);
-  currentSkinIndex_ = skin;
-  visual_.MoveTo(HandVisual::HoldPoint(holdPoints, skin, object()), canvasRotationOffset);
+  const std::optional<int> before =
+      visual_.FollowSkin(botSkins, holdPoints, object(), currentSkinIndex_, canvasRotationOffset);
+  if (before && enableLogging) Log::Info("[BotHoldManager] Skin changed from {} to {}", *before, currentSkinIndex_);
 }
 
 void BotHoldManager::TestDelivery() {

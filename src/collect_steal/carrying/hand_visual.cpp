@@ -1,5 +1,7 @@
 #include "collect_steal/carrying/hand_visual.h"
 
+#include <utility>
+
 #include "collect_steal/catalogue/brainrot_catalogue.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -73,6 +75,16 @@ void HandVisual::MoveTo(Object& holdPoint, Vec3 rotationOffset) {
   instance->SetParent(holdPoint, Keep::WorldPose);
   instance->transform().SetLocalPosition({});
   instance->transform().SetLocalRotation(Euler(rotationOffset));
+}
+
+std::optional<int> HandVisual::FollowSkin(const std::vector<Ref<Object>>& skins,
+                                          const std::vector<Ref<Object>>& holdPoints, Object& carrier, int& worn,
+                                          Vec3 rotationOffset) {
+  const int skin = CurrentSkin(skins);
+  if (skin < 0 || skin == worn) return std::nullopt;
+  const int before = std::exchange(worn, skin);
+  MoveTo(HoldPoint(holdPoints, skin, carrier), rotationOffset);
+  return before;
 }
 
 void HandVisual::Destroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ class HandVisual {
   void Create(const HandLooks& looks, Object& holdPoint, const Sprite& sprite);
   /// Keeps its size in the world.
   void MoveTo(Object& holdPoint, Vec3 rotationOffset);
+  /// When the skin worn is another than `worn`, moves the picture to its hold point and remembers it in `worn`; gives
+  /// the skin worn before, or nothing when none changed.
+  std::optional<int> FollowSkin(const std::vector<Ref<Object>>& skins, const std::vector<Ref<Object>>& holdPoints,
+                                Object& carrier, int& worn, Vec3 rotationOffset);
   void Destroy();
 
   Ref<Object> instance;

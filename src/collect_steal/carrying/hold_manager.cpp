@@ -167,11 +167,9 @@ void HoldManager::DropEverything() {
 }
 
 void HoldManager::OnFrame() {
-  const int skin = HandVisual::CurrentSkin(playerSkins);
-  if (skin < 0 || skin == currentSkinIndex_) return;
-  if (enableLogging) Log::Info("[HoldManager] Skin changed from {} to {}", currentSkinIndex_, skin);
-  currentSkinIndex_ = skin;
-  visual_.MoveTo(HandVisual::HoldPoint(holdPoints, skin, object()), canvasRotationOffset);
+  const std::optional<int> before =
+      visual_.FollowSkin(playerSkins, holdPoints, object(), currentSkinIndex_, canvasRotationOffset);
+  if (before && enableLogging) Log::Info("[HoldManager] Skin changed from {} to {}", *before, currentSkinIndex_);
 }
 
 }  // namespace tumble::collect_steal

@@ -83,26 +83,18 @@ void RebirthManager::ApplyJumpSpeed() {
   if (enableJumpPoints && characterController) characterController->JumpSpeed = CurrentJumpSpeed();
 }
 
-bool RebirthManager::TryStandardRebirth() {
-  const int points = CurrentSpeed();
-  if (points >= requiredSpeedForRebirth) {
-    PerformRebirth(false);
-    return true;
-  }
-  if (enableLogging) {
-    Log::Info("[RebirthManager] Cannot rebirth: current speed {} < required {}", points, requiredSpeedForRebirth);
-  }
-  return false;
-}
+bool RebirthManager::TryStandardRebirth() { return TryRebirth(false); }
 
-bool RebirthManager::TryPremiumRebirth() {
+bool RebirthManager::TryPremiumRebirth() { return TryRebirth(true); }
+
+bool RebirthManager::TryRebirth(bool premium) {
   const int points = CurrentSpeed();
   if (points >= requiredSpeedForRebirth) {
-    PerformRebirth(true);
+    PerformRebirth(premium);
     return true;
   }
   if (enableLogging) {
-    Log::Info("[RebirthManager] Cannot premium rebirth: current speed {} < required {}", points,
+    Log::Info("[RebirthManager] Cannot {}rebirth: current speed {} < required {}", premium ? "premium " : "", points,
               requiredSpeedForRebirth);
   }
   return false;

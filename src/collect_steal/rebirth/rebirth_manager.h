@@ -86,6 +86,8 @@ class RebirthManager : public Component {
   Ref<SaveManagerEscape> Store() const;
   void LoadState();
   void SaveState();
+  /// A premium rebirth keeps the speed points.
+  bool TryRebirth(bool premium);
   void PerformRebirth(bool keepSpeed);
   void ApplyJumpSpeed();
   void ShowTexts();
