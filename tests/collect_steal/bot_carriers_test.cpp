@@ -98,6 +98,7 @@ TEST_F(Carriers, HandTheirCatchToAnEmptyBotSlotOnlyOnceItsPictureHasCome) {
   EXPECT_FALSE(slot->HasBrainrot()) << "empty-handed until the picture comes";
   game.Frames(2);
   ASSERT_TRUE(hands->HasBrainrot());
+  EXPECT_TRUE(Scene::Active().FindNamed("SpawnVisual")) << "the catch pops up where it was taken";
   const Ref<Object> held = Scene::Active().FindNamed("BotBrainrotVisualCanvas");
   ASSERT_TRUE(held);
   const Canvas& panel = *held->GetBelow<Canvas>();

@@ -1,4 +1,10 @@
 #include "collect_steal/bots/bot_house.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "collect_steal/bots/bot_hold_manager.h"
 #include "collect_steal/bots/bot_storage_point.h"
 #include "collect_steal/carrying/hold_manager.h"
@@ -108,6 +114,26 @@ TEST(BotHouse, AFloorWithoutAnOrderGivesItsActiveSlotsInHierarchyOrder) {
   ASSERT_EQ(house.ActiveStoragePoints().size(), 3u);
   EXPECT_EQ(house.ActiveStoragePoints()[0]->object().name, "Slot 0");
   EXPECT_EQ(house.ActiveStoragePoints()[1]->object().name, "Slot 2");
+}
+
+TEST(BotHouse, ShuffleListReordersAListOfAnyKindAndLeavesShortOnesAsTheyAre) {
+  const std::vector<std::string> names = {"a", "b", "c", "d", "e"};
+  std::set<std::vector<std::string>> orders;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Random random(seed);
+    std::vector<std::string> shuffled = names;
+    ShuffleList(shuffled);
+    EXPECT_TRUE(std::is_permutation(shuffled.begin(), shuffled.end(), names.begin(), names.end()));
+    orders.insert(shuffled);
+  }
+  EXPECT_GT(orders.size(), 10u);
+
+  Random random(1);
+  std::vector<std::string> one = {"only"}, none;
+  ShuffleList(one);
+  ShuffleList(none);
+  EXPECT_EQ(one, std::vector<std::string>{"only"});
+  EXPECT_TRUE(none.empty());
 }
 
 TEST(BotStoragePoint, EarnsWithThePlayersRebirthMultiplier) {

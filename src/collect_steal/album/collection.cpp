@@ -46,9 +46,7 @@ void CollectionCardUI::Setup(const std::string& id, BrainrotRarity brainrotRarit
 
 void CollectionUIManager::OnCreate() { ClaimInstance(*this, Instance); }
 
-Ref<SaveManagerEscape> CollectionUIManager::Store() const {
-  return saveManager ? saveManager : SaveManagerEscape::Instance;
-}
+Ref<SaveManagerEscape> CollectionUIManager::Store() const { return SaveManagerEscape::Resolve(saveManager); }
 
 void CollectionUIManager::LoadCollection() {
   const Ref<SaveManagerEscape> store = Store();

@@ -42,11 +42,9 @@ void BotHoldManager::OnFrame() {
 }
 
 void BotHoldManager::FollowSkin() {
-  const int skin = HandVisual::CurrentSkin(botSkins);
-  if (skin < 0 || skin == currentSkinIndex_) return;
-  if (enableLogging) Log::Info("[BotHoldManager] Skin changed from {} to {}", currentSkinIndex_, skin);
-  currentSkinIndex_ = skin;
-  visual_.MoveTo(HandVisual::HoldPoint(holdPoints, skin, object()), canvasRotationOffset);
+  const std::optional<int> before =
+      visual_.FollowSkin(botSkins, holdPoints, object(), currentSkinIndex_, canvasRotationOffset);
+  if (before && enableLogging) Log::Info("[BotHoldManager] Skin changed from {} to {}", *before, currentSkinIndex_);
 }
 
 void BotHoldManager::TestDelivery() {
@@ -180,12 +178,7 @@ void BotHoldManager::CreateVisual(const Sprite& sprite) {
 }
 
 void BotHoldManager::SpawnPickupVisual(Vec3 position, const std::string& key) {
-  if (!assetManager || key.empty()) return;
-  assetManager->LoadBrainrotSprite(key, WhileAlive(*this, [this, position](const std::optional<Sprite>& sprite) {
-                                     if (!sprite) return;
-                                     Object& popUp = MakePickupPopUp(position, spawnVisualPrefab, *sprite);
-                                     StartRoutine(AnimatePickupPopUp(popUp, spawnVisualDuration));
-                                   }));
+  SpawnPickupPopUp(*this, assetManager, position, key, spawnVisualPrefab, spawnVisualDuration);
 }
 
 void BotHoldManager::RemoveBrainrot() {

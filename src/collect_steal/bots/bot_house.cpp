@@ -7,14 +7,6 @@
 
 namespace tumble::collect_steal {
 
-template <class T>
-void ShuffleList(std::vector<T>& items) {
-  for (int i = static_cast<int>(items.size()) - 1; i >= 1; --i) {
-    std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(Random::Int(0, i + 1))]);
-  }
-}
-template void ShuffleList(std::vector<int>&);
-
 Ref<BotStoragePoint> BotFloorStorageOrder::GetStoragePointAt(int index) const {
   return index < 0 || index >= StorageCount() ? nullptr : orderedStoragePoints[static_cast<size_t>(index)];
 }
@@ -116,9 +108,7 @@ int BotHouse::GetBrainrotCount() const {
 
 void BotHouseManager::OnCreate() { ClaimInstance(*this, Instance); }
 
-Ref<SaveManagerEscape> BotHouseManager::GetSaveManager() const {
-  return saveManager ? saveManager : SaveManagerEscape::Instance;
-}
+Ref<SaveManagerEscape> BotHouseManager::GetSaveManager() const { return SaveManagerEscape::Resolve(saveManager); }
 
 Ref<BotHouse> BotHouseManager::GetBotHouse(int index) const {
   return index < 0 || index >= HouseCount() ? nullptr : botHouses[static_cast<size_t>(index)];

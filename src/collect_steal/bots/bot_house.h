@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "collect_steal/catalogue/brainrot_catalogue.h"
+#include "platform/core/random.h"
 #include "platform/scene/object.h"
 
 namespace tumble::collect_steal {
@@ -93,6 +95,10 @@ class BotHouseManager : public Component {
 
 /// Fisher and Yates, from the back, with the rules' random numbers.
 template <class T>
-void ShuffleList(std::vector<T>& items);
+void ShuffleList(std::vector<T>& items) {
+  for (int i = static_cast<int>(items.size()) - 1; i >= 1; --i) {
+    std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(Random::Int(0, i + 1))]);
+  }
+}
 
 }  // namespace tumble::collect_steal

@@ -7,7 +7,6 @@
 #include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/short_number.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
@@ -22,9 +21,7 @@ namespace {
 
 constexpr int kHighestFillLevel = 5;
 
-void Show(const auto& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
+using slot::Show;
 
 Ref<BrainrotConfig> ConfigOf(BrainrotRarity rarity) {
   return BrainrotAssetManager::Instance ? BrainrotAssetManager::Instance->GetConfig(rarity) : nullptr;
@@ -34,22 +31,11 @@ Ref<BrainrotConfig> ConfigOf(BrainrotRarity rarity) {
 
 std::string BotStoragePoint::NewBotSlotId() { return "bot_" + Random::Guid().substr(0, 8); }
 
-float BotStoragePoint::CurrentIncomePerSecond() const {
-  return HasBrainrot() ? slot::IncomePerSecond(_saveManager.Get(), baseIncomePerSecond, incomeMultiplier) : 0;
-}
-
-float BotStoragePoint::CurrentUpgradePrice() const {
-  return slot::UpgradePrice(baseUpgradePrice, upgradePriceMultiplier, currentLevel);
-}
-
 void BotStoragePoint::OnCreate() {
   const Ref<BotHouseManager> houses = object().GetAbove<BotHouseManager>();
   _saveManager = houses ? houses->GetSaveManager() : SaveManagerEscape::Instance;
   if (canvas) canvas->SetEnabled(true);
-  if (!audioSource) {
-    audioSource = object().Add<AudioSource>();
-    audioSource->positional = true;
-  }
+  slot::AddSoundWhenUnset(*this, audioSource);
 }
 
 void BotStoragePoint::OnStart() {
@@ -118,23 +104,14 @@ bool BotStoragePoint::InstallBrainrotFromBot(BrainrotRarity rarity, const std::s
 }
 
 void BotStoragePoint::Clear() {
-  installedBrainrotId.clear();
-  installedImageKey.clear();
-  installedRarity = BrainrotRarity::Common;
-  baseIncomePerSecond = 0;
-  currentLevel = 1;
-  accumulatedMoney = 0;
-  incomeMultiplier = 1;
+  Empty();
   if (brainrotImage) brainrotImage->SetSprite({});
   UpdateUI();
 }
 
 void BotStoragePoint::OnFrame() {
   if (HasBrainrot()) {
-    if (slot::SecondPassed(incomeTimer)) {
-      const float income = CurrentIncomePerSecond();
-      if (slot::AddIncome(accumulatedMoney, income, income * maxAccumulationMinutes * 60)) RefreshMoneyText();
-    }
+    if (Earn()) RefreshMoneyText();
     if (slot::RetryPictureNow(brainrotImage, installedImageKey, _imageRetryCount)) LoadBrainrotImage();
   }
   if (slot::PanelDue(enableBillboard, billboardUpdateInterval)) OrderPanel();
@@ -184,29 +161,21 @@ void BotStoragePoint::Steal() {
 
 void BotStoragePoint::CollectMoney() {
   if (!slot::PayOut(moneyManager.Get(), accumulatedMoney)) return;
-  Play(collectMoneySound);
+  slot::Play(audioSource, collectMoneySound);
   RefreshMoneyText();
 }
 
 bool BotStoragePoint::TryUpgrade() {
-  if (!HasBrainrot() || !moneyManager) return false;
-  if (!slot::PayForUpgrade(*moneyManager, CurrentUpgradePrice())) return false;
-  currentLevel = SaturatedSum(currentLevel, 1);
-  incomeMultiplier *= incomeMultiplierPerLevel;
-  Play(upgradeSound);
+  if (!BuyLevel(moneyManager.Get())) return false;
+  slot::Play(audioSource, upgradeSound);
   UpdateUI();
   return true;
 }
 
 bool BotStoragePoint::TrySell() {
-  if (!HasBrainrot() || !moneyManager) return false;
-  slot::PaySale(*moneyManager, SellPrice(), accumulatedMoney);
+  if (!Sell(moneyManager.Get())) return false;
   Clear();
   return true;
-}
-
-void BotStoragePoint::Play(const Ref<AudioClip>& clip) {
-  if (clip && audioSource) audioSource->PlayOnce(clip);
 }
 
 // The panel.

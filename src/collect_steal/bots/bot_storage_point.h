@@ -2,35 +2,23 @@
 
 #include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "collect_steal/catalogue/brainrot_catalogue.h"
+#include "collect_steal/house/slot_shared.h"
 #include "platform/scene/object.h"
 
 namespace tumble {
-class AudioClip;
-class AudioSource;
-class Button;
-class Camera;
-class Canvas;
 class Collider;
-class Image;
-class Label;
-}  // namespace tumble
-
-namespace tumble::shell {
-class MoneyManager;
 }
 
 namespace tumble::collect_steal {
 
 class HoldManager;
-class SaveManagerEscape;
 
 /// One slot of a bot's house. The house fills it when the scene starts, and carrier bots bring collectibles from the
 /// field into it when it is empty. The player steals what it holds by standing a second in it. Nothing of it is saved.
-class BotStoragePoint : public Component {
+/// What comes into it is given a new id, "bot_" and eight hexadecimal digits.
+class BotStoragePoint : public Component, public slot::Economy {
  public:
   Ref<shell::MoneyManager> moneyManager;  ///< For the coin operations only, which nothing in play calls.
   Ref<Canvas> canvas;
@@ -40,12 +28,7 @@ class BotStoragePoint : public Component {
   Ref<Image> brainrotImage;
   Ref<Image> extractProgressBarFill;          ///< Shown empty at start.
   std::vector<Ref<Object>> rarityIndicators;  ///< By rarity number.
-  float maxAccumulationMinutes = 5;
-  float incomeMultiplierPerLevel = 1.5f;
-  float baseUpgradePrice = 100;
-  float upgradePriceMultiplier = 1.8f;
-  float sellMinutesMultiplier = 5;
-  float holdTimeToExtract = 1;  ///< Seconds of standing in it to steal.
+  float holdTimeToExtract = 1;                ///< Seconds of standing in it to steal.
   std::string playerTag = "Player";
   Ref<AudioClip> collectMoneySound, upgradeSound;
   Ref<AudioSource> audioSource;  ///< Made when unset.
@@ -53,36 +36,19 @@ class BotStoragePoint : public Component {
   bool enableBillboard = true;
   int billboardUpdateInterval = 2;  ///< Frames.
 
-  std::string installedBrainrotId;  ///< "bot_" and eight hexadecimal digits; empty for an empty slot.
-  BrainrotRarity installedRarity = BrainrotRarity::Common;
-  std::string installedImageKey;
-  float baseIncomePerSecond = 0;
-  int currentLevel = 1;
-  float accumulatedMoney = 0;
-  float incomeMultiplier = 1;
   Ref<HoldManager> playerHoldManager;
-  float incomeTimer = 0;
 
-  bool HasBrainrot() const { return !installedBrainrotId.empty(); }
   const std::string& BrainrotId() const { return installedBrainrotId; }
   BrainrotRarity Rarity() const { return installedRarity; }
   const std::string& ImageKey() const { return installedImageKey; }
   int Level() const { return currentLevel; }
   float BaseIncomePerSecond() const { return baseIncomePerSecond; }
-  /// With the player's rebirth multiplier.
-  float CurrentIncomePerSecond() const;
-  float MaxAccumulatedMoney() const { return CurrentIncomePerSecond() * maxAccumulationMinutes * 60; }
-  float CurrentUpgradePrice() const;
-  float SellPrice() const { return sellMinutesMultiplier * 60 * CurrentIncomePerSecond(); }
 
   /// A random collectible of the rarity at a random level of 1 to 5, over whatever the slot holds.
   void SetupWithBrainrot(BrainrotRarity rarity);
   /// A carrier's delivery at level 1; false when the slot is full. An income of 0 or less is rolled anew.
   bool InstallBrainrotFromBot(BrainrotRarity rarity, const std::string& imageKey, float incomePerSecond);
   void Clear();
-  std::tuple<std::string, BrainrotRarity, std::string> GetInstalledBrainrotData() const {
-    return {installedBrainrotId, installedRarity, installedImageKey};
-  }
   void CollectMoney();
   bool TryUpgrade();
   bool TrySell();
@@ -104,9 +70,7 @@ class BotStoragePoint : public Component {
   void LoadBrainrotImage();
   void RefreshMoneyText();
   void OrderPanel();
-  void Play(const Ref<AudioClip>& clip);
 
-  Ref<SaveManagerEscape> _saveManager;
   float _lastDisplayedMoney = std::numeric_limits<float>::lowest();
   int _imageRetryCount = 0;
 };

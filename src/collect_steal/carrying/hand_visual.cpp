@@ -1,5 +1,8 @@
 #include "collect_steal/carrying/hand_visual.h"
 
+#include <utility>
+
+#include "collect_steal/catalogue/brainrot_catalogue.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -74,6 +77,16 @@ void HandVisual::MoveTo(Object& holdPoint, Vec3 rotationOffset) {
   instance->transform().SetLocalRotation(Euler(rotationOffset));
 }
 
+std::optional<int> HandVisual::FollowSkin(const std::vector<Ref<Object>>& skins,
+                                          const std::vector<Ref<Object>>& holdPoints, Object& carrier, int& worn,
+                                          Vec3 rotationOffset) {
+  const int skin = CurrentSkin(skins);
+  if (skin < 0 || skin == worn) return std::nullopt;
+  const int before = std::exchange(worn, skin);
+  MoveTo(HoldPoint(holdPoints, skin, carrier), rotationOffset);
+  return before;
+}
+
 void HandVisual::Destroy() {
   if (instance) instance->Destroy();
   instance = nullptr;
@@ -111,6 +124,17 @@ Routine AnimatePickupPopUp(Ref<Object> popUp, float duration) {
     co_await NextFrame();
   }
   if (popUp) popUp->Destroy();
+}
+
+void SpawnPickupPopUp(Component& carrier, const Ref<BrainrotAssetManager>& assets, Vec3 position,
+                      const std::string& key, const Template& prefab, const float& duration) {
+  if (!assets || key.empty()) return;
+  assets->LoadBrainrotSprite(
+      key, WhileAlive(carrier, [&carrier, position, &prefab, &duration](const std::optional<Sprite>& sprite) {
+        if (!sprite) return;
+        Object& popUp = MakePickupPopUp(position, prefab, *sprite);
+        carrier.StartRoutine(AnimatePickupPopUp(popUp, duration));
+      }));
 }
 
 }  // namespace tumble::collect_steal

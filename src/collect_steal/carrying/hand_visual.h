@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ class Image;
 }  // namespace tumble
 
 namespace tumble::collect_steal {
+
+class BrainrotAssetManager;
 
 /// How a carrier shows what it holds: a picture at the hold point of the skin it wears, and a pop-up where a pickup
 /// was taken. The player's carrier and the bots' share it.
@@ -40,6 +43,10 @@ class HandVisual {
   void Create(const HandLooks& looks, Object& holdPoint, const Sprite& sprite);
   /// Keeps its size in the world.
   void MoveTo(Object& holdPoint, Vec3 rotationOffset);
+  /// When the skin worn is another than `worn`, moves the picture to its hold point and remembers it in `worn`; gives
+  /// the skin worn before, or nothing when none changed.
+  std::optional<int> FollowSkin(const std::vector<Ref<Object>>& skins, const std::vector<Ref<Object>>& holdPoints,
+                                Object& carrier, int& worn, Vec3 rotationOffset);
   void Destroy();
 
   Ref<Object> instance;
@@ -52,5 +59,9 @@ Object& MakePickupPopUp(Vec3 position, const Template& prefab, const Sprite& spr
 /// Grows it to 1.2 times its size over the first half of `duration`, shrinks it to nothing over the second, then
 /// destroys it.
 Routine AnimatePickupPopUp(Ref<Object> popUp, float duration);
+/// Pops up the picture of `key` at `position` once `assets` gives it, while `carrier` lives, and animates it there;
+/// nothing without a catalogue or a key. `prefab` and `duration` are the carrier's settings, read when it comes.
+void SpawnPickupPopUp(Component& carrier, const Ref<BrainrotAssetManager>& assets, Vec3 position,
+                      const std::string& key, const Template& prefab, const float& duration);
 
 }  // namespace tumble::collect_steal

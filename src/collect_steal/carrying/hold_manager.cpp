@@ -60,16 +60,7 @@ Routine HoldManager::RunProgress() {
     ShowProgress(Clamp01(currentProgressTime / currentProgressDuration));
     co_await NextFrame();
   }
-  progress_ = {};
-  isProgressActive = false;
-  if (progressRoot) progressRoot->SetActive(false);
-  ShowProgress(1);
-  // Cleared before the call, so that a completion may start the next bar.
-  const auto onComplete = std::exchange(currentOnComplete, {});
-  currentOnCancel = {};
-  currentProgressSource = nullptr;
-  if (onComplete) onComplete();
-  Say("Progress completed");
+  CloseBar(true);
 }
 
 void HoldManager::CancelProgress(const Component* source) {
@@ -80,16 +71,21 @@ void HoldManager::CancelProgress(const Component* source) {
 
 void HoldManager::EndProgress() {
   progress_.Stop();
+  currentProgressTime = 0;
+  CloseBar(false);
+}
+
+void HoldManager::CloseBar(bool completed) {
   progress_ = {};
   isProgressActive = false;
-  currentProgressTime = 0;
   if (progressRoot) progressRoot->SetActive(false);
-  ShowProgress(0);
-  const auto onCancel = std::exchange(currentOnCancel, {});
-  currentOnComplete = {};
+  ShowProgress(completed ? 1 : 0);
+  // Both are cleared before the call, so that what follows may start the next bar.
+  const auto follow = std::exchange(completed ? currentOnComplete : currentOnCancel, {});
+  currentOnComplete = currentOnCancel = {};
   currentProgressSource = nullptr;
-  if (onCancel) onCancel();
-  Say("Progress cancelled");
+  if (follow) follow();
+  Say(completed ? "Progress completed" : "Progress cancelled");
 }
 
 void HoldManager::PickupBrainrot(BrainrotSpawner* spawner) {
@@ -152,12 +148,7 @@ void HoldManager::CreateVisual(const Sprite& sprite) {
 }
 
 void HoldManager::SpawnPickupVisual(Vec3 position, const std::string& key) {
-  if (!assetManager || key.empty()) return;
-  assetManager->LoadBrainrotSprite(key, WhileAlive(*this, [this, position](const std::optional<Sprite>& sprite) {
-                                     if (!sprite) return;
-                                     Object& popUp = MakePickupPopUp(position, spawnVisualPrefab, *sprite);
-                                     StartRoutine(AnimatePickupPopUp(popUp, spawnVisualDuration));
-                                   }));
+  SpawnPickupPopUp(*this, assetManager, position, key, spawnVisualPrefab, spawnVisualDuration);
 }
 
 void HoldManager::RemoveBrainrot() {
@@ -176,11 +167,9 @@ void HoldManager::DropEverything() {
 }
 
 void HoldManager::OnFrame() {
-  const int skin = HandVisual::CurrentSkin(playerSkins);
-  if (skin < 0 || skin == currentSkinIndex_) return;
-  if (enableLogging) Log::Info("[HoldManager] Skin changed from {} to {}", currentSkinIndex_, skin);
-  currentSkinIndex_ = skin;
-  visual_.MoveTo(HandVisual::HoldPoint(holdPoints, skin, object()), canvasRotationOffset);
+  const std::optional<int> before =
+      visual_.FollowSkin(playerSkins, holdPoints, object(), currentSkinIndex_, canvasRotationOffset);
+  if (before && enableLogging) Log::Info("[HoldManager] Skin changed from {} to {}", *before, currentSkinIndex_);
 }
 
 }  // namespace tumble::collect_steal

@@ -90,6 +90,8 @@ class HoldManager : public Component {
   Routine RunProgress();
   void ShowProgress(float share);
   void EndProgress();
+  /// Hides the bar, full when it `completed`, else empty, and calls what was to follow that end.
+  void CloseBar(bool completed);
   HandLooks Looks();
   void CreateVisual(const Sprite& sprite);
   void SpawnPickupVisual(Vec3 position, const std::string& key);

@@ -27,9 +27,7 @@ Ref<StoragePoint> FloorStorageOrder::GetStoragePointAt(int index) const {
 
 void HouseManager::OnCreate() { ClaimInstance(*this, Instance); }
 
-Ref<SaveManagerEscape> HouseManager::GetSaveManager() const {
-  return saveManager ? saveManager : SaveManagerEscape::Instance;
-}
+Ref<SaveManagerEscape> HouseManager::GetSaveManager() const { return SaveManagerEscape::Resolve(saveManager); }
 
 float HouseManager::NextFloorPrice() const {
   return baseFloorPrice * std::pow(floorPriceMultiplier, static_cast<float>(currentFloorCount - 1));
@@ -275,12 +273,7 @@ bool HouseManager::TryPurchaseFloor() {
     Log::Error("[HouseManager] MoneyManager is null!");
     return false;
   }
-  const float price = NextFloorPrice();
-  if (!CanPay(price, moneyManager->Bucks)) {
-    Say("[HouseManager] Not enough money for floor. Need: {}, Have: {}", price, moneyManager->Bucks);
-    return false;
-  }
-  moneyManager->RemoveCurrency(RoundToInt(price));
+  if (!Charge(NextFloorPrice(), "floor")) return false;
   ++currentFloorCount;
   currentUpgradeFloor = currentFloorCount;
   SpawnFloor(currentFloorCount, true);
@@ -295,6 +288,15 @@ bool HouseManager::TryPurchaseFloor() {
   Play(purchaseFloorSound);
   UpdateUI();
   Say("[HouseManager] Purchased floor {}", currentFloorCount);
+  return true;
+}
+
+bool HouseManager::Charge(float price, std::string_view what) {
+  if (!CanPay(price, moneyManager->Bucks)) {
+    Say("[HouseManager] Not enough money for {}. Need: {}, Have: {}", what, price, moneyManager->Bucks);
+    return false;
+  }
+  moneyManager->RemoveCurrency(RoundToInt(price));
   return true;
 }
 
@@ -313,12 +315,7 @@ bool HouseManager::TryUnlockNextStoragePoint() {
     Say("[HouseManager] All storage points on floor {} are already unlocked", currentUpgradeFloor);
     return false;
   }
-  const float price = NextStorageUnlockPrice();
-  if (!CanPay(price, moneyManager->Bucks)) {
-    Say("[HouseManager] Not enough money for storage unlock. Need: {}, Have: {}", price, moneyManager->Bucks);
-    return false;
-  }
-  moneyManager->RemoveCurrency(RoundToInt(price));
+  if (!Charge(NextStorageUnlockPrice(), "storage unlock")) return false;
   if (const Ref<StoragePoint>& slot = slots[static_cast<size_t>(index)]) slot->object().SetActive(true);
   unlockedStoragePerFloor[currentUpgradeFloor] = index + 1;
   ++totalUnlockedStorage;

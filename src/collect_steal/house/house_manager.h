@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -111,6 +112,8 @@ class HouseManager : public Component {
   std::vector<Ref<StoragePoint>> OrderedSlotsOf(const Object* floor) const;
   void ApplyUnlocks();
   void Play(const Ref<AudioClip>& clip);
+  /// Takes `price` from the wallet, which must be set; false, and a line saying so, when it cannot be paid.
+  bool Charge(float price, std::string_view what);
   template <class... Args>
   void Say(fmt::format_string<Args...> format, Args&&... args) const {
     if (enableLogging) Log::Info(format, std::forward<Args>(args)...);

@@ -6,6 +6,7 @@
 #include "collect_steal/coins.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/short_number.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/canvas.h"
@@ -21,6 +22,51 @@ constexpr int kPictureRetries = 3;
 constexpr int kFramesBetweenRetries = 60;
 
 }  // namespace
+
+float Economy::CurrentIncomePerSecond() const {
+  return HasBrainrot() ? IncomePerSecond(_saveManager.Get(), baseIncomePerSecond, incomeMultiplier) : 0;
+}
+
+float Economy::CurrentUpgradePrice() const {
+  return UpgradePrice(baseUpgradePrice, upgradePriceMultiplier, currentLevel);
+}
+
+bool Economy::Earn() {
+  return SecondPassed(incomeTimer) && AddIncome(accumulatedMoney, CurrentIncomePerSecond(), MaxAccumulatedMoney());
+}
+
+void Economy::Empty() {
+  installedBrainrotId.clear();
+  installedImageKey.clear();
+  installedRarity = BrainrotRarity::Common;
+  baseIncomePerSecond = 0;
+  currentLevel = 1;
+  accumulatedMoney = 0;
+  incomeMultiplier = 1;
+}
+
+bool Economy::BuyLevel(shell::MoneyManager* wallet) {
+  if (!HasBrainrot() || !wallet || !PayForUpgrade(*wallet, CurrentUpgradePrice())) return false;
+  currentLevel = SaturatedSum(currentLevel, 1);
+  incomeMultiplier *= incomeMultiplierPerLevel;
+  return true;
+}
+
+bool Economy::Sell(shell::MoneyManager* wallet) {
+  if (!HasBrainrot() || !wallet) return false;
+  PaySale(*wallet, SellPrice(), accumulatedMoney);
+  return true;
+}
+
+void AddSoundWhenUnset(Component& owner, Ref<AudioSource>& source) {
+  if (source) return;
+  source = owner.object().Add<AudioSource>();
+  source->positional = true;
+}
+
+void Play(const Ref<AudioSource>& source, const Ref<AudioClip>& clip) {
+  if (clip && source) source->PlayOnce(clip);
+}
 
 float LevelMultiplier(float perLevel, int level) { return std::pow(perLevel, static_cast<float>(level - 1)); }
 

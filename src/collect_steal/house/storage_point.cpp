@@ -10,7 +10,6 @@
 #include "collect_steal/rebirth/rebirth_manager.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/short_number.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/wall_clock.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
@@ -24,9 +23,7 @@
 namespace tumble::collect_steal {
 namespace {
 
-void Show(const auto& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
+using slot::Show;
 
 /// Whether the point lies in the zone: a sphere by its scaled radius, anything else by its box.
 bool Contains(const Collider& zone, Vec3 point) {
@@ -56,23 +53,12 @@ int StoragePointIdAt(Vec3 position) {
   return signedHash >= 0 ? signedHash : static_cast<int32_t>(0u - hash);
 }
 
-float StoragePoint::CurrentIncomePerSecond() const {
-  return HasBrainrot() ? slot::IncomePerSecond(_saveManager.Get(), baseIncomePerSecond, incomeMultiplier) : 0;
-}
-
-float StoragePoint::CurrentUpgradePrice() const {
-  return slot::UpgradePrice(baseUpgradePrice, upgradePriceMultiplier, currentLevel);
-}
-
 void StoragePoint::OnCreate() {
   storagePointId = StoragePointIdAt(transform().position());
   const Ref<HouseManager> house = object().GetAbove<HouseManager>();
   _saveManager = house ? house->GetSaveManager() : SaveManagerEscape::Instance;
   if (canvas) canvas->SetEnabled(true);
-  if (!audioSource) {
-    audioSource = object().Add<AudioSource>();
-    audioSource->positional = true;
-  }
+  slot::AddSoundWhenUnset(*this, audioSource);
 }
 
 void StoragePoint::OnStart() {
@@ -138,10 +124,7 @@ void StoragePoint::SaveState() {
 
 void StoragePoint::OnFrame() {
   if (HasBrainrot()) {
-    if (slot::SecondPassed(incomeTimer)) {
-      const float cap = MaxAccumulatedMoney();
-      if (slot::AddIncome(accumulatedMoney, CurrentIncomePerSecond(), cap)) RefreshMoneyText();
-    }
+    if (Earn()) RefreshMoneyText();
     if (slot::RetryPictureNow(brainrotImage, installedImageKey, _imageRetryCount)) LoadBrainrotImage();
   }
   if (slot::PanelDue(enableBillboard, billboardUpdateInterval)) OrderPanel();
@@ -167,13 +150,7 @@ void StoragePoint::InstallBrainrot(const std::string& brainrotId, BrainrotRarity
 }
 
 void StoragePoint::ClearBrainrot() {
-  installedBrainrotId.clear();
-  installedImageKey.clear();
-  installedRarity = BrainrotRarity::Common;
-  baseIncomePerSecond = 0;
-  currentLevel = 1;
-  accumulatedMoney = 0;
-  incomeMultiplier = 1;
+  Empty();
   if (brainrotImage) brainrotImage->SetSprite({});
   UpdateUI();
   SaveState();
@@ -181,31 +158,23 @@ void StoragePoint::ClearBrainrot() {
 
 void StoragePoint::CollectMoney() {
   if (!slot::PayOut(moneyManager.Get(), accumulatedMoney)) return;
-  Play(collectMoneySound);
+  slot::Play(audioSource, collectMoneySound);
   RefreshMoneyText();
   SaveState();
 }
 
 bool StoragePoint::TryUpgrade() {
-  if (!HasBrainrot() || !moneyManager) return false;
-  if (!slot::PayForUpgrade(*moneyManager, CurrentUpgradePrice())) return false;
-  currentLevel = SaturatedSum(currentLevel, 1);
-  incomeMultiplier *= incomeMultiplierPerLevel;
-  Play(upgradeSound);
+  if (!BuyLevel(moneyManager.Get())) return false;
+  slot::Play(audioSource, upgradeSound);
   UpdateUI();
   SaveState();
   return true;
 }
 
 bool StoragePoint::TrySell() {
-  if (!HasBrainrot() || !moneyManager) return false;
-  slot::PaySale(*moneyManager, SellPrice(), accumulatedMoney);
+  if (!Sell(moneyManager.Get())) return false;
   ClearBrainrot();
   return true;
-}
-
-void StoragePoint::Play(const Ref<AudioClip>& clip) {
-  if (clip && audioSource) audioSource->PlayOnce(clip);
 }
 
 // Visitors.

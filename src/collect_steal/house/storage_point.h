@@ -2,25 +2,13 @@
 
 #include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "collect_steal/catalogue/brainrot_catalogue.h"
+#include "collect_steal/house/slot_shared.h"
 #include "platform/scene/object.h"
 
 namespace tumble {
-class AudioClip;
-class AudioSource;
-class Button;
-class Camera;
-class Canvas;
 class Collider;
-class Image;
-class Label;
-}  // namespace tumble
-
-namespace tumble::shell {
-class MoneyManager;
 }
 
 namespace tumble::collect_steal {
@@ -28,7 +16,6 @@ namespace tumble::collect_steal {
 class HoldManager;
 class HouseManager;
 class MoneyCollectionTrigger;
-class SaveManagerEscape;
 
 /// The id of a slot standing at `position`: a hash of its position to the hundredth of a metre. Two slots on the same
 /// spot would share a record, and a slot that moves loses its own.
@@ -42,7 +29,7 @@ int StoragePointIdAt(Vec3 position);
 /// It saves itself, under an id made from where it stands when it is first shown: keep slots where they are. It saves
 /// after every change and when it is destroyed, but never before it has loaded, so that a slot that goes early does not
 /// write itself empty over what it held.
-class StoragePoint : public Component {
+class StoragePoint : public Component, public slot::Economy {
  public:
   Ref<shell::MoneyManager> moneyManager;
   Ref<Canvas> canvas;  ///< The slot's panel in the world.
@@ -57,12 +44,7 @@ class StoragePoint : public Component {
   Ref<Collider> installTriggerCollider, extractTriggerCollider;
   Ref<Collider> moneyCollectionCollider;               ///< Unset, the install zone collects.
   Ref<MoneyCollectionTrigger> moneyCollectionTrigger;  ///< Set, coins are collected only there.
-  float maxAccumulationMinutes = 5;                    ///< Of income.
-  float incomeMultiplierPerLevel = 1.5f;
-  float baseUpgradePrice = 100;  ///< Coins, at level 1.
-  float upgradePriceMultiplier = 1.8f;
-  float sellMinutesMultiplier = 5;  ///< Minutes of income that a sale pays.
-  float holdTimeToInteract = 1;     ///< Seconds of standing in the slot.
+  float holdTimeToInteract = 1;                        ///< Seconds of standing in the slot.
   std::string playerTag = "Player";
   Ref<AudioClip> collectMoneySound, upgradeSound;
   Ref<AudioSource> audioSource;     ///< Made when unset.
@@ -70,30 +52,13 @@ class StoragePoint : public Component {
   int billboardUpdateInterval = 2;  ///< Frames.
   bool enableLogging = false;
 
-  int storagePointId = -1;          ///< Fixed when it is first created.
-  std::string installedBrainrotId;  ///< Empty for an empty slot.
-  BrainrotRarity installedRarity = BrainrotRarity::Common;
-  std::string installedImageKey;
-  float baseIncomePerSecond = 0;  ///< Coins a second at level 1.
-  int currentLevel = 1;
-  float accumulatedMoney = 0;  ///< Coins waiting.
-  float incomeMultiplier = 1;  ///< Of the level.
+  int storagePointId = -1;  ///< Fixed when it is first created.
   bool isPlayerInInstallRange = false, isPlayerInExtractRange = false, isPlayerInCollectRange = false;
   bool moneyCollectedThisVisit = false;
   Ref<HoldManager> playerHoldManager;  ///< Found at the first visit.
   Ref<Object> playerTransform;         ///< Who came in last.
-  float incomeTimer = 0;               ///< Seconds since the last income.
 
-  bool HasBrainrot() const { return !installedBrainrotId.empty(); }
-  /// Read with the rebirth multiplier from the store at every evaluation, so a rebirth changes it at once.
-  float CurrentIncomePerSecond() const;
-  float MaxAccumulatedMoney() const { return CurrentIncomePerSecond() * maxAccumulationMinutes * 60; }
-  float CurrentUpgradePrice() const;
-  float SellPrice() const { return sellMinutesMultiplier * 60 * CurrentIncomePerSecond(); }
   int StoragePointId() const { return storagePointId; }
-  std::tuple<std::string, BrainrotRarity, std::string> GetInstalledBrainrotData() const {
-    return {installedBrainrotId, installedRarity, installedImageKey};
-  }
   /// It has read its record; until then it neither takes visitors nor saves.
   bool IsLoaded() const { return loaded_; }
 
@@ -128,9 +93,7 @@ class StoragePoint : public Component {
   void LoadBrainrotImage();
   void RefreshMoneyText();
   void OrderPanel();
-  void Play(const Ref<AudioClip>& clip);
 
-  Ref<SaveManagerEscape> _saveManager;
   Ref<Camera> _cachedCamera;
   float _lastDisplayedMoney = std::numeric_limits<float>::lowest();
   int _imageRetryCount = 0;

@@ -1,8 +1,10 @@
 #include "collect_steal/rebirth/rebirth_manager.h"
 
+#include "collect_steal/on_press.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/scene_singleton.h"
 #include "collect_steal/speed/player_speed_manager.h"
+#include "collect_steal/start_up.h"
 #include "course/player/walking_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/text.h"
@@ -11,16 +13,6 @@
 #include "platform/ui/label.h"
 
 namespace tumble::collect_steal {
-namespace {
-
-void Replace(const Ref<Button>& button, Component& owner, std::function<void()> action) {
-  if (!button) return;
-  button->onClick.Clear();
-  button->onClick.Subscribe(owner, std::move(action));
-}
-
-}  // namespace
-
 std::string RebirthManager::MultiplierText(float multiplier, char letter) {
   return ReplaceAll(FixedText(multiplier, 1), ".", ",") + letter;
 }
@@ -29,9 +21,7 @@ void RebirthManager::OnCreate() { ClaimInstance(*this, Instance); }
 
 void RebirthManager::OnStart() { StartRoutine(StartUp()); }
 
-SaveManagerEscape* RebirthManager::Store() const {
-  return saveManager ? saveManager.Get() : SaveManagerEscape::Instance.Get();
-}
+Ref<SaveManagerEscape> RebirthManager::Store() const { return SaveManagerEscape::Resolve(saveManager); }
 
 int RebirthManager::CurrentSpeed() const { return speedManager ? speedManager->currentSpeedPoints : 0; }
 
@@ -45,11 +35,7 @@ float RebirthManager::CurrentJumpSpeed() const {
 }
 
 Routine RebirthManager::StartUp() {
-  float waited = 0;
-  while (!Store() && waited < 5) {
-    co_await NextFrame();
-    waited += Time::Delta();
-  }
+  co_await WaitWhile([this] { return !Store(); }, kStoreWaitSeconds);
   LoadState();
   isInitialized = true;
   if (speedManager) speedManager->OnSpeedPointsChanged.Subscribe(*this, [this](int) { OnRebirthDataChanged.Raise(); });
@@ -62,7 +48,7 @@ Routine RebirthManager::StartUp() {
 }
 
 void RebirthManager::LoadState() {
-  if (SaveManagerEscape* store = Store()) {
+  if (const Ref<SaveManagerEscape> store = Store()) {
     currentMultiplier = store->LoadRebirthMultiplier();
     rebirthCount = store->LoadRebirthCount();
     requiredSpeedForRebirth = store->LoadRequiredSpeedForRebirth();
@@ -80,7 +66,7 @@ void RebirthManager::LoadState() {
 }
 
 void RebirthManager::SaveState() {
-  SaveManagerEscape* store = Store();
+  const Ref<SaveManagerEscape> store = Store();
   if (!store) return;
   store->SaveRebirthMultiplier(currentMultiplier);
   store->SaveRebirthCount(rebirthCount);
@@ -97,26 +83,18 @@ void RebirthManager::ApplyJumpSpeed() {
   if (enableJumpPoints && characterController) characterController->JumpSpeed = CurrentJumpSpeed();
 }
 
-bool RebirthManager::TryStandardRebirth() {
-  const int points = CurrentSpeed();
-  if (points >= requiredSpeedForRebirth) {
-    PerformRebirth(false);
-    return true;
-  }
-  if (enableLogging) {
-    Log::Info("[RebirthManager] Cannot rebirth: current speed {} < required {}", points, requiredSpeedForRebirth);
-  }
-  return false;
-}
+bool RebirthManager::TryStandardRebirth() { return TryRebirth(false); }
 
-bool RebirthManager::TryPremiumRebirth() {
+bool RebirthManager::TryPremiumRebirth() { return TryRebirth(true); }
+
+bool RebirthManager::TryRebirth(bool premium) {
   const int points = CurrentSpeed();
   if (points >= requiredSpeedForRebirth) {
-    PerformRebirth(true);
+    PerformRebirth(premium);
     return true;
   }
   if (enableLogging) {
-    Log::Info("[RebirthManager] Cannot premium rebirth: current speed {} < required {}", points,
+    Log::Info("[RebirthManager] Cannot {}rebirth: current speed {} < required {}", premium ? "premium " : "", points,
               requiredSpeedForRebirth);
   }
   return false;
@@ -149,10 +127,10 @@ void RebirthShopUI::OnCreate() {
 }
 
 void RebirthShopUI::OnStart() {
-  Replace(openPanelButton, *this, [this] { OpenPanel(); });
-  Replace(closePanelButton, *this, [this] { ClosePanel(); });
-  Replace(standardRebirthButton, *this, [this] { OnStandardClicked(); });
-  Replace(premiumRebirthButton, *this, [this] { OnPremiumClicked(); });
+  ReplaceOnPress(openPanelButton, this, [this] { OpenPanel(); });
+  ReplaceOnPress(closePanelButton, this, [this] { ClosePanel(); });
+  ReplaceOnPress(standardRebirthButton, this, [this] { OnStandardClicked(); });
+  ReplaceOnPress(premiumRebirthButton, this, [this] { OnPremiumClicked(); });
   if (premiumButtonText) premiumButtonText->SetText("FREE");
   if (rebirthManager) {
     rebirthManager->OnRebirthDataChanged.Subscribe(*this, &RebirthShopUI::Refresh);
@@ -166,11 +144,7 @@ void RebirthShopUI::OnStart() {
 
 Routine RebirthShopUI::FirstRefresh() {
   co_await NextFrame();
-  float waited = 0;
-  while (rebirthManager && rebirthManager->currentMultiplier == 0 && waited < 2) {
-    co_await NextFrame();
-    waited += Time::Delta();
-  }
+  co_await WaitWhile([this] { return rebirthManager && rebirthManager->currentMultiplier == 0; }, kFiguresWaitSeconds);
   Refresh();
 }
 
@@ -216,25 +190,19 @@ void RebirthShopUI::OnStandardClicked() {
     if (SpeedPanelADD) SpeedPanelADD->SetActive(true);
     return;
   }
-  if (rebirthManager->TryStandardRebirth()) {
-    Play(rebirthSound);
-    if (enableLogging) Log::Info("[RebirthShopUI] Standard rebirth successful!");
-  } else {
-    Play(errorSound);
-    if (enableLogging) Log::Info("[RebirthShopUI] Standard rebirth failed - not enough speed");
-  }
-  Refresh();
+  Answer(rebirthManager->TryStandardRebirth(), "Standard rebirth successful!",
+         "Standard rebirth failed - not enough speed");
 }
 
 void RebirthShopUI::OnPremiumClicked() {
   if (!rebirthManager) return;
-  if (rebirthManager->TryPremiumRebirth()) {
-    Play(rebirthSound);
-    if (enableLogging) Log::Info("[RebirthShopUI] Premium rebirth successful! (FREE)");
-  } else {
-    Play(errorSound);
-    if (enableLogging) Log::Info("[RebirthShopUI] Premium rebirth failed - not enough speed");
-  }
+  Answer(rebirthManager->TryPremiumRebirth(), "Premium rebirth successful! (FREE)",
+         "Premium rebirth failed - not enough speed");
+}
+
+void RebirthShopUI::Answer(bool reborn, std::string_view success, std::string_view failure) {
+  Play(reborn ? rebirthSound : errorSound);
+  if (enableLogging) Log::Info("[RebirthShopUI] {}", reborn ? success : failure);
   Refresh();
 }
 

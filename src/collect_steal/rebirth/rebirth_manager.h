@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "collect_steal/saving/save_manager_escape.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
@@ -81,9 +83,11 @@ class RebirthManager : public Component {
   void OnStart() override;
 
   Routine StartUp();
-  SaveManagerEscape* Store() const;
+  Ref<SaveManagerEscape> Store() const;
   void LoadState();
   void SaveState();
+  /// A premium rebirth keeps the speed points.
+  bool TryRebirth(bool premium);
   void PerformRebirth(bool keepSpeed);
   void ApplyJumpSpeed();
   void ShowTexts();
@@ -120,6 +124,8 @@ class RebirthShopUI : public Component {
   Routine FirstRefresh();
   void OnStandardClicked();
   void OnPremiumClicked();
+  /// The sound, the log line and the fresh board that follow a rebirth tried from the board.
+  void Answer(bool reborn, std::string_view success, std::string_view failure);
   void Play(const Ref<AudioClip>& clip);
 };
 

@@ -136,6 +136,16 @@ float SaveManagerEscape::FiniteWithin(std::string_view what, float value, float 
   return std::isfinite(value) ? Within(what, value, low, high) : Damaged(what, value, fallback);
 }
 
+int SaveManagerEscape::NotBelowZero(int value, std::string_view what) {
+  if (value >= 0) return value;
+  Log::Warning("[SaveManagerEscape] Invalid {}: {}. Setting to 0.", what, value);
+  return 0;
+}
+
+int SaveManagerEscape::LoadCount(std::string_view name, std::string_view subject, std::string_view what, int most) {
+  return Within(what, Loading(subject, 0, [&] { return Preferences::GetInt(Key(name)); }), 0, most);
+}
+
 void SaveManagerEscape::SaveInt(std::string_view name, std::string_view subject, int value) {
   Saving(subject, [&] {
     Preferences::SetInt(Key(name), value);
@@ -176,35 +186,25 @@ int SaveManagerEscape::LoadCurrentUpgradeFloor() {
 }
 
 void SaveManagerEscape::SavePlayerSpeed(int points) {
-  if (points < 0) {
-    Log::Warning("[SaveManagerEscape] Invalid speed points value: {}. Setting to 0.", points);
-    points = 0;
-  }
+  points = NotBelowZero(points, "speed points value");
   SaveInt(kPlayerSpeed, "player speed", points);
   Saved("Player speed", points);
 }
 
 int SaveManagerEscape::LoadPlayerSpeed() {
-  const int points =
-      Within("speed points", Loading("player speed", 0, [&] { return Preferences::GetInt(Key(kPlayerSpeed)); }), 0,
-             kMostSpeedPoints);
+  const int points = LoadCount(kPlayerSpeed, "player speed", "speed points", kMostSpeedPoints);
   Loaded("Player speed", points);
   return points;
 }
 
 void SaveManagerEscape::SaveSpeedPurchases(int purchases) {
-  if (purchases < 0) {
-    Log::Warning("[SaveManagerEscape] Invalid speed purchases value: {}. Setting to 0.", purchases);
-    purchases = 0;
-  }
+  purchases = NotBelowZero(purchases, "speed purchases value");
   SaveInt(kSpeedPurchases, "speed purchases", purchases);
   Saved("Speed purchases", purchases);
 }
 
 int SaveManagerEscape::LoadSpeedPurchases() {
-  const int purchases = Within("speed purchases",
-                               Loading("speed purchases", 0, [&] { return Preferences::GetInt(Key(kSpeedPurchases)); }),
-                               0, kMostSpeedPurchases);
+  const int purchases = LoadCount(kSpeedPurchases, "speed purchases", "speed purchases", kMostSpeedPurchases);
   Loaded("Speed purchases", purchases);
   return purchases;
 }
@@ -233,53 +233,37 @@ float SaveManagerEscape::LoadRebirthMultiplier() {
 }
 
 void SaveManagerEscape::SaveRebirthCount(int count) {
-  if (count < 0) {
-    Log::Warning("[SaveManagerEscape] Invalid rebirth count: {}. Setting to 0.", count);
-    count = 0;
-  }
+  count = NotBelowZero(count, "rebirth count");
   SaveInt(kRebirthCount, "rebirth count", count);
   Saved("Rebirth count", count);
 }
 
 int SaveManagerEscape::LoadRebirthCount() {
-  const int count =
-      Within("rebirth count", Loading("rebirth count", 0, [&] { return Preferences::GetInt(Key(kRebirthCount)); }), 0,
-             kMostRebirths);
+  const int count = LoadCount(kRebirthCount, "rebirth count", "rebirth count", kMostRebirths);
   Loaded("Rebirth count", count);
   return count;
 }
 
 void SaveManagerEscape::SaveRequiredSpeedForRebirth(int points) {
-  if (points < 0) {
-    Log::Warning("[SaveManagerEscape] Invalid required speed: {}. Setting to 0.", points);
-    points = 0;
-  }
+  points = NotBelowZero(points, "required speed");
   SaveInt(kRequiredSpeed, "required speed for rebirth", points);
   Saved("Required speed for rebirth", points);
 }
 
 int SaveManagerEscape::LoadRequiredSpeedForRebirth() {
-  const int points =
-      Within("required speed",
-             Loading("required speed for rebirth", 0, [&] { return Preferences::GetInt(Key(kRequiredSpeed)); }), 0,
-             kMostSpeedPoints);
+  const int points = LoadCount(kRequiredSpeed, "required speed for rebirth", "required speed", kMostSpeedPoints);
   Loaded("Required speed for rebirth", points);
   return points;
 }
 
 void SaveManagerEscape::SaveJumpPoints(int points) {
-  if (points < 0) {
-    Log::Warning("[SaveManagerEscape] Invalid jump points value: {}. Setting to 0.", points);
-    points = 0;
-  }
+  points = NotBelowZero(points, "jump points value");
   SaveInt(kJumpPoints, "jump points", points);
   Saved("Jump points", points);
 }
 
 int SaveManagerEscape::LoadJumpPoints() {
-  const int points =
-      Within("jump points", Loading("jump points", 0, [&] { return Preferences::GetInt(Key(kJumpPoints)); }), 0,
-             kMostJumpPoints);
+  const int points = LoadCount(kJumpPoints, "jump points", "jump points", kMostJumpPoints);
   Loaded("Jump points", points);
   return points;
 }

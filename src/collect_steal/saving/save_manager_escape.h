@@ -63,6 +63,8 @@ class SaveManagerEscape : public Component {
       1e6f;  ///< Coins a second at level 1; the catalogue's richest gives far less.
 
   static inline Ref<SaveManagerEscape> Instance;
+  /// The store that a user with its own `saveManager` setting reads and writes: that one when set, else the scene's.
+  static Ref<SaveManagerEscape> Resolve(const Ref<SaveManagerEscape>& own) { return own ? own : Instance; }
 
   bool enableAutoSave = true;
   float autoSaveInterval = 60;  ///< Seconds of game time.
@@ -150,6 +152,10 @@ class SaveManagerEscape : public Component {
   template <class Result, class Action>
   Result Loading(std::string_view subject, Result fallback, Action action);
   void SaveInt(std::string_view name, std::string_view subject, int value);
+  /// A count to save: below 0 it is 0, with a warning that names `what`.
+  static int NotBelowZero(int value, std::string_view what);
+  /// The count stored under `name`: 0 when unset or unreadable, and within 0 and `most`.
+  int LoadCount(std::string_view name, std::string_view subject, std::string_view what, int most);
   /// `value` within `low` and `high`, with a warning when it was not.
   template <class T>
   T Within(std::string_view what, T value, T low, T high);

@@ -5,6 +5,7 @@
 #include "collect_steal/coins.h"
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/scene_singleton.h"
+#include "collect_steal/start_up.h"
 #include "course/player/walking_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/text.h"
@@ -16,16 +17,10 @@ void PlayerSpeedManager::OnCreate() { ClaimInstance(*this, Instance); }
 
 void PlayerSpeedManager::OnStart() { StartRoutine(StartUp()); }
 
-SaveManagerEscape* PlayerSpeedManager::Store() const {
-  return saveManager ? saveManager.Get() : SaveManagerEscape::Instance.Get();
-}
+Ref<SaveManagerEscape> PlayerSpeedManager::Store() const { return SaveManagerEscape::Resolve(saveManager); }
 
 Routine PlayerSpeedManager::StartUp() {
-  float waited = 0;
-  while (!Store() && waited < 5) {
-    co_await NextFrame();
-    waited += Time::Delta();
-  }
+  co_await WaitWhile([this] { return !Store(); }, kStoreWaitSeconds);
   if (!Store()) Log::Warning("[PlayerSpeedManager] SaveManagerEscape is null after timeout. Using default values.");
   LoadState();
   ApplySpeed();
@@ -37,7 +32,7 @@ Routine PlayerSpeedManager::StartUp() {
 }
 
 void PlayerSpeedManager::LoadState() {
-  SaveManagerEscape* store = Store();
+  const Ref<SaveManagerEscape> store = Store();
   if (!store) {
     Log::Warning("[PlayerSpeedManager] SaveManagerEscape is null, cannot load state!");
     currentSpeedPoints = totalPurchases = 0;
@@ -53,7 +48,7 @@ void PlayerSpeedManager::LoadState() {
 void PlayerSpeedManager::SaveState() {
   // Until the stored points are read, the defaults would overwrite them.
   if (!isInitialized) return;
-  if (SaveManagerEscape* store = Store()) {
+  if (const Ref<SaveManagerEscape> store = Store()) {
     store->SavePlayerSpeed(currentSpeedPoints);
     store->SaveSpeedPurchases(totalPurchases);
   }

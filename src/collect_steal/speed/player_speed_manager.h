@@ -85,7 +85,7 @@ class PlayerSpeedManager : public Component {
   void OnDestroy() override;
 
   Routine StartUp();
-  SaveManagerEscape* Store() const;
+  Ref<SaveManagerEscape> Store() const;
   void LoadState();
   void SaveState();
   void ApplySpeed();

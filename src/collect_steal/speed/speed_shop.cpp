@@ -1,8 +1,10 @@
 #include "collect_steal/speed/speed_shop.h"
 
 #include "collect_steal/coins.h"
+#include "collect_steal/on_press.h"
 #include "collect_steal/short_number.h"
 #include "collect_steal/speed/player_speed_manager.h"
+#include "collect_steal/start_up.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/text.h"
 #include "platform/graphics/camera.h"
@@ -13,16 +15,6 @@
 #include "shell/widgets/button_3d_clicker.h"
 
 namespace tumble::collect_steal {
-namespace {
-
-void Replace(const Ref<Button>& button, std::function<void()> action) {
-  if (!button) return;
-  button->onClick.Clear();
-  button->onClick.Subscribe(*button, std::move(action));
-}
-
-}  // namespace
-
 std::string SpeedPurchaseCardUI::PriceText(float price) {
   if (price < 1000) return std::to_string(RoundToInt(price));
   return ShortNumber(price);
@@ -32,10 +24,10 @@ void SpeedPurchaseCardUI::Initialize(int amount, std::function<void(int)> onPurc
   speedAmount = amount;
   onPurchaseCallback = std::move(onPurchase);
   onIAPCallback = std::move(onIAP);
-  Replace(purchaseButton, [this] {
+  ReplaceOnPress(purchaseButton, nullptr, [this] {
     if (onPurchaseCallback) onPurchaseCallback(speedAmount);
   });
-  Replace(iapButton, [this] {
+  ReplaceOnPress(iapButton, nullptr, [this] {
     if (onIAPCallback) onIAPCallback(speedAmount);
   });
 }
@@ -45,11 +37,11 @@ void SpeedPurchaseCardUI::UpdateUI(int currentPoints, int afterPoints, float pri
   if (afterUpgradePointsText) afterUpgradePointsText->SetText(std::to_string(afterPoints));
   if (priceText) priceText->SetText(PriceText(price));
   if (canAfford) {
-    Replace(purchaseButton, [this] {
+    ReplaceOnPress(purchaseButton, nullptr, [this] {
       if (onPurchaseCallback) onPurchaseCallback(speedAmount);
     });
   } else {
-    Replace(purchaseButton, [this] { shownomoney(); });
+    ReplaceOnPress(purchaseButton, nullptr, [this] { shownomoney(); });
   }
 }
 
@@ -84,11 +76,7 @@ void SpeedShopUI::OnStart() {
 
 Routine SpeedShopUI::FirstRefresh() {
   co_await NextFrame();
-  float waited = 0;
-  while (speedManager && speedManager->currentSpeedPoints == 0 && waited < 2) {
-    co_await NextFrame();
-    waited += Time::Delta();
-  }
+  co_await WaitWhile([this] { return speedManager && speedManager->currentSpeedPoints == 0; }, kFiguresWaitSeconds);
   Refresh();
 }
 

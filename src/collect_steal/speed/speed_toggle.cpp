@@ -4,6 +4,7 @@
 #include "collect_steal/saving/save_manager_escape.h"
 #include "collect_steal/scene_singleton.h"
 #include "collect_steal/speed/player_speed_manager.h"
+#include "collect_steal/start_up.h"
 #include "course/player/walking_controller.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls/button.h"
@@ -22,9 +23,7 @@ void SpeedToggleManager::OnCreate() { ClaimInstance(*this, Instance); }
 
 void SpeedToggleManager::OnStart() { StartRoutine(StartUp()); }
 
-SaveManagerEscape* SpeedToggleManager::Store() const {
-  return saveManager ? saveManager.Get() : SaveManagerEscape::Instance.Get();
-}
+Ref<SaveManagerEscape> SpeedToggleManager::Store() const { return SaveManagerEscape::Resolve(saveManager); }
 
 float SpeedToggleManager::SlowModeSpeed() const { return speedManager ? speedManager->baseSpeed : 10; }
 
@@ -37,21 +36,13 @@ float SpeedToggleManager::CurrentAppliedSpeed() const {
 float SpeedToggleManager::EaseInOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2; }
 
 Routine SpeedToggleManager::StartUp() {
-  float waited = 0;
-  while (!SaveManagerEscape::Instance && waited < 5) {
-    co_await NextFrame();
-    waited += Time::Delta();
-  }
+  co_await WaitWhile([] { return !SaveManagerEscape::Instance; }, kStoreWaitSeconds);
   if (!SaveManagerEscape::Instance) {
     Log::Warning("[SpeedToggleManager] SaveManagerEscape.Instance is null after timeout. Using default values.");
   }
   // The speed manager reads its points in its own start.
-  waited = 0;
-  while (speedManager && speedManager->currentSpeedPoints == 0 && waited < 2) {
-    co_await NextFrame();
-    waited += Time::Delta();
-  }
-  if (SaveManagerEscape* store = Store()) {
+  co_await WaitWhile([this] { return speedManager && speedManager->currentSpeedPoints == 0; }, kFiguresWaitSeconds);
+  if (const Ref<SaveManagerEscape> store = Store()) {
     isMaxMode = store->LoadSpeedMode();
     if (enableLogging) Log::Info("[SpeedToggleManager] Loaded mode: {}", ModeName(isMaxMode));
   } else {
@@ -113,7 +104,11 @@ void SpeedToggleManager::ApplyCurrentSpeed() {
 
 void SpeedToggleManager::ToggleSpeedMode() {
   if (!isInitialized) return;
-  isMaxMode ? SetSlowMode() : SetMaxMode();
+  if (isMaxMode) {
+    SetSlowMode();
+  } else {
+    SetMaxMode();
+  }
 }
 
 void SpeedToggleManager::SetSlowMode() {
@@ -133,7 +128,7 @@ void SpeedToggleManager::SetMaxMode() {
 }
 
 void SpeedToggleManager::SaveMode() {
-  if (SaveManagerEscape* store = Store()) store->SaveSpeedMode(isMaxMode);
+  if (const Ref<SaveManagerEscape> store = Store()) store->SaveSpeedMode(isMaxMode);
 }
 
 void SpeedToggleManager::StartTransition(bool toMax) {

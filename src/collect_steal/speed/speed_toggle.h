@@ -72,7 +72,7 @@ class SpeedToggleManager : public Component {
   void Reapply();
   bool Settled() const;
   void SaveMode();
-  SaveManagerEscape* Store() const;
+  Ref<SaveManagerEscape> Store() const;
 
   RoutineHandle transition_;
 };

@@ -14,7 +14,7 @@ void VIPManager::OnStart() {
   ApplyVIPState();
 }
 
-Ref<SaveManagerEscape> VIPManager::Store() const { return saveManager ? saveManager : SaveManagerEscape::Instance; }
+Ref<SaveManagerEscape> VIPManager::Store() const { return SaveManagerEscape::Resolve(saveManager); }
 
 bool VIPManager::PurchaseVIP() {
   if (isVIP_) {
@@ -26,20 +26,16 @@ bool VIPManager::PurchaseVIP() {
   return true;
 }
 
-void VIPManager::ActivateVIP() {
-  isVIP_ = true;
-  SaveVIPStatus();
-  ApplyVIPState();
-  OnVIPStatusChanged.Raise(true);
-  if (enableLogging) Log::Info("[VIPManager] VIP activated");
-}
+void VIPManager::ActivateVIP() { SetVIP(true); }
 
-void VIPManager::DeactivateVIP() {
-  isVIP_ = false;
+void VIPManager::DeactivateVIP() { SetVIP(false); }
+
+void VIPManager::SetVIP(bool vip) {
+  isVIP_ = vip;
   SaveVIPStatus();
   ApplyVIPState();
-  OnVIPStatusChanged.Raise(false);
-  if (enableLogging) Log::Info("[VIPManager] VIP deactivated");
+  OnVIPStatusChanged.Raise(vip);
+  if (enableLogging) Log::Info("[VIPManager] VIP {}", vip ? "activated" : "deactivated");
 }
 
 void VIPManager::ToggleVIP() {

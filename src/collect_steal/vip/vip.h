@@ -42,6 +42,7 @@ class VIPManager : public Component {
   void OnCreate() override;
   void OnStart() override;
   Ref<SaveManagerEscape> Store() const;
+  void SetVIP(bool vip);
 
   bool isVIP_ = false;
 };
