@@ -32,7 +32,7 @@ void PlayerController::OnFrame() {
 void PlayerController::HandleMovement() {
   Vec3 direction(OnScreenInput::Axis("Horizontal"), 0, OnScreenInput::Axis("Vertical"));
   // Any tilt walks at full speed.
-  direction = Length(direction) > 0.00001f ? Normalized(direction) : Vec3();
+  direction = Normalized(direction);  // Zero when there is no input.
   direction = transform().rotation() * direction;
 
   const float gravity = Physics::Gravity().y;
